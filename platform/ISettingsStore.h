@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessera {
+
+// Typed key/value store of the player's settings. Reading a key that holds another type
+// answers the default, as a missing key does. Writes are visible at once; Flush makes them
+// durable.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+    virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual float GetFloat(std::string_view key, float fallback = 0.0f) const = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void Flush() = 0;
+};
+
+}  // namespace tessera
