@@ -1,0 +1,46 @@
+#include "level/LevelFileCell.h"
+
+#include "level/LevelFileText.h"
+
+namespace tessera {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string MalformedIn(std::string_view number, std::string_view token) {
+    return "malformed number " + Quoted(number) + " in token " + Quoted(token);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadCellToken(std::string_view token, SquareBlocks& cell) {
+    if (token.size() < 2) {
+        return "token " + Quoted(token) + " is shorter than two characters";
+    }
+    SquareBlocks read;
+    for (std::size_t digit = 0; digit < 2; ++digit) {
+        const std::string_view text = token.substr(digit, 1);
+        const std::optional<std::int32_t> value = ParseLevelNumber(text);
+        if (!value) {
+            return MalformedIn(text, token);
+        }
+        (digit == 0 ? read.block : read.obstacle) = static_cast<SquareTypes>(*value);
+    }
+    const std::string hits = BetweenString(token, "(", ")");
+    const std::optional<std::int32_t> blockStack = ParseLevelNumber(hits);
+    if (!blockStack) {
+        return MalformedIn(hits, token);
+    }
+    const std::string stack = BetweenString(token, "[", "]");
+    const std::optional<std::int32_t> obstacleStack = ParseLevelNumber(stack);
+    if (!obstacleStack) {
+        return MalformedIn(stack, token);
+    }
+    read.blockStack = *blockStack;
+    read.obstacleStack = *obstacleStack;
+    cell = read;
+    return std::nullopt;
+}
+
+}  // namespace tessera

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/SquareBlocks.h"
+
+namespace tessera {
+
+// Reads one cell token of a grid line: a block digit, an obstacle digit, then optionally
+// "(n)" (a wire cage's hits) and "[m]" (the cell's stack). A digit the game has no meaning
+// for is kept as it stands; the board treats it as an ordinary cell or as nothing on it.
+// On a fault returns its message and leaves `cell` as it was.
+std::optional<std::string> ReadCellToken(std::string_view token, SquareBlocks& cell);
+
+}  // namespace tessera

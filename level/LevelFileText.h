@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessera {
+
+// The text pieces level files are made of, shared by the level loader and the map's reader.
+
+// A line that is not blank, with its number counting every line of the file from 1.
+struct LevelFileLine {
+    int number = 0;
+    std::string_view text;
+};
+
+// The file's lines split at "\n" (a trailing "\r" is dropped too); blank lines are left out.
+std::vector<LevelFileLine> SplitLevelFileLines(std::string_view text);
+
+std::string_view TrimWhiteSpace(std::string_view text);
+
+// The value part of a keyword line: every occurrence of the keyword removed, then trimmed.
+std::string KeywordValue(std::string_view line, std::string_view keyword);
+
+// The non-empty pieces of text between the separators.
+std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separators);
+
+// A decimal integer with an optional sign and optional surrounding white space; nothing
+// when the text is anything else or does not fit 32 bits.
+std::optional<std::int32_t> ParseLevelNumber(std::string_view text);
+
+// The text between the first `open` and the first `close`, or "0" when either is missing,
+// so a cell token without "(n)" or "[m]" reads as 0. When `close` comes before the end of
+// `open` the result is empty, which no number parse accepts.
+std::string BetweenString(std::string_view text, std::string_view open, std::string_view close);
+
+}  // namespace tessera
