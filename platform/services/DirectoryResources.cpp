@@ -1,0 +1,71 @@
+#include "platform/services/DirectoryResources.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace tessera {
+namespace {
+
+// Only plain names separated by "/" stay inside the folder.
+bool IsSafeRelative(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = name.find('/', start);
+        const std::string_view part = name.substr(start, end == std::string_view::npos ? end : end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    // Streaming an empty file sets failbit on the target; only a failing read counts.
+    text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+}  // namespace
+
+DirectoryResources::DirectoryResources(std::map<std::string, std::filesystem::path> folders, ILog& log)
+    : folders_(folders.begin(), folders.end()), log_(log) {}
+
+std::optional<std::string> DirectoryResources::LoadText(std::string_view path) {
+    // The longest prefix wins, so "Levels/Extra/" could be mapped apart from "Levels/".
+    for (auto entry = folders_.rbegin(); entry != folders_.rend(); ++entry) {
+        const auto& [prefix, folder] = *entry;
+        if (!path.starts_with(prefix)) {
+            continue;
+        }
+        const std::string_view name = path.substr(prefix.size());
+        if (!IsSafeRelative(name)) {
+            log_.Write(LogLevel::Warning, "resources: refused the path \"" + std::string(path) +
+                                              "\": it must name a file inside its folder");
+            return std::nullopt;
+        }
+        const std::filesystem::path file = folder / name;
+        if (auto text = ReadFile(file)) {
+            return text;
+        }
+        return ReadFile(std::filesystem::path(file.native() + ".txt"));
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessera

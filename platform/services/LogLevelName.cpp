@@ -1,0 +1,14 @@
+#include "platform/services/LogLevelName.h"
+
+namespace tessera {
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "error";
+}
+
+}  // namespace tessera

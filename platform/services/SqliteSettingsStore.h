@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/ILog.h"
+#include "platform/ISettingsStore.h"
+#include "platform/services/SettingsTable.h"
+
+namespace tessera {
+
+// The player's settings in an SQLite file. Writes are visible at once and gather in one
+// transaction that Flush commits, so a crash loses at most the writes since the last
+// flush and never leaves a half-written file; the destructor flushes.
+//
+// A file that cannot be opened, is not a database or fails its integrity check is logged
+// as an error, moved aside to "<file>.corrupt-<timestamp>" and replaced by a fresh store.
+// When not even a fresh file can be made, or another program holds the file, the store
+// keeps this run's settings in memory only, and says so in the log.
+class SqliteSettingsStore : public ISettingsStore {
+public:
+    // The file "settings.db" in the data folder.
+    explicit SqliteSettingsStore(ILog& log);
+    SqliteSettingsStore(ILog& log, std::filesystem::path file);
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const override;
+    void SetFloat(std::string_view key, float value) override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void Flush() override;
+
+    // False when this run's settings live in memory only.
+    bool persistent() const { return persistent_; }
+
+private:
+    void Open();
+    void OpenInMemory();
+    std::optional<StoredSetting> Read(std::string_view key) const;
+    void Write(std::string_view key, const StoredSetting& value);
+    void ReportMalformed(std::string_view key, std::string_view fault) const;
+    void ReportFailure(std::string_view action, std::string_view key, std::string_view fault) const;
+
+    ILog& log_;
+    std::filesystem::path file_;
+    std::unique_ptr<SettingsTable> table_;
+    bool persistent_ = true;
+};
+
+}  // namespace tessera
