@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/StripedItem.h"
+#include "model/ItemsTypes.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace tessera {
+
+class Animator;
+class Square;
+class SpriteRenderer;
+class TextLabel;
+
+// A piece on the board: plain, striped, package, colour bomb, ingredient or timed bomb.
+// Colour codes: 0 .. colorLimit - 1 ordinary, 555 colour bomb, 1000 + kind ingredient.
+class Item : public Behaviour {
+public:
+    static constexpr int kColorBomb = 555;
+    static constexpr int kIngredientBase = 1000;
+
+    // Pictures and per-colour looks, filled in by the piece template.
+    std::vector<std::string> items;
+    std::vector<std::string> prefabs;
+    std::vector<StripedItem> stripedItems;
+    std::vector<std::string> packageItems;
+    std::vector<std::string> bombItems;
+    std::vector<std::string> megaBombItems;
+    std::vector<std::string> ingredientItems;
+    SpriteRenderer* sprRenderer = nullptr;
+
+    Ref<Square> square;
+
+    // Drag state of a swap.
+    bool dragThis = false;
+    Vector3 mousePos;
+    Vector3 deltaPos;
+    Vector3 switchDirection;
+
+    bool falling = false;
+    ItemsTypes currentType = ItemsTypes::NONE;
+    ItemsTypes debugType = ItemsTypes::NONE;
+    std::int32_t COLORView = 0;
+    Animator* anim = nullptr;
+    bool destroying = false;
+    bool appeared = false;
+    bool animationFinished = false;
+    bool justCreatedItem = false;
+    bool boost = false;
+    Vector2 moveDirection;
+    bool canStack = true;
+    std::int32_t stack = 1;
+    TextLabel* stackUI = nullptr;
+    std::string bombSelectionPrefab;
+    GameObjectHandle bombSelection;
+
+    int color() const { return COLOR; }
+    void color(int value) { COLOR = value; }
+    ItemsTypes NextType() const { return nextType; }
+    void NextType(ItemsTypes value) { nextType = value; }
+
+    // Colour and look.
+    void GenColor(int exceptColor = -1, bool onlyNONEType = false);
+    void SetColor(int col);
+    void ChangeType();
+    void SetAppeared();
+    void StartIdleAnim();
+    Item* GetLeftItem() const;
+    Item* GetTopItem() const;
+
+    // Destruction and special effects.
+    void DestroyItem(bool showScore = false, const std::string& anim_name = "", bool explEffect = false);
+    void DestroyHorizontal();
+    void DestroyVertical();
+    void DestroyPackage();
+    void DestroyColor(int p);
+    void PlayDestroyAnimation(const std::string& anim_name);
+    void SmoothDestroy();
+    void SetAnimationDestroyingFinished();
+
+    // Falling.
+    void StartFalling();
+    Routine FallingCor(Square* target, bool animate);
+    void CheckNeedToFall(Square* target);
+    bool GetNearEmptySquares();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine ChangeTypeCor();
+    Routine DestroyCor(bool showScore, bool explEffect);
+    Routine IdleAnimCor();
+
+    Ref<Square> neighborSquare;
+    Ref<Item> switchItem;
+    ItemsTypes nextType = ItemsTypes::NONE;
+    std::int32_t COLOR = 0;
+    float xScale = 1.0f;
+    float yScale = 1.0f;
+};
+
+}  // namespace tessera

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/FindSeparating.h"
+#include "model/SquareTypes.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/Ref.h"
+
+namespace tessera {
+
+class Item;
+class SpriteRenderer;
+class TextLabel;
+
+// One cell of the board. A cell and the piece on it point at each other; the cell owns
+// the obstacle objects stacked on it (bottom first, the last one takes the next hit).
+// An obstacle object that counts hits (a wire cage) carries a Square of its own, of type
+// NONE, whose stack holds the hits left.
+class Square : public Behaviour {
+public:
+    Ref<Item> item;
+    std::int32_t row = 0;
+    std::int32_t col = 0;
+    std::int32_t stack = 1;
+    TextLabel* stackUI = nullptr;
+    SquareTypes type = SquareTypes::NONE;
+    SpriteRenderer* spriteRenderer = nullptr;
+    std::string defaultSprite;
+    std::string specialSprite;
+    std::vector<GameObjectHandle> block;
+    std::int32_t ccc = 0;
+
+    Square* GetNeighborLeft(bool safe = false) const;
+    Square* GetNeighborRight(bool safe = false) const;
+    Square* GetNeighborTop(bool safe = false) const;
+    Square* GetNeighborBottom(bool safe = false) const;
+    // The existing neighbours in the order bottom, top, left, right.
+    std::vector<Square*> GetAllNeghbors() const;
+
+    bool IsNone() const;
+    bool CanGoInto() const;
+    bool CanGoOut() const;
+    bool IsHaveDestroybleObstacle() const;
+    bool IsHaveSolidAbove() const;
+
+    Item* GenItem(bool falling = true);
+    void FallOut();
+    void DestroyBlock();
+
+    // The line through this cell: its vertical line when long enough, else its horizontal one.
+    std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    void FindMoreMatches(int spr_COLOR, std::vector<Item*>& countedSquares, FindSeparating separating);
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace tessera

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/FindSeparating.h"
+#include "model/GameState.h"
+#include "model/ItemsTypes.h"
+#include "model/LevelDefinition.h"
+#include "model/SquareTypes.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RoutineHandle.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace tessera {
+
+class BoostIcon;
+class CombineManager;
+class Item;
+class Square;
+
+// The level controller: one per game scene, reachable as THIS (and Instance). It holds
+// the level description it inherits from LevelDefinition, the cells, the running move
+// bookkeeping and the game state, whose writes run the entry actions of the new state.
+class LevelManager : public Behaviour, public LevelDefinition {
+public:
+    using PieceList = std::vector<Item*>;
+
+    LevelManager();
+    ~LevelManager() override;
+
+    // Both names refer to the one controller of this thread's game.
+    static inline thread_local LevelManager* THIS = nullptr;
+    static inline thread_local LevelManager* Instance = nullptr;
+    // Score of the level being played; raised only through PopupScore.
+    static inline thread_local std::int32_t Score = 0;
+
+    // Game-state notifications (thread_local: each game thread has its own world).
+    static inline thread_local Event<> OnMapState;
+    static inline thread_local Event<> OnEnterGame;
+    static inline thread_local Event<> OnLevelLoaded;
+    static inline thread_local Event<> OnMenuPlay;
+    static inline thread_local Event<> OnMenuComplete;
+    static inline thread_local Event<> OnStartPlay;
+    static inline thread_local Event<> OnWin;
+    static inline thread_local Event<> OnLose;
+
+    // --- Scene settings ---------------------------------------------------------------
+    std::string itemPrefab = "Prefabs/Item";
+    std::string squarePrefab = "Prefabs/Square";
+    std::string squareSprite = "cell/0";
+    std::string squareSprite1 = "cell/1";
+    std::string outline1 = "outline/edge";
+    std::string outline2 = "outline/inner_corner";
+    std::string outline3 = "outline/outer_corner";
+    std::string blockPrefab = "Prefabs/Block";
+    std::string wireBlockPrefab = "Prefabs/WireBlock";
+    std::vector<std::string> wireblockTexs;
+    std::string solidBlockPrefab = "Prefabs/SolidBlock";
+    std::string undesroyableBlockPrefab = "Prefabs/UndestroyableBlock";
+    std::string thrivingBlockPrefab = "Prefabs/ThrivingBlock";
+    std::string bombPrefab = "Prefabs/Bomb";
+    std::vector<std::string> bombTexs;
+    GameObjectHandle lifeShop;
+    GameObjectHandle GameField;
+    bool shopEnabled = false;
+
+    // --- Board ------------------------------------------------------------------------
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    Vector2 firstSquarePosition;
+    std::vector<Ref<Square>> squaresArray;
+
+    // --- Move bookkeeping -------------------------------------------------------------
+    std::vector<PieceList> combinedItems;
+    Ref<Item> lastDraggedItem;
+    Ref<Item> lastSwitchedItem;
+    std::vector<Ref<Item>> destroyAnyway;
+
+    // --- Score and rules --------------------------------------------------------------
+    std::string popupScore = "Prefabs/PopupScore";
+    std::int32_t scoreForItem = 10;
+    std::int32_t scoreForBlock = 100;
+    std::int32_t scoreForWireBlock = 100;
+    std::int32_t scoreForSolidBlock = 100;
+    std::int32_t scoreForThrivingBlock = 100;
+    std::int32_t TargetScore = 1000;
+    std::int32_t currentLevel = 1;
+
+    // --- Continue offer ---------------------------------------------------------------
+    std::int32_t FailedCost = 0;
+    std::int32_t ExtraFailedMoves = 5;
+    std::int32_t ExtraFailedSecs = 30;
+
+    // --- Play flags -------------------------------------------------------------------
+    bool thrivingBlockDestroyed = false;
+    std::vector<PieceList> newCombines;
+    bool dragBlocked = false;
+
+    // --- Boost state ------------------------------------------------------------------
+    std::int32_t BoostColorfullBomb = 0;
+    std::int32_t BoostPackage = 0;
+    std::int32_t BoostStriped = 0;
+    Ref<BoostIcon> emptyBoostIcon;
+    Ref<BoostIcon> activatedBoost;
+
+    // --- Level data and goal display --------------------------------------------------
+    std::int32_t targetBlocks = 0;
+    static constexpr int kExplosionPoolSize = 20;
+    std::array<GameObjectHandle, kExplosionPoolSize> itemExplPool{};
+    std::int32_t stars = 0;
+    bool showPopupScores = true;
+    std::string stripesEffect = "Prefabs/Effects/StripesEffect";
+    GameObjectHandle star1Anim;
+    GameObjectHandle star2Anim;
+    GameObjectHandle star3Anim;
+    GameObjectHandle snowParticle;
+    std::vector<Color> scoresColors;
+    std::vector<Color> scoresColorsOutline;
+    std::vector<std::string> ingrediendSprites;
+    std::vector<std::string> targetDiscriptions;
+    GameObjectHandle ingrObject;
+    GameObjectHandle blocksObject;
+    GameObjectHandle scoreTargetObject;
+    GameObjectHandle bombsTargetObject;
+
+    // --- Runtime state ----------------------------------------------------------------
+    bool matchesGot = false;
+    bool ingredientFly = false;
+    std::vector<GameObjectHandle> gratzWords;
+    GameObjectHandle Level;
+    GameObjectHandle LevelsMapGO;
+    std::array<GameObjectHandle, 2> InGameBoosts{};
+    std::int32_t passLevelCounter = 0;
+    std::int32_t currentBombsToWinGame = 0;
+    std::int32_t currentBombsActive = 0;
+    GameState GameStatus = GameState::Map;
+    bool itemsHided = false;
+    std::int32_t moveID = 0;
+    std::int32_t lastRandColor = 0;
+    bool onlyFalling = false;
+    bool levelLoaded = false;
+    // Pieces already visited by line searches since the last board scan.
+    std::vector<const Item*> countedSquares;
+    std::string doubleBlock = "block/double";
+    std::unique_ptr<CombineManager> combineManager;
+
+    // --- Properties -------------------------------------------------------------------
+    GameState gameStatus() const { return GameStatus; }
+    void gameStatus(GameState state);
+    bool DragBlocked() const { return dragBlocked; }
+    void DragBlocked(bool value) { dragBlocked = value; }
+    int TargetBlocks() const { return targetBlocks; }
+    void TargetBlocks(int value) { targetBlocks = value; }
+    BoostIcon* ActivatedBoost() const;
+    void ActivatedBoost(BoostIcon* boost);
+
+    // --- Grid -------------------------------------------------------------------------
+    Square* GetSquare(int col, int row, bool safe = false) const;
+
+    // --- Level loading and states -----------------------------------------------------
+    void LoadLevel();
+    void LoadDataFromLocal(int level);
+    void ProcessGameDataFromString(const std::string& text);
+    void MenuPlayEvent();
+    GameObject* GetExplFromPool();
+
+    // --- Board construction -----------------------------------------------------------
+    void GenerateLevel();
+    Square* CreateSquare(int col, int row, int blockStack, int obstacleStack, bool chessColor);
+    void CreateObstacles(int col, int row, int blockStack, int obstacleStack, Square& cell,
+                         SquareTypes type = SquareTypes::NONE);
+    void GenerateOutline();
+    void SetOutline(int col, int row, float zRot);
+    GameObject* CreateOutline(Square& cell);
+    void AnimateField(Vector3 pos);
+    Vector2 GetPosition(const Square& cell) const;
+    Vector2 GetPosition(const Item& piece) const;
+    std::vector<Square*> GetBottomRow() const;
+
+    // --- Matching ---------------------------------------------------------------------
+    std::vector<PieceList> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+
+    // --- Destruction and board queries ------------------------------------------------
+    void DestroyDoubleBomb(int col);
+    void SetTypeByColor(int p, ItemsTypes nextType);
+    void DestroyItems(bool withoutEffects = false);
+    void StrippedShow(GameObject& obj, bool horrizontal);
+    PieceList GetItemsAround(const Square& square) const;
+    PieceList GetRow(int row) const;
+    PieceList GetColumn(int col) const;
+    std::vector<Square*> GetRowSquaresObstacles(int row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+    PieceList GetAllExtaItems() const;
+
+    // --- Cascade ----------------------------------------------------------------------
+    void FallingDown();
+    void FindMatchDelay();
+    void FindMatches();
+    void GenerateNewItems(bool falling = true);
+    void CheckItemsPositions();
+    bool IsAllDestoyFinished() const;
+    bool IsAllItemsFallDown() const;
+    PieceList GetItems() const;
+    PieceList GetRandomItems(int count);
+
+    // --- Regeneration -----------------------------------------------------------------
+    void NoMatches();
+    void ReGenLevel();
+    void RegenMatches(bool onlyFallingMode);
+
+    // --- Goals and score (completed with targets) -------------------------------------
+    void PopupScore(int value, Vector3 pos, int color);
+    void CheckCollectedTarget(GameObject& obj);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void RunEntryActions(GameState state);
+    void PrepareGame();
+    void InitLevel();
+    void EnableMap(bool enable);
+    Routine TimeTick();
+    Routine ReleaseExplosion(GameObjectHandle explosion);
+    Routine DestroyDoubleBombSweep(int firstCol, int step, bool startsCascade);
+    Routine FallingDownCor();
+    Routine FindMatchDelayCor();
+    Routine NoMatchesCor();
+    Routine RegenMatchesCor(bool onlyFallingMode);
+    void HandleTouchDown();
+    void HandleTouchUp();
+
+    RoutineHandle timeTick_;
+};
+
+}  // namespace tessera
