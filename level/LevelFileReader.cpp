@@ -1,6 +1,7 @@
 #include "level/LevelFileReader.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "level/LevelFileCell.h"
@@ -47,6 +48,20 @@ Fault ReadLeadingNumbers(std::string_view keyword, std::string_view value, std::
     }
     pieces.resize(count);
     return ParseNumbers(keyword, pieces, numbers);
+}
+
+// Reads one number per field, all or none.
+Fault AssignLeadingNumbers(std::string_view keyword, std::string_view value,
+                           std::initializer_list<std::int32_t*> fields) {
+    std::vector<std::int32_t> numbers;
+    if (Fault fault = ReadLeadingNumbers(keyword, value, fields.size(), numbers)) {
+        return fault;
+    }
+    auto number = numbers.begin();
+    for (std::int32_t* field : fields) {
+        *field = *number++;
+    }
+    return std::nullopt;
 }
 
 // One number per goal slot, at most one per slot.
@@ -159,14 +174,7 @@ LevelFileReader::Fault LevelFileReader::ReadColorLimit(std::string_view value) {
 }
 
 LevelFileReader::Fault LevelFileReader::ReadStars(std::string_view value) {
-    std::vector<std::int32_t> stars;
-    if (Fault fault = ReadLeadingNumbers("STARS", value, 3, stars)) {
-        return fault;
-    }
-    level_.star1 = stars[0];
-    level_.star2 = stars[1];
-    level_.star3 = stars[2];
-    return std::nullopt;
+    return AssignLeadingNumbers("STARS", value, {&level_.star1, &level_.star2, &level_.star3});
 }
 
 LevelFileReader::Fault LevelFileReader::ReadCollectCount(std::string_view value) {
@@ -207,15 +215,9 @@ LevelFileReader::Fault LevelFileReader::ReadCollectItems(std::string_view value)
 }
 
 LevelFileReader::Fault LevelFileReader::ReadBombMode(std::string_view value) {
-    std::vector<std::int32_t> bombs;
-    if (Fault fault = ReadLeadingNumbers("BOMB MODE", value, 4, bombs)) {
-        return fault;
-    }
-    level_.bombsToWinGame = bombs[0];
-    level_.bombsActiveAtOnce = bombs[1];
-    level_.bombsMinTurnstillExplode = bombs[2];
-    level_.bombsMaxTurnstillExplode = bombs[3];
-    return std::nullopt;
+    return AssignLeadingNumbers("BOMB MODE", value,
+                                {&level_.bombsToWinGame, &level_.bombsActiveAtOnce,
+                                 &level_.bombsMinTurnstillExplode, &level_.bombsMaxTurnstillExplode});
 }
 
 LevelFileReader::Fault LevelFileReader::ReadGridLine(std::string_view line) {
