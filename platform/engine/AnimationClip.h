@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Vector3.h"
+
+namespace tessera {
+
+// A named animation built in code: a length, whether it loops, the operations it calls
+// on its object at given times, and optionally a path of local positions it moves the
+// object along (linear between keys).
+struct AnimationClip {
+    struct Event {
+        float time = 0.0f;
+        std::string operation;
+    };
+    struct PositionKey {
+        float time = 0.0f;
+        Vector3 localPosition;
+    };
+
+    std::string name;
+    float duration = 0.0f;
+    bool loop = false;
+    std::vector<Event> events;
+    std::vector<PositionKey> positionCurve;
+};
+
+}  // namespace tessera

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Behaviour.h"
+
+namespace tessera {
+
+// Plays named clips in game time. Triggers start the clip mapped to them; integer and
+// boolean parameters are kept for the rules (and for clips chosen by them). Each event of
+// a clip calls SendMessage on the object exactly once per pass through the clip — an
+// event at the very end included. A looping clip of no length plays as a single pass.
+class Animator : public Behaviour {
+public:
+    // Replaces a clip of the same name.
+    void AddClip(AnimationClip clip);
+    bool HasClip(std::string_view name) const;
+    void MapTrigger(std::string trigger, std::string clip);
+
+    // Starts the clip from its beginning; a warning and nothing else when it is unknown.
+    void Play(std::string_view clip);
+    void Stop();
+    // Plays the mapped clip; an unmapped trigger is only remembered.
+    void SetTrigger(std::string_view trigger);
+    const std::string& lastTrigger() const { return lastTrigger_; }
+
+    void SetInteger(std::string_view parameter, int value);
+    int GetInteger(std::string_view parameter) const;
+    void SetBool(std::string_view parameter, bool value);
+    bool GetBool(std::string_view parameter) const;
+
+    // The clip playing or last played; empty before any.
+    const std::string& currentClip() const;
+    bool isPlaying() const { return playing_; }
+    float clipTime() const { return clipTime_; }
+
+    // Moves the playing clip on by game time; the world does it every frame.
+    void Advance(float seconds);
+
+protected:
+    void Update() override;
+
+private:
+    const AnimationClip* FindClip(std::string_view name) const;
+    void ApplyCurve(const AnimationClip& clip) const;
+    // Fires due events; false when an event replaced the clip or ended the object.
+    bool FireEventsUpTo(const AnimationClip& clip, float time);
+
+    std::vector<AnimationClip> clips_;
+    std::vector<std::pair<std::string, std::string>> triggerClips_;
+    std::vector<std::pair<std::string, int>> integers_;
+    std::vector<std::pair<std::string, bool>> bools_;
+    std::string lastTrigger_;
+    std::size_t current_ = 0;
+    bool hasCurrent_ = false;
+    bool playing_ = false;
+    float clipTime_ = 0.0f;
+    std::size_t nextEvent_ = 0;
+    std::uint64_t playCount_ = 0;
+};
+
+}  // namespace tessera

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
+
+namespace tessera {
+
+class World;
+
+// A component with a life: the world calls it at creation, every frame and every physics
+// step. The order follows the usual engine contract:
+//   Awake      once, when the component is added to an active object (or when its object
+//              first becomes active); objects built by a template or a scene builder are
+//              all complete before any of them wakes;
+//   OnEnable   after Awake and whenever it becomes enabled in an active object;
+//   Start      once, before its first Update, at the start of the frame after creation;
+//   Update / FixedUpdate  every frame / physics step while enabled in an active object;
+//   OnDisable  when it stops being enabled in an active object (also before destruction);
+//   OnDestroy  when its object is destroyed, if it was ever awake.
+// Its routines end when its object is deactivated or destroyed.
+class Behaviour : public Component {
+public:
+    bool isActiveAndEnabled() const;
+    World& world() const;
+
+    // Names an operation that SendMessage and animation events can call.
+    void RegisterOperation(std::string name, std::function<void()> operation);
+    // Runs the named operation; false when this behaviour has none of that name.
+    bool Invoke(std::string_view name);
+
+    // Runs the routine at once up to its first wait. Refused (empty handle, warning in
+    // the log) while the object is inactive.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle routine);
+    void StopAllCoroutines();
+    bool IsCoroutineRunning(RoutineHandle routine) const;
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    void EnabledChanged() override;
+
+    std::vector<std::pair<std::string, std::function<void()>>> operations_;
+    bool awake_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::size_t updateSlot_ = 0;
+    std::size_t routineCount_ = 0;
+};
+
+}  // namespace tessera

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace tessera {
+
+class GameObject;
+
+// A live view of an object's children (or of the world's root objects). It walks by
+// index and skips the places of objects destroyed or moved away this frame, so a loop
+// may destroy, re-parent or create children while it runs.
+class ChildList {
+public:
+    class Iterator {
+    public:
+        Iterator(const std::vector<GameObject*>* slots, std::size_t index) : slots_(slots), index_(index) { Skip(); }
+        GameObject* operator*() const { return (*slots_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return AtEnd() == other.AtEnd(); }
+
+    private:
+        bool AtEnd() const { return index_ >= slots_->size(); }
+        void Skip() {
+            while (!AtEnd() && (*slots_)[index_] == nullptr) ++index_;
+        }
+        const std::vector<GameObject*>* slots_;
+        std::size_t index_;
+    };
+
+    explicit ChildList(const std::vector<GameObject*>& slots) : slots_(&slots) {}
+    Iterator begin() const { return {slots_, 0}; }
+    Iterator end() const { return {slots_, slots_->size()}; }
+
+private:
+    const std::vector<GameObject*>* slots_;
+};
+
+}  // namespace tessera

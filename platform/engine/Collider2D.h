@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+
+namespace tessera {
+
+// A touch area: a box or a circle around the object, scaled and turned with it.
+class Collider2D : public Component {
+public:
+    enum class Shape { Box, Circle };
+
+    Collider2D() = default;
+    explicit Collider2D(Vector2 boxSize, Vector2 centreOffset = {})
+        : shape(Shape::Box), offset(centreOffset), size(boxSize) {}
+    explicit Collider2D(float circleRadius, Vector2 centreOffset = {})
+        : shape(Shape::Circle), offset(centreOffset), radius(circleRadius) {}
+
+    Shape shape = Shape::Box;
+    Vector2 offset;
+    Vector2 size = {1.0f, 1.0f};
+    float radius = 0.5f;
+
+    bool OverlapPoint(Vector2 worldPoint) const;
+};
+
+}  // namespace tessera

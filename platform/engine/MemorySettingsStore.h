@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/ISettingsStore.h"
+
+namespace tessera {
+
+// A settings store that lives and dies with the process. Flush counts its calls so a
+// test can see that the rules asked for durability.
+class MemorySettingsStore : public ISettingsStore {
+public:
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const override;
+    void SetFloat(std::string_view key, float value) override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void Flush() override { ++flushCount_; }
+
+    int flushCount() const { return flushCount_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    template <class T>
+    const T* Read(std::string_view key) const;
+
+    std::map<std::string, Value, std::less<>> values_;
+    int flushCount_ = 0;
+};
+
+}  // namespace tessera

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tessera {
+
+// Resumes a routine in the next frame, after Update.
+struct NextFrame {};
+
+}  // namespace tessera

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
+
+namespace tessera {
+
+class Behaviour;
+class World;
+
+// The started routines of one world and the passes of the frame that resume them.
+// Routines started during a pass join it but never resume in the pass that suspended them.
+class RoutineScheduler {
+public:
+    enum class Pass { FixedStep, Frame, EndOfFrame };
+
+    explicit RoutineScheduler(World& world);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the routine at once up to its first wait.
+    RoutineHandle Start(Routine routine, Behaviour& owner);
+    // Ends a routine without resuming it. A routine that is running right now ends at
+    // its next wait instead.
+    void Stop(RoutineHandle routine);
+    void StopAll(const Behaviour& owner);
+    bool IsRunning(RoutineHandle routine) const;
+    std::size_t runningCount() const { return running_; }
+
+    void ResumeReady(Pass pass);
+    // Forgets the places of ended routines; only between passes.
+    void Compact();
+
+private:
+    struct Entry {
+        Routine::Handle root;
+        std::uint64_t id = 0;
+        Behaviour* owner = nullptr;
+    };
+
+    bool IsReady(const RoutineWait& wait, Pass pass) const;
+    void Resume(std::size_t index);
+    void End(std::size_t index);
+    const Entry* FindEntry(std::uint64_t id) const;
+
+    World& world_;
+    std::vector<Entry> entries_;
+    std::uint64_t nextId_ = 1;
+    std::size_t running_ = 0;
+};
+
+}  // namespace tessera

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Services.h"
+#include "platform/engine/ChildList.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace tessera {
+
+class Behaviour;
+class Camera;
+class Collider2D;
+class FallbackServices;
+
+// Owns every scene object of one game and runs its frames. One frame, World::Step:
+//   1. input events reported since the last frame take effect;
+//   2. physics steps (as many as the scaled time holds, at most 16): FixedUpdate on every
+//      active enabled behaviour, then the routines waiting for a physics step;
+//   3. Start for behaviours that have not started, then Update;
+//   4. routines waiting for the next frame, for seconds or for a condition;
+//   5. the draw hook;
+//   6. routines waiting for the end of the frame;
+//   7. delayed destructions that are due, memory of destroyed objects, a requested scene.
+// Several worlds may live in one process, each used by one thread at a time.
+class World {
+public:
+    explicit World(Services services = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of this thread: set while a world steps or runs game code, or by a
+    // WorldScope; the first world made on a thread also becomes its current one.
+    static World* current();
+
+    // Every service is set: those left out are replaced by silent or in-memory ones.
+    const Services& services() const { return services_; }
+
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // An active object by name anywhere, or by a path "Canvas/Panel" whose first part is
+    // found anywhere and the rest below it.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        T* found = nullptr;
+        VisitActive([&found](GameObject& object) {
+            found = object.GetComponent<T>();
+            return found != nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        VisitActive([&found](GameObject& object) {
+            if (T* component = object.GetComponent<T>()) found.push_back(component);
+            return false;
+        });
+        return found;
+    }
+    // The root objects in creation order (a live view, see ChildList).
+    ChildList rootObjects() const { return ChildList(roots_); }
+    GameObject* Resolve(GameObjectHandle handle) const;
+
+    // Without a delay the object and its children leave the scene now: OnDisable and
+    // OnDestroy run, their routines end and their handles read empty; the memory goes at
+    // the end of the frame. With a delay (game time) the same happens at the end of the
+    // frame in which the delay has passed.
+    void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    void RegisterTemplate(std::string path, std::function<GameObject*(World&)> factory);
+    bool HasTemplate(std::string_view path) const;
+    // Builds the template registered under the path at a world position; nullptr and an
+    // error line in the log when the path is unknown.
+    GameObject* Instantiate(std::string_view path, Vector3 position, float rotation = 0.0f,
+                            GameObject* parent = nullptr);
+
+    void RegisterScene(std::string name, std::function<void(World&)> builder);
+    // At the end of the current frame: destroys every root object not kept, then runs the
+    // scene's builder. An unknown name leaves the scene as it is and logs an error.
+    void LoadScene(std::string_view name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    void Step(float realDeltaSeconds);
+    void RunFor(float seconds, float frameSeconds = 1.0f / 60.0f);
+    // Steps until the condition holds (tested before each frame); false if it still does
+    // not after the limit.
+    bool RunUntil(const std::function<bool()>& condition, float limitSeconds, float frameSeconds = 1.0f / 60.0f);
+    void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
+    InputState& input() { return input_; }
+    RandomSource& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // The top-most collider of an active object containing the world point: by sorting
+    // layer, then sorting order of the object's sprite, then nearer depth, then later
+    // creation. nullptr when none does.
+    Collider2D* OverlapPoint(Vector2 worldPoint) const;
+    // The first active camera tagged "MainCamera", else the first active camera.
+    Camera* mainCamera() const;
+
+    void SetScreenSize(int widthPixels, int heightPixels);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+    // Sorting layers from back to front; unknown names sort with the first. The default
+    // is {"Default", "UI"}.
+    void SetSortingLayers(std::vector<std::string> backToFront) { sortingLayers_ = std::move(backToFront); }
+    int SortingLayerRank(std::string_view layer) const;
+
+private:
+    friend class GameObject;
+    friend class GameObjectHandle;
+    friend class Behaviour;
+    friend class Component;
+    friend class ConstructionScope;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t generation = 1;
+    };
+    struct DelayedDestruction {
+        GameObjectHandle object;
+        double due;
+    };
+
+    template <class Visitor>
+    void VisitActive(Visitor visit) const {
+        for (GameObject* root : rootObjects()) {
+            if (VisitActiveTree(*root, visit)) return;
+        }
+    }
+    template <class Visitor>
+    static bool VisitActiveTree(GameObject& object, Visitor& visit) {
+        if (!object.activeInHierarchy()) return false;
+        if (visit(object)) return true;
+        for (GameObject* child : object.children()) {
+            if (VisitActiveTree(*child, visit)) return true;
+        }
+        return false;
+    }
+
+    // Lifecycle, driven by GameObject and Behaviour.
+    void AdoptBehaviour(Behaviour& behaviour);
+    void Wake(Behaviour& behaviour);
+    void EnableBehaviour(Behaviour& behaviour);
+    void DisableBehaviour(Behaviour& behaviour);
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void NoteHoles(GameObject* parentOrNullForRoots);
+    void DestroyTree(GameObject& object);
+    void RunPendingStarts();
+    void RunFixedSteps(int steps);
+    void RunUpdates();
+    void EndOfFrame();
+    void FinishConstruction();
+    void CompactAfterFrame();
+
+    Services services_;
+    std::unique_ptr<FallbackServices> fallbacks_;
+    FrameTime time_;
+    InputState input_;
+    RandomSource random_;
+    RoutineScheduler routines_;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    int liveRoots_ = 0;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<GameObject*> parentsWithHoles_;
+    bool rootsHaveHoles_ = false;
+    std::vector<DelayedDestruction> delayedDestructions_;
+
+    std::vector<Behaviour*> behaviours_;
+    bool behavioursHaveHoles_ = false;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Behaviour*> startsRunning_;
+    std::vector<Behaviour*> waitingToWake_;
+    int constructionDepth_ = 0;
+    mutable GameObjectHandle mainCameraObject_;
+    mutable Camera* mainCamera_ = nullptr;
+
+    std::vector<std::pair<std::string, std::function<GameObject*(World&)>>> templates_;
+    std::vector<std::pair<std::string, std::function<void(World&)>>> scenes_;
+    std::string sceneName_;
+    std::string requestedScene_;
+    bool sceneRequested_ = false;
+
+    std::function<void()> drawHook_;
+    bool stepping_ = false;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+    std::vector<std::string> sortingLayers_ = {"Default", "UI"};
+    bool ownsThreadCurrent_ = false;
+};
+
+}  // namespace tessera
