@@ -21,8 +21,9 @@ bool Exists(const std::filesystem::path& file) {
 }
 
 bool Taken(const std::filesystem::path& name) {
-    return Exists(name) || std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
-                                       [&](std::string_view suffix) { return Exists(WithSuffix(name, suffix)); });
+    return Exists(name) ||
+           std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
+                       [&](std::string_view suffix) { return Exists(WithSuffix(name, suffix)); });
 }
 
 // A name that neither a file nor a companion holds yet; two faults within one second get

@@ -24,9 +24,11 @@ bool IsBusy(int code) {
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(ILog& log) : SqliteSettingsStore(log, DataDirectory::Ensure() / "settings.db") {}
+SqliteSettingsStore::SqliteSettingsStore(ILog& log)
+    : SqliteSettingsStore(log, DataDirectory::Ensure() / "settings.db") {}
 
-SqliteSettingsStore::SqliteSettingsStore(ILog& log, std::filesystem::path file) : log_(log), file_(std::move(file)) {
+SqliteSettingsStore::SqliteSettingsStore(ILog& log, std::filesystem::path file)
+    : log_(log), file_(std::move(file)) {
     Open();
 }
 
@@ -38,78 +40,76 @@ void SqliteSettingsStore::Open() {
         table_ = std::make_unique<SettingsTable>(file_);
         return;
     } catch (const SqliteError& error) {
+        // A file another copy of the game is writing is sound; it must not be moved.
         if (IsBusy(error.code())) {
-            log_.Write(LogLevel::Error, "settings store " + Quoted(file_.native()) + " is in use by another program (" +
-                                            error.what() + "); this run's settings will not be kept");
-            OpenInMemory();
+            KeepInMemory(Describe() + " is in use by another program (" + error.what() + ")");
             return;
         }
         fault = error.what();
     } catch (const std::exception& error) {
         fault = error.what();
     }
+    ReplaceDamaged(fault);
+}
 
-    const std::string problem = "settings store " + Quoted(file_.native()) + " cannot be used (" + fault + ")";
+void SqliteSettingsStore::ReplaceDamaged(const std::string& fault) {
+    std::string report = Describe() + " cannot be used (" + fault + ")";
     try {
         // The store has no clock of the game's; the name only has to be new and tell when.
         if (const auto moved = SqliteFileQuarantine::MoveAside(file_, std::chrono::system_clock::now())) {
-            log_.Write(LogLevel::Error, problem + "; moved it aside to " + Quoted(moved->native()));
-        } else {
-            log_.Write(LogLevel::Error, problem);
+            report += "; moved it aside to " + Quoted(moved->native());
         }
     } catch (const std::exception& error) {
-        log_.Write(LogLevel::Error, problem + "; it could not be moved aside (" + error.what() +
-                                        "); this run's settings will not be kept");
-        OpenInMemory();
+        KeepInMemory(report + "; it could not be moved aside (" + error.what() + ")");
         return;
     }
     try {
         table_ = std::make_unique<SettingsTable>(file_);
-        log_.Write(LogLevel::Info, "settings store " + Quoted(file_.native()) + " started afresh");
+        log_.Write(LogLevel::Error, report + "; started a fresh store");
     } catch (const std::exception& error) {
-        log_.Write(LogLevel::Error, "settings store " + Quoted(file_.native()) + " cannot be created (" + error.what() +
-                                        "); this run's settings will not be kept");
-        OpenInMemory();
+        KeepInMemory(report + "; no fresh store can be made there either (" + error.what() + ")");
     }
 }
 
-void SqliteSettingsStore::OpenInMemory() {
+void SqliteSettingsStore::KeepInMemory(const std::string& report) {
+    log_.Write(LogLevel::Error, report + "; this run's settings will not be kept");
     table_ = std::make_unique<SettingsTable>(":memory:");
     persistent_ = false;
 }
 
-int SqliteSettingsStore::GetInt(std::string_view key, int fallback) const {
+std::string SqliteSettingsStore::Describe() const { return "settings store " + Quoted(file_.native()); }
+
+template <typename Wanted, typename Stored>
+std::optional<Wanted> SqliteSettingsStore::ReadNumber(std::string_view key) const {
     const auto stored = Read(key);
-    const auto* value = stored ? std::get_if<std::int64_t>(&*stored) : nullptr;
+    const auto* value = stored ? std::get_if<Stored>(&*stored) : nullptr;
     if (value == nullptr) {
-        return fallback;
+        return std::nullopt;
     }
-    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-        ReportMalformed(key, "its integer is out of range");
-        return fallback;
+    // Infinities are kept as they were written; only finite values can overflow.
+    if (std::isfinite(*value) &&
+        (*value < std::numeric_limits<Wanted>::lowest() || *value > std::numeric_limits<Wanted>::max())) {
+        ReportMalformed(key, "its number is out of range");
+        return std::nullopt;
     }
-    return static_cast<int>(*value);
+    return static_cast<Wanted>(*value);
+}
+
+int SqliteSettingsStore::GetInt(std::string_view key, int fallback) const {
+    return ReadNumber<int, std::int64_t>(key).value_or(fallback);
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) { Write(key, std::int64_t{value}); }
 
 float SqliteSettingsStore::GetFloat(std::string_view key, float fallback) const {
-    const auto stored = Read(key);
-    const auto* value = stored ? std::get_if<double>(&*stored) : nullptr;
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (std::isfinite(*value) && std::abs(*value) > std::numeric_limits<float>::max()) {
-        ReportMalformed(key, "its real number is out of range");
-        return fallback;
-    }
-    return static_cast<float>(*value);
+    return ReadNumber<float, double>(key).value_or(fallback);
 }
 
 void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
     // SQLite would keep NaN as NULL; refusing it keeps the value that was there.
     if (std::isnan(value)) {
-        log_.Write(LogLevel::Warning, "settings: key " + Quoted(key) + " not written: NaN is not a value to keep");
+        log_.Write(LogLevel::Warning,
+                   "settings: key " + Quoted(key) + " not written: NaN is not a value to keep");
         return;
     }
     Write(key, double{value});
@@ -121,7 +121,9 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
     return value != nullptr ? *value : std::string(fallback);
 }
 
-void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
@@ -137,7 +139,7 @@ void SqliteSettingsStore::Flush() {
     try {
         table_->Commit();
     } catch (const std::exception& error) {
-        log_.Write(LogLevel::Error, "settings store " + Quoted(file_.native()) + " could not be saved (" + error.what() + ")");
+        log_.Write(LogLevel::Error, Describe() + " could not be saved (" + std::string(error.what()) + ")");
     }
 }
 
@@ -165,9 +167,10 @@ void SqliteSettingsStore::ReportMalformed(std::string_view key, std::string_view
                                       " reads as absent: " + std::string(fault));
 }
 
-void SqliteSettingsStore::ReportFailure(std::string_view action, std::string_view key, std::string_view fault) const {
-    log_.Write(LogLevel::Error, "settings: could not " + std::string(action) + " key " + Quoted(key) + " of " +
-                                    Quoted(file_.native()) + ": " + std::string(fault));
+void SqliteSettingsStore::ReportFailure(std::string_view action, std::string_view key,
+                                        std::string_view fault) const {
+    log_.Write(LogLevel::Error, "settings: could not " + std::string(action) + " key " + Quoted(key) +
+                                    " of " + Quoted(file_.native()) + ": " + std::string(fault));
 }
 
 }  // namespace tessera

@@ -20,7 +20,7 @@ namespace tessera {
 // keeps this run's settings in memory only, and says so in the log.
 class SqliteSettingsStore : public ISettingsStore {
 public:
-    // The file "settings.db" in the data folder.
+    // The file "settings.db" in the data folder; throws when that folder cannot be made.
     explicit SqliteSettingsStore(ILog& log);
     SqliteSettingsStore(ILog& log, std::filesystem::path file);
     ~SqliteSettingsStore() override;
@@ -42,8 +42,14 @@ public:
 
 private:
     void Open();
-    void OpenInMemory();
+    void ReplaceDamaged(const std::string& fault);
+    // Logs the report as an error and goes on with a store in memory.
+    void KeepInMemory(const std::string& report);
+    std::string Describe() const;
     std::optional<StoredSetting> Read(std::string_view key) const;
+    // The key's number when it is stored as a Stored and fits a Wanted.
+    template <typename Wanted, typename Stored>
+    std::optional<Wanted> ReadNumber(std::string_view key) const;
     void Write(std::string_view key, const StoredSetting& value);
     void ReportMalformed(std::string_view key, std::string_view fault) const;
     void ReportFailure(std::string_view action, std::string_view key, std::string_view fault) const;

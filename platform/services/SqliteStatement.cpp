@@ -56,7 +56,9 @@ std::int64_t SqliteStatement::ColumnInteger(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
 }
 
-double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(statement_.get(), column); }
+double SqliteStatement::ColumnReal(int column) const {
+    return sqlite3_column_double(statement_.get(), column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
     // Ask for the text before its length: the conversion to text may change the length.

@@ -1,5 +1,3 @@
-#include "platform/services/DataDirectory.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/DataDirectory.h"
 #include "tests/services/TempFolder.h"
 
 namespace tessera {
@@ -63,7 +62,8 @@ TEST_F(DataDirectoryTest, TheFirstUsableSettingWins) {
             values[i] ? setenv(kVariables[i], values[i], 1) : unsetenv(kVariables[i]);
         }
         EXPECT_EQ(DataDirectory::Locate(), std::filesystem::path(choice.expected)) << choice.description;
-        EXPECT_EQ(DataDirectory::Locate("/arg"), std::filesystem::path("/arg")) << "the argument beats everything";
+        EXPECT_EQ(DataDirectory::Locate("/arg"), std::filesystem::path("/arg"))
+            << "the argument beats everything";
     }
 }
 

@@ -1,9 +1,8 @@
-#include "platform/services/DirectoryResources.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/services/DirectoryResources.h"
 #include "platform/services/MemoryLog.h"
 #include "tests/services/TempFolder.h"
 

@@ -1,9 +1,8 @@
-#include "platform/services/JsonLinesAnalytics.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 
+#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/MemoryLog.h"
 #include "tests/services/TempFolder.h"
 
@@ -34,16 +33,18 @@ TEST(JsonLinesAnalyticsTest, AppendsOneCompactLinePerEvent) {
         first.LogEvent("OnWin", {{"OnWin", std::int64_t{3}}});
     }
     JsonLinesAnalytics second(clock, log, file);
-    second.LogEvent("OnLose", {{"score", 1.5}, {"note", std::string("say \"hi\"\n")}, {"level", std::int64_t{-2}}});
+    second.LogEvent("OnLose",
+                    {{"score", 1.5}, {"note", std::string("say \"hi\"\n")}, {"level", std::int64_t{-2}}});
     second.LogEvent("OnEnterGame", {});
 
-    EXPECT_EQ(testing::TempFolder::ReadFile(file),
-              R"({"event":"OnWin","time":"2026-12-23T11:48:29.125Z","params":{"OnWin":3}})"
-              "\n"
-              R"({"event":"OnLose","time":"2026-12-23T11:48:29.125Z","params":{"score":1.5,"note":"say \"hi\"\n","level":-2}})"
-              "\n"
-              R"({"event":"OnEnterGame","time":"2026-12-23T11:48:29.125Z","params":{}})"
-              "\n");
+    EXPECT_EQ(
+        testing::TempFolder::ReadFile(file),
+        R"({"event":"OnWin","time":"2026-12-23T11:48:29.125Z","params":{"OnWin":3}})"
+        "\n"
+        R"({"event":"OnLose","time":"2026-12-23T11:48:29.125Z","params":{"score":1.5,"note":"say \"hi\"\n","level":-2}})"
+        "\n"
+        R"({"event":"OnEnterGame","time":"2026-12-23T11:48:29.125Z","params":{}})"
+        "\n");
     EXPECT_TRUE(log.Entries().empty());
 }
 

@@ -19,8 +19,9 @@ TEST(LogTest, ATeeHandsEachLineToAStreamAndAMemoryWithItsLevel) {
     tee.Write(LogLevel::Error, "store damaged");
 
     EXPECT_EQ(out.str(), "[info] Local Save \n[warning] no level 99\n[error] store damaged\n");
-    const std::vector<MemoryLog::Entry> expected = {
-        {LogLevel::Info, "Local Save "}, {LogLevel::Warning, "no level 99"}, {LogLevel::Error, "store damaged"}};
+    const std::vector<MemoryLog::Entry> expected = {{LogLevel::Info, "Local Save "},
+                                                    {LogLevel::Warning, "no level 99"},
+                                                    {LogLevel::Error, "store damaged"}};
     EXPECT_EQ(memory.Entries(), expected);
     EXPECT_TRUE(memory.Contains(LogLevel::Warning, "level 99"));
     EXPECT_FALSE(memory.Contains(LogLevel::Error, "level 99"));

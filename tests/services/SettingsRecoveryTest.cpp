@@ -107,36 +107,36 @@ TEST_P(DamagedFileTest, IsLoggedMovedAsideAndReplacedByAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DamagedFileTest,
-    ::testing::Values(
-        DamagedFile{"Garbage",
-                    [](const std::filesystem::path& file) {
-                        std::mt19937 random(7);
-                        std::string bytes(8192, '\0');
-                        for (char& byte : bytes) {
-                            byte = static_cast<char>(random());
-                        }
-                        testing::TempFolder::WriteFile(file, bytes);
-                    }},
-        DamagedFile{"Truncated",
-                    [](const std::filesystem::path& file) {
-                        WriteManyKeys(file);
-                        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-                    }},
-        DamagedFile{"DamagedPages",
-                    [](const std::filesystem::path& file) {
-                        WriteManyKeys(file);
-                        std::string bytes = testing::TempFolder::ReadFile(file);
-                        std::fill(bytes.begin() + 4096 + 8, bytes.begin() + 3 * 4096, '\x5a');
-                        testing::TempFolder::WriteFile(file, bytes);
-                    }},
-        DamagedFile{"ForeignDatabase",
-                    [](const std::filesystem::path& file) {
-                        sqlite3* raw = nullptr;
-                        sqlite3_open(file.c_str(), &raw);
-                        sqlite3_exec(raw, "CREATE TABLE settings (name TEXT, setting BLOB)", nullptr, nullptr,
-                                     nullptr);
-                        sqlite3_close(raw);
-                    }}),
+    ::testing::Values(DamagedFile{"Garbage",
+                                  [](const std::filesystem::path& file) {
+                                      std::mt19937 random(7);
+                                      std::string bytes(8192, '\0');
+                                      for (char& byte : bytes) {
+                                          byte = static_cast<char>(random());
+                                      }
+                                      testing::TempFolder::WriteFile(file, bytes);
+                                  }},
+                      DamagedFile{"Truncated",
+                                  [](const std::filesystem::path& file) {
+                                      WriteManyKeys(file);
+                                      std::filesystem::resize_file(file,
+                                                                   std::filesystem::file_size(file) / 2);
+                                  }},
+                      DamagedFile{"DamagedPages",
+                                  [](const std::filesystem::path& file) {
+                                      WriteManyKeys(file);
+                                      std::string bytes = testing::TempFolder::ReadFile(file);
+                                      std::fill(bytes.begin() + 4096 + 8, bytes.begin() + 3 * 4096, '\x5a');
+                                      testing::TempFolder::WriteFile(file, bytes);
+                                  }},
+                      DamagedFile{"ForeignDatabase",
+                                  [](const std::filesystem::path& file) {
+                                      sqlite3* raw = nullptr;
+                                      sqlite3_open(file.c_str(), &raw);
+                                      sqlite3_exec(raw, "CREATE TABLE settings (name TEXT, setting BLOB)",
+                                                   nullptr, nullptr, nullptr);
+                                      sqlite3_close(raw);
+                                  }}),
     [](const ::testing::TestParamInfo<DamagedFile>& test) { return std::string(test.param.name); });
 
 // A store that SQLite cannot even open leaves its journal untouched; the journal belongs

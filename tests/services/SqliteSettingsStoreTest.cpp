@@ -1,5 +1,3 @@
-#include "platform/services/SqliteSettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,6 +7,7 @@
 #include <memory>
 
 #include "platform/services/MemoryLog.h"
+#include "platform/services/SqliteSettingsStore.h"
 #include "tests/services/TempFolder.h"
 
 namespace tessera {
