@@ -47,7 +47,8 @@ DirectoryResources::DirectoryResources(std::map<std::string, std::filesystem::pa
     : folders_(folders.begin(), folders.end()), log_(log) {}
 
 std::optional<std::string> DirectoryResources::LoadText(std::string_view path) {
-    // The longest prefix wins, so "Levels/Extra/" could be mapped apart from "Levels/".
+    // The longest prefix wins, so "Levels/Extra/" could be mapped apart from "Levels/":
+    // of the prefixes of one path, the longer sorts later.
     for (auto entry = folders_.rbegin(); entry != folders_.rend(); ++entry) {
         const auto& [prefix, folder] = *entry;
         if (!path.starts_with(prefix)) {

@@ -46,7 +46,8 @@ std::optional<std::filesystem::path> SqliteFileQuarantine::MoveAside(const std::
     }
     const std::filesystem::path target = FreeName(file, now);
     std::filesystem::rename(file, target);
-    // A journal left beside a fresh file would be replayed into it, so it must go too.
+    // A journal may hold the pages that repair the copy; beside the fresh file SQLite
+    // would only throw it away.
     for (std::string_view suffix : kCompanionSuffixes) {
         const std::filesystem::path companion = WithSuffix(file, suffix);
         if (Exists(companion)) {
