@@ -6,17 +6,15 @@ namespace tessera {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string MalformedIn(std::string_view number, std::string_view token) {
-    return "malformed number " + Quoted(number) + " in token " + Quoted(token);
+    return "malformed number " + QuotedText(number) + " in token " + QuotedText(token);
 }
 
 }  // namespace
 
 std::optional<std::string> ReadCellToken(std::string_view token, SquareBlocks& cell) {
     if (token.size() < 2) {
-        return "token " + Quoted(token) + " is shorter than two characters";
+        return "token " + QuotedText(token) + " is shorter than two characters";
     }
     SquareBlocks read;
     for (std::size_t digit = 0; digit < 2; ++digit) {

@@ -16,12 +16,10 @@ using Fault = std::optional<std::string>;
 
 constexpr std::size_t kGoalSlots = 2;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 Fault ParseNumber(std::string_view keyword, std::string_view text, std::int32_t& number) {
     const std::optional<std::int32_t> parsed = ParseLevelNumber(text);
     if (!parsed) {
-        return "malformed number " + Quoted(text) + " on the " + std::string(keyword) + " line";
+        return "malformed number " + QuotedText(text) + " on the " + std::string(keyword) + " line";
     }
     number = *parsed;
     return std::nullopt;

@@ -83,6 +83,8 @@ std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::string QuotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 std::string BetweenString(std::string_view text, std::string_view open, std::string_view close) {
     const std::size_t openAt = text.find(open);
     const std::size_t closeAt = text.find(close);

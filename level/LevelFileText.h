@@ -31,6 +31,9 @@ std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::str
 // when the text is anything else or does not fit 32 bits.
 std::optional<std::int32_t> ParseLevelNumber(std::string_view text);
 
+// The text in double quotes, as fault messages name it.
+std::string QuotedText(std::string_view text);
+
 // The text between the first `open` and the first `close`, or "0" when either is missing,
 // so a cell token without "(n)" or "[m]" reads as 0. When `close` comes before the end of
 // `open` the result is empty, which no number parse accepts.
