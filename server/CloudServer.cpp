@@ -1,0 +1,103 @@
+#include "server/CloudServer.h"
+
+#include "server/DatabaseFactory.h"
+#include "server/HttpReply.h"
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+namespace tessera::cloud {
+
+namespace {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// When the request on this worker thread began; the logger reads and clears it.
+thread_local std::optional<SteadyTime> requestStart;
+
+// Keeps a path printable on one log line.
+std::string printable(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (c < 0x20 || c == 0x7F) {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink)
+    : config_(std::move(config)),
+      log_(logSink),
+      storage_(DatabaseFactory::open(config_)),
+      hasher_(config_.hashCost),
+      throttle_(storage_, clock),
+      tokens_(storage_, clock, config_),
+      accounts_(storage_, hasher_, tokens_, throttle_, clock, config_, log_),
+      records_(storage_, clock, config_.recordWrites),
+      addresses_(config_.trustedProxies),
+      accountRoutes_(accounts_, tokens_, addresses_, config_, log_),
+      recordRoutes_(records_, tokens_, storage_, config_, log_) {
+    configureHttp();
+}
+
+CloudServer::~CloudServer() {
+    stop();
+    wait();
+}
+
+void CloudServer::configureHttp() {
+    std::size_t threads = config_.threads;
+    http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http_.set_payload_max_length(config_.maxBodyBytes);
+    http_.set_keep_alive_max_count(1000);
+    http_.set_tcp_nodelay(true);
+    http_.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        requestStart = std::chrono::steady_clock::now();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    http_.set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request&, httplib::Response& res) {
+            HttpReply::describeLibraryError(res);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    http_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        double millis = 0;
+        if (requestStart) {
+            millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                               *requestStart)
+                         .count();
+            requestStart.reset();
+        }
+        log_.request(req.method, printable(req.path), res.status, millis);
+    });
+    accountRoutes_.install(http_);
+    recordRoutes_.install(http_);
+}
+
+int CloudServer::start() {
+    int port = config_.listenPort;
+    bool bound = port == 0 ? (port = http_.bind_to_any_port(config_.listenHost)) > 0
+                           : http_.bind_to_port(config_.listenHost, port);
+    if (!bound)
+        throw std::runtime_error("cannot listen on " + config_.listenHost + ":" +
+                                 std::to_string(config_.listenPort));
+    serving_ = std::thread([this] { http_.listen_after_bind(); });
+    return port;
+}
+
+void CloudServer::wait() {
+    if (serving_.joinable()) serving_.join();
+}
+
+void CloudServer::stop() { http_.stop(); }
+
+}  // namespace tessera::cloud

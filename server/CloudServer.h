@@ -1,0 +1,54 @@
+#pragma once
+
+#include "server/AccountRoutes.h"
+#include "server/AccountService.h"
+#include "server/ClientAddress.h"
+#include "server/Clock.h"
+#include "server/PasswordHasher.h"
+#include "server/RecordRoutes.h"
+#include "server/RecordService.h"
+#include "server/RequestLog.h"
+#include "server/ServiceConfig.h"
+#include "server/Storage.h"
+#include "server/Throttle.h"
+#include "server/TokenService.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace tessera::cloud {
+
+// The whole service: storage, accounts, tokens, records and the HTTP front, served from a
+// thread pool. The program and the tests both run it through this class.
+class CloudServer {
+public:
+    CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink = stderr);
+    CloudServer(const CloudServer&) = delete;
+    CloudServer& operator=(const CloudServer&) = delete;
+    ~CloudServer();
+
+    int start();  // binds and serves in the background; the port it listens on
+    void wait();  // until stop()
+    void stop();
+
+private:
+    void configureHttp();
+
+    ServiceConfig config_;
+    RequestLog log_;
+    Storage storage_;
+    PasswordHasher hasher_;
+    Throttle throttle_;
+    TokenService tokens_;
+    AccountService accounts_;
+    RecordService records_;
+    ClientAddress addresses_;
+    AccountRoutes accountRoutes_;
+    RecordRoutes recordRoutes_;
+    httplib::Server http_;
+    std::thread serving_;
+};
+
+}  // namespace tessera::cloud

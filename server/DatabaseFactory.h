@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/ServiceConfig.h"
+#include "server/SqlDatabase.h"
+
+#include <memory>
+#include <string>
+
+namespace tessera::cloud {
+
+class DatabaseFactory {
+public:
+    // postgres://... or postgresql://... opens PostgreSQL; sqlite:PATH a SQLite file; an empty
+    // setting the SQLite file in the data directory (created when missing).
+    static std::unique_ptr<SqlDatabase> open(const ServiceConfig& config);
+    static bool isPostgres(const std::string& setting);
+};
+
+}  // namespace tessera::cloud

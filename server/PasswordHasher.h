@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/HashCost.h"
+
+#include <semaphore>
+#include <string>
+
+namespace tessera::cloud {
+
+// argon2id through libsodium. At most one hash per core runs at a time: more would only
+// queue in the CPU while each holds its memory (19 MiB at the default cost).
+class PasswordHasher {
+public:
+    explicit PasswordHasher(HashCost cost);
+
+    std::string hash(const std::string& password);
+    bool verify(const std::string& storedHash, const std::string& password);
+    // Costs what `verify` costs, for an e-mail without an account, so the answer takes as
+    // long as a wrong password does.
+    void verifyAgainstDummy(const std::string& password);
+
+private:
+    HashCost cost_;
+    std::counting_semaphore<1024> slots_;
+    std::string dummyHash_;
+};
+
+}  // namespace tessera::cloud

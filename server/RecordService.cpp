@@ -1,0 +1,46 @@
+#include "server/RecordService.h"
+
+#include "server/StoreError.h"
+#include "server/VersionConflict.h"
+
+#include <algorithm>
+
+namespace tessera::cloud {
+
+namespace {
+// Each retry means another writer committed in between; a handful always suffices.
+constexpr int kMaxRaces = 16;
+}  // namespace
+
+RecordService::RecordService(Storage& storage, const Clock& clock, RateRule writes)
+    : storage_(storage), clock_(clock), writes_(writes) {}
+
+std::optional<StoredRecord> RecordService::read(const std::string& accountId) {
+    return storage_.record(accountId);
+}
+
+std::int64_t RecordService::write(const std::string& accountId, const std::string& body,
+                                  const Precondition& precondition) {
+    for (int attempt = 0; attempt < kMaxRaces; ++attempt) {
+        auto now = clock_.now();
+        auto current = storage_.record(accountId);
+        std::int64_t version = current ? current->version : 0;
+        if (!precondition.holdsFor(version)) throw VersionConflict(version);
+
+        StoredRecord next{body, version + 1, now, 1};
+        if (current && current->windowStart > now - writes_.windowSeconds) {
+            if (current->writesInWindow >= writes_.limit) {
+                auto wait = std::max<std::int64_t>(1, current->windowStart + writes_.windowSeconds - now);
+                throw ApiError(429, "too_many_writes", "too many record writes; try again later", wait);
+            }
+            next.windowStart = current->windowStart;
+            next.writesInWindow = current->writesInWindow + 1;
+        }
+        bool written = current ? storage_.updateRecord(accountId, version, next)
+                               : storage_.insertRecord(accountId, next);
+        if (written) return next.version;
+    }
+    throw StoreError("record of " + accountId + " kept changing under the writer");
+}
+
+}  // namespace tessera::cloud

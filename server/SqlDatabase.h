@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/SqlConnection.h"
+
+#include <functional>
+
+namespace tessera::cloud {
+
+// The storage back end: SQLite or PostgreSQL. `read` may run beside other reads; `write`
+// and `transaction` are atomic. A failure throws StoreError.
+class SqlDatabase {
+public:
+    virtual ~SqlDatabase() = default;
+    virtual SqlResult read(const std::string& sql, const std::vector<SqlParam>& params) = 0;
+    virtual SqlResult write(const std::string& sql, const std::vector<SqlParam>& params) = 0;
+    virtual void transaction(const std::function<void(SqlConnection&)>& work) = 0;
+};
+
+}  // namespace tessera::cloud

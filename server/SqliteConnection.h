@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/SqlConnection.h"
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tessera::cloud {
+
+class SqliteConnection final : public SqlConnection {
+public:
+    explicit SqliteConnection(const std::filesystem::path& file);
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+    ~SqliteConnection() override;
+
+    SqlResult run(const std::string& sql, const std::vector<SqlParam>& params) override;
+    bool broken() const override { return false; }
+
+private:
+    sqlite3_stmt* prepared(const std::string& sql);
+    [[noreturn]] void fail(const std::string& what) const;
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+}  // namespace tessera::cloud

@@ -1,0 +1,38 @@
+#include "server/SqliteDatabase.h"
+
+#include "server/Schema.h"
+
+namespace tessera::cloud {
+
+SqliteDatabase::SqliteDatabase(std::filesystem::path file)
+    : file_(std::move(file)), pool_([this] { return std::make_unique<SqliteConnection>(file_); }) {
+    transaction([](SqlConnection& connection) {
+        for (const char* statement : kSchema) connection.run(statement, {});
+    });
+}
+
+SqlResult SqliteDatabase::read(const std::string& sql, const std::vector<SqlParam>& params) {
+    auto connection = pool_.acquire();
+    return connection->run(sql, params);
+}
+
+SqlResult SqliteDatabase::write(const std::string& sql, const std::vector<SqlParam>& params) {
+    std::lock_guard lock(writer_);
+    auto connection = pool_.acquire();
+    return connection->run(sql, params);
+}
+
+void SqliteDatabase::transaction(const std::function<void(SqlConnection&)>& work) {
+    std::lock_guard lock(writer_);
+    auto connection = pool_.acquire();
+    connection->run("BEGIN IMMEDIATE", {});
+    try {
+        work(*connection);
+        connection->run("COMMIT", {});
+    } catch (...) {
+        connection->run("ROLLBACK", {});
+        throw;
+    }
+}
+
+}  // namespace tessera::cloud

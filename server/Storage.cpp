@@ -1,0 +1,173 @@
+#include "server/Storage.h"
+
+#include "server/StoreError.h"
+
+namespace tessera::cloud {
+
+namespace {
+
+std::int64_t number(const std::string& text) {
+    try {
+        return std::stoll(text);
+    } catch (const std::exception&) {
+        throw StoreError("stored value is not a number: '" + text + "'");
+    }
+}
+
+StoredAccount accountFrom(const SqlRow& row) {
+    return {row[0], row[1], row[2], row[3], row[4], number(row[5])};
+}
+
+constexpr const char* kAccountColumns =
+    "SELECT id, email, password_hash, display_name, photo_url, created_at FROM accounts ";
+
+// Counters older than a day belong to windows long closed.
+constexpr std::int64_t kAttemptRetention = 24 * 3600;
+
+}  // namespace
+
+Storage::Storage(std::unique_ptr<SqlDatabase> database) : db_(std::move(database)) {}
+
+bool Storage::healthy() {
+    try {
+        return db_->read("SELECT 1", {}).rows.size() == 1;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+bool Storage::insertAccount(const StoredAccount& a) {
+    return db_->write("INSERT INTO accounts (id, email, password_hash, display_name, photo_url, "
+                      "created_at) VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING",
+                      {a.id, a.email, a.passwordHash, a.displayName, a.photoUrl, a.createdAt})
+               .changes == 1;
+}
+
+std::optional<StoredAccount> Storage::accountByEmail(const std::string& email) {
+    auto result = db_->read(std::string(kAccountColumns) + "WHERE email = $1", {email});
+    if (result.rows.empty()) return std::nullopt;
+    return accountFrom(result.rows.front());
+}
+
+std::optional<StoredAccount> Storage::accountById(const std::string& id) {
+    auto result = db_->read(std::string(kAccountColumns) + "WHERE id = $1", {id});
+    if (result.rows.empty()) return std::nullopt;
+    return accountFrom(result.rows.front());
+}
+
+void Storage::updateProfile(const std::string& id, const std::string& displayName,
+                            const std::string& photoUrl) {
+    db_->write("UPDATE accounts SET display_name = $2, photo_url = $3 WHERE id = $1",
+               {id, displayName, photoUrl});
+}
+
+void Storage::insertSession(const StoredSession& s) {
+    db_->write("INSERT INTO sessions (family_id, account_id, access_hash, refresh_hash, "
+               "access_expires_at, refresh_expires_at) VALUES ($1, $2, $3, $4, $5, $6)",
+               {s.familyId, s.accountId, s.accessHash, s.refreshHash, s.accessExpiresAt,
+                s.refreshExpiresAt});
+}
+
+std::optional<StoredSession> Storage::sessionByAccessHash(const std::string& accessHash) {
+    auto result = db_->read("SELECT family_id, account_id, access_hash, refresh_hash, "
+                            "access_expires_at, refresh_expires_at FROM sessions "
+                            "WHERE access_hash = $1",
+                            {accessHash});
+    if (result.rows.empty()) return std::nullopt;
+    const auto& r = result.rows.front();
+    return StoredSession{r[0], r[1], r[2], r[3], number(r[4]), number(r[5])};
+}
+
+RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next,
+                                      std::int64_t now) {
+    RefreshOutcome outcome = RefreshOutcome::Unknown;
+    db_->transaction([&](SqlConnection& c) {
+        auto rotated = c.run("UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
+                             "access_expires_at = $4, refresh_expires_at = $5 "
+                             "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
+                             "RETURNING family_id, account_id",
+                             {spentHash, next.accessHash, next.refreshHash, next.accessExpiresAt,
+                              next.refreshExpiresAt, now});
+        if (!rotated.rows.empty()) {
+            next.familyId = rotated.rows.front()[0];
+            next.accountId = rotated.rows.front()[1];
+            c.run("INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) "
+                  "VALUES ($1, $2, $3)",
+                  {spentHash, next.familyId, next.refreshExpiresAt});
+            outcome = RefreshOutcome::Rotated;
+            return;
+        }
+        auto spent = c.run("SELECT family_id FROM spent_refresh_tokens WHERE hash = $1",
+                           {spentHash});
+        if (spent.rows.empty()) return;
+        c.run("DELETE FROM sessions WHERE family_id = $1", {spent.rows.front()[0]});
+        outcome = RefreshOutcome::Reused;
+    });
+    return outcome;
+}
+
+void Storage::deleteSession(const std::string& familyId) {
+    db_->transaction([&](SqlConnection& c) {
+        c.run("DELETE FROM sessions WHERE family_id = $1", {familyId});
+        c.run("DELETE FROM spent_refresh_tokens WHERE family_id = $1", {familyId});
+    });
+}
+
+void Storage::purgeExpired(std::int64_t now) {
+    db_->transaction([&](SqlConnection& c) {
+        c.run("DELETE FROM sessions WHERE refresh_expires_at <= $1", {now});
+        c.run("DELETE FROM spent_refresh_tokens WHERE expires_at <= $1", {now});
+        c.run("DELETE FROM attempts WHERE window_start <= $1", {now - kAttemptRetention});
+    });
+}
+
+AttemptWindow Storage::countAttempt(const std::string& key, std::int64_t now,
+                                    std::int64_t windowSeconds) {
+    // One statement, so concurrent attempts on several nodes never lose a count.
+    auto result = db_->write(
+        "INSERT INTO attempts (key, window_start, count) VALUES ($1, $2, 1) "
+        "ON CONFLICT (key) DO UPDATE SET "
+        "count = CASE WHEN attempts.window_start <= $2 - $3 THEN 1 ELSE attempts.count + 1 END, "
+        "window_start = CASE WHEN attempts.window_start <= $2 - $3 THEN $2 "
+        "ELSE attempts.window_start END "
+        "RETURNING count, window_start",
+        {key, now, windowSeconds});
+    const auto& row = result.rows.front();
+    return {number(row[0]), number(row[1])};
+}
+
+AttemptWindow Storage::attempts(const std::string& key, std::int64_t now,
+                                std::int64_t windowSeconds) {
+    auto result = db_->read("SELECT count, window_start FROM attempts WHERE key = $1", {key});
+    if (result.rows.empty()) return {0, now};
+    AttemptWindow window{number(result.rows.front()[0]), number(result.rows.front()[1])};
+    if (window.windowStart <= now - windowSeconds) return {0, now};
+    return window;
+}
+
+std::optional<StoredRecord> Storage::record(const std::string& accountId) {
+    auto result = db_->read("SELECT body, version, window_start, writes_in_window FROM records "
+                            "WHERE account_id = $1",
+                            {accountId});
+    if (result.rows.empty()) return std::nullopt;
+    const auto& r = result.rows.front();
+    return StoredRecord{r[0], number(r[1]), number(r[2]), number(r[3])};
+}
+
+bool Storage::insertRecord(const std::string& accountId, const StoredRecord& r) {
+    return db_->write("INSERT INTO records (account_id, body, version, window_start, "
+                      "writes_in_window) VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING",
+                      {accountId, r.body, r.version, r.windowStart, r.writesInWindow})
+               .changes == 1;
+}
+
+bool Storage::updateRecord(const std::string& accountId, std::int64_t expectedVersion,
+                           const StoredRecord& r) {
+    return db_->write("UPDATE records SET body = $3, version = $4, window_start = $5, "
+                      "writes_in_window = $6 WHERE account_id = $1 AND version = $2",
+                      {accountId, expectedVersion, r.body, r.version, r.windowStart,
+                       r.writesInWindow})
+               .changes == 1;
+}
+
+}  // namespace tessera::cloud

@@ -1,0 +1,13 @@
+#include "server/SystemClock.h"
+
+#include <chrono>
+
+namespace tessera::cloud {
+
+std::int64_t SystemClock::now() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace tessera::cloud

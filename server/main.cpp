@@ -1,0 +1,48 @@
+#include "server/CloudServer.h"
+#include "server/CommandLine.h"
+#include "server/SystemClock.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+using namespace tessera::cloud;
+
+int main(int argc, char** argv) {
+    auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tessera-cloud: %s\n(see tessera-cloud --help)\n", parsed.error.c_str());
+        return 2;
+    }
+
+    // Signals are taken by one thread with sigwait, so stopping runs outside a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        SystemClock clock;
+        CloudServer server(parsed.config, clock);
+        int port = server.start();
+        std::fprintf(stderr, "tessera-cloud listening on %s:%d\n", parsed.config.listenHost.c_str(), port);
+        std::thread stopper([&] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            std::fprintf(stderr, "tessera-cloud stopping\n");
+            server.stop();
+        });
+        server.wait();
+        stopper.detach();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessera-cloud: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,138 @@
+// One suite for both back ends: what the service relies on from its storage.
+#include "server/PgDatabase.h"
+#include "server/SqliteDatabase.h"
+#include "server/Storage.h"
+#include "tests/server/PgSchema.h"
+#include "tests/server/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace tessera::cloud::test {
+namespace {
+
+class StorageTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "postgres") {
+            if (!PgSchema::serverUrl()) GTEST_SKIP() << "TESSERA_TEST_PG is not set; PostgreSQL not tested";
+            schema_ = std::make_unique<PgSchema>();
+        }
+        storage_ = open();
+    }
+
+    // A second handle on the same database, as a restarted service or another node has.
+    std::unique_ptr<Storage> open() {
+        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url()));
+        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3"));
+    }
+
+    StoredSession session(const std::string& family, const std::string& tag) {
+        return {family, "acc-1", "access-" + tag, "refresh-" + tag, 1000, 5000};
+    }
+
+    TempDir dir_;
+    std::unique_ptr<PgSchema> schema_;
+    std::unique_ptr<Storage> storage_;
+};
+
+TEST_P(StorageTest, AccountsAreUniqueByEmailAndReadBackWhole) {
+    StoredAccount ann{"id-1", "ann@example.com", "$argon2id$x", "Ann", "https://p/a.png", 42};
+    EXPECT_TRUE(storage_->insertAccount(ann));
+    EXPECT_FALSE(storage_->insertAccount({"id-2", "ann@example.com", "h", "", "", 1}));
+
+    auto byEmail = open()->accountByEmail("ann@example.com");
+    ASSERT_TRUE(byEmail);
+    EXPECT_EQ(byEmail->id, "id-1");
+    EXPECT_EQ(byEmail->passwordHash, "$argon2id$x");
+    EXPECT_EQ(byEmail->createdAt, 42);
+    EXPECT_FALSE(storage_->accountByEmail("bob@example.com"));
+
+    storage_->updateProfile("id-1", "Ann B.", "");
+    auto byId = storage_->accountById("id-1");
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->displayName, "Ann B.");
+    EXPECT_EQ(byId->photoUrl, "");
+}
+
+TEST_P(StorageTest, RefreshRotatesOnceAndAReusedTokenEndsTheFamily) {
+    storage_->insertSession(session("fam-1", "a"));
+    storage_->insertSession(session("fam-2", "other"));
+
+    auto next = session("", "b");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", next, 100), RefreshOutcome::Rotated);
+    EXPECT_EQ(next.familyId, "fam-1");
+    EXPECT_EQ(next.accountId, "acc-1");
+    EXPECT_FALSE(storage_->sessionByAccessHash("access-a"));
+    ASSERT_TRUE(storage_->sessionByAccessHash("access-b"));
+
+    auto again = session("", "c");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", again, 100), RefreshOutcome::Reused);
+    EXPECT_FALSE(storage_->sessionByAccessHash("access-b"));
+    EXPECT_EQ(storage_->rotateRefresh("refresh-b", again, 100), RefreshOutcome::Unknown);
+    EXPECT_TRUE(storage_->sessionByAccessHash("access-other")) << "another family is untouched";
+
+    auto expired = session("", "d");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-other", expired, 5000), RefreshOutcome::Unknown);
+}
+
+TEST_P(StorageTest, SignOutAndExpiryRemoveSessions) {
+    storage_->insertSession(session("fam-1", "a"));
+    storage_->insertSession({"fam-2", "acc-1", "access-z", "refresh-z", 10, 20});
+    storage_->deleteSession("fam-1");
+    EXPECT_FALSE(storage_->sessionByAccessHash("access-a"));
+    storage_->purgeExpired(20);
+    EXPECT_FALSE(storage_->sessionByAccessHash("access-z"));
+}
+
+TEST_P(StorageTest, AttemptsCountWithinAWindowAndRestartAfterIt) {
+    EXPECT_EQ(storage_->attempts("k", 100, 60).count, 0);
+    EXPECT_EQ(storage_->countAttempt("k", 100, 60).count, 1);
+    EXPECT_EQ(storage_->countAttempt("k", 159, 60).count, 2);
+    auto peek = open()->attempts("k", 159, 60);
+    EXPECT_EQ(peek.count, 2);
+    EXPECT_EQ(peek.windowStart, 100);
+    auto fresh = storage_->countAttempt("k", 160, 60);
+    EXPECT_EQ(fresh.count, 1);
+    EXPECT_EQ(fresh.windowStart, 160);
+    EXPECT_EQ(storage_->attempts("other", 160, 60).count, 0);
+}
+
+TEST_P(StorageTest, RecordWritesAreConditionalOnTheVersionRead) {
+    EXPECT_FALSE(storage_->record("acc-1"));
+    EXPECT_TRUE(storage_->insertRecord("acc-1", {R"({"gem":1})", 1, 100, 1}));
+    EXPECT_FALSE(storage_->insertRecord("acc-1", {R"({"gem":2})", 1, 100, 1}));
+    EXPECT_TRUE(storage_->updateRecord("acc-1", 1, {R"({"gem":3})", 2, 100, 2}));
+    EXPECT_FALSE(storage_->updateRecord("acc-1", 1, {R"({"gem":4})", 2, 100, 2}));
+
+    auto stored = open()->record("acc-1");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->body, R"({"gem":3})");
+    EXPECT_EQ(stored->version, 2);
+    EXPECT_EQ(stored->writesInWindow, 2);
+}
+
+TEST_P(StorageTest, ConcurrentCountersLoseNothing) {
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 8; ++t)
+        workers.emplace_back([this] {
+            for (int i = 0; i < 25; ++i) storage_->countAttempt("shared", 100, 60);
+        });
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(storage_->attempts("shared", 100, 60).count, 200);
+}
+
+TEST_P(StorageTest, TextIsStoredByteForByte) {
+    std::string body = "{\"name\":\"Zoë \\u0000 ' \\\" ; DROP TABLE records; --\",\"level\":{\"2\":{},\"1\":{}}}";
+    ASSERT_TRUE(storage_->insertRecord("acc-'1", {body, 1, 0, 1}));
+    EXPECT_EQ(storage_->record("acc-'1")->body, body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StorageTest, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<std::string>& backend) { return backend.param; });
+
+}  // namespace
+}  // namespace tessera::cloud::test
