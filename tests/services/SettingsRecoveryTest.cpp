@@ -79,6 +79,7 @@ TEST_F(SettingsRecoveryTest, ACrashLosesOnlyTheWritesSinceTheLastFlush) {
 struct DamagedFile {
     const char* name;
     void (*damage)(const std::filesystem::path& file);
+    friend void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
 };
 
 class DamagedFileTest : public SettingsRecoveryTest, public ::testing::WithParamInterface<DamagedFile> {};
