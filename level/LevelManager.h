@@ -203,6 +203,10 @@ public:
     PieceList GetAllExtaItems() const;
 
     // --- Cascade ----------------------------------------------------------------------
+    // A diagonal slide happened in the last step (or pieces wait in destroyAnyway).
+    bool nearEmptySquareDetected = false;
+    // Steps of the running cascade that found at least one group.
+    int combo = 0;
     void FallingDown();
     void FindMatchDelay();
     void FindMatches();
@@ -212,15 +216,21 @@ public:
     bool IsAllItemsFallDown() const;
     PieceList GetItems() const;
     PieceList GetRandomItems(int count);
+    // Ingredients that reached the bottom row leave the board.
+    void CheckIngredient();
 
     // --- Regeneration -----------------------------------------------------------------
     void NoMatches();
     void ReGenLevel();
     void RegenMatches(bool onlyFallingMode);
+    // Places the pre-game boosts chosen for this level.
+    void SetPreBoosts();
 
     // --- Goals and score (completed with targets) -------------------------------------
     void PopupScore(int value, Vector3 pos, int color);
     void CheckCollectedTarget(GameObject& obj);
+    // Starts the win/lose decision of a settled board.
+    void CheckWinLose();
 
 protected:
     void Awake() override;
