@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tessera {
 
 class World;
@@ -16,6 +18,7 @@ public:
 
 private:
     World& world_;
+    std::size_t firstWaiting_;
 };
 
 }  // namespace tessera

@@ -110,6 +110,7 @@ private:
     void CompactChildren();
     void RefreshActive(bool parentActive);
     bool IsAncestor(const GameObject& other) const;
+    GameObject* FindPath(std::string_view path, bool activeOnly) const;
 
     World* world_;
     std::string name_;

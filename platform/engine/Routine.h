@@ -64,7 +64,13 @@ public:
         auto final_suspend() noexcept {
             struct FinalAwaiter {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+                // A finished nested routine hands control back to the routine awaiting it.
+                std::coroutine_handle<> await_suspend(Handle finished) noexcept {
+                    promise_type& done = finished.promise();
+                    if (!done.parent || done.root->cancelled) return std::noop_coroutine();
+                    done.root->leaf = done.parent;
+                    return done.parent;
+                }
                 void await_resume() noexcept {}
             };
             return FinalAwaiter{};
@@ -102,6 +108,7 @@ public:
 
     private:
         Suspend Wait(RoutineWait::Kind kind, std::uint64_t mark, double until = 0.0);
+        Suspend Continue() const { return {!root->cancelled}; }
     };
 
 private:

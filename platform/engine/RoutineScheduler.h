@@ -32,6 +32,8 @@ public:
     std::size_t runningCount() const { return running_; }
 
     void ResumeReady(Pass pass);
+    // How many passes of the kind have begun; a wait records it to skip the current one.
+    std::uint64_t passCount(Pass pass) const { return pass == Pass::FixedStep ? fixedPasses_ : endOfFramePasses_; }
     // Forgets the places of ended routines; only between passes.
     void Compact();
 
@@ -42,7 +44,8 @@ private:
         Behaviour* owner = nullptr;
     };
 
-    bool IsReady(const RoutineWait& wait, Pass pass) const;
+    bool IsReady(Routine::promise_type& promise, Pass pass) const;
+    static bool Test(Routine::promise_type& promise);
     void Resume(std::size_t index);
     void End(std::size_t index);
     const Entry* FindEntry(std::uint64_t id) const;
@@ -51,6 +54,8 @@ private:
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     std::size_t running_ = 0;
+    std::uint64_t fixedPasses_ = 0;
+    std::uint64_t endOfFramePasses_ = 0;
 };
 
 }  // namespace tessera

@@ -24,6 +24,7 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const;
+    void SetLossyScale(Vector3 world);
 
     Vector2 anchoredPosition() const { return localPosition.xy(); }
     void SetAnchoredPosition(Vector2 anchored) {

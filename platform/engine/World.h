@@ -133,6 +133,9 @@ private:
     friend class Behaviour;
     friend class Component;
     friend class ConstructionScope;
+    friend class WorldScope;
+
+    static World*& ThreadCurrent();
 
     struct Slot {
         std::unique_ptr<GameObject> object;
@@ -171,8 +174,11 @@ private:
     void RunPendingStarts();
     void RunFixedSteps(int steps);
     void RunUpdates();
-    void EndOfFrame();
-    void FinishConstruction();
+    std::size_t BeginConstruction();
+    void EndConstruction(std::size_t firstWaiting);
+    void Activate(Behaviour& behaviour);
+    void ProcessDelayedDestructions();
+    void LoadRequestedScene();
     void CompactAfterFrame();
 
     Services services_;

@@ -1,0 +1,64 @@
+#include "platform/engine/Behaviour.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
+
+namespace tessera {
+
+bool Behaviour::isActiveAndEnabled() const { return !destroyed_ && enabled() && gameObject().activeInHierarchy(); }
+
+World& Behaviour::world() const { return gameObject().world(); }
+
+void Behaviour::RegisterOperation(std::string name, std::function<void()> operation) {
+    for (auto& [existing, registered] : operations_) {
+        if (existing == name) {
+            registered = std::move(operation);
+            return;
+        }
+    }
+    operations_.emplace_back(std::move(name), std::move(operation));
+}
+
+bool Behaviour::Invoke(std::string_view name) {
+    for (const auto& [existing, registered] : operations_) {
+        if (existing != name) continue;
+        // A copy, so the operation may re-register itself while it runs.
+        const std::function<void()> operation = registered;
+        WorldScope scope(world());
+        if (operation) operation();
+        return true;
+    }
+    return false;
+}
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    WorldScope scope(world());
+    if (destroyed_ || !gameObject().activeInHierarchy()) {
+        Log::Warning("A routine cannot start on \"" + gameObject().name() + "\": the object is inactive");
+        return {};
+    }
+    return world().routines().Start(std::move(routine), *this);
+}
+
+void Behaviour::StopCoroutine(RoutineHandle routine) {
+    if (routineCount_ > 0) world().routines().Stop(routine);
+}
+
+void Behaviour::StopAllCoroutines() { world().routines().StopAll(*this); }
+
+bool Behaviour::IsCoroutineRunning(RoutineHandle routine) const { return world().routines().IsRunning(routine); }
+
+void Behaviour::EnabledChanged() {
+    if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;
+    if (enabled()) {
+        world().EnableBehaviour(*this);
+    } else {
+        world().DisableBehaviour(*this);
+    }
+}
+
+}  // namespace tessera

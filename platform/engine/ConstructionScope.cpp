@@ -1,0 +1,11 @@
+#include "platform/engine/ConstructionScope.h"
+
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+ConstructionScope::ConstructionScope(World& world) : world_(world), firstWaiting_(world.BeginConstruction()) {}
+
+ConstructionScope::~ConstructionScope() { world_.EndConstruction(firstWaiting_); }
+
+}  // namespace tessera

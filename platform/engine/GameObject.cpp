@@ -1,0 +1,139 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
+
+namespace tessera {
+
+GameObject::GameObject(World& world, std::string name, GameObjectHandle handle)
+    : world_(&world), name_(std::move(name)), handle_(handle), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (destroyed_ || activeSelf_ == active) return;
+    activeSelf_ = active;
+    WorldScope scope(*world_);
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool active = activeSelf_ && parentActive && !destroyed_;
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    // Callbacks may add components or children, or flip this object back; indices and
+    // the re-check keep the walk sound.
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+        if (!behaviour) continue;
+        if (active) {
+            world_->Activate(*behaviour);
+        } else {
+            if (behaviour->awake_ && behaviour->enabled()) world_->DisableBehaviour(*behaviour);
+            behaviour->StopAllCoroutines();
+        }
+    }
+    if (activeInHierarchy_ != active) return;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (GameObject* child = children_[i]) child->RefreshActive(activeInHierarchy_);
+    }
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (destroyed_ || parent == parent_) return;
+    if (parent && (parent == this || IsAncestor(*parent) || parent->destroyed_ || parent->world_ != world_)) {
+        Log::Error("\"" + name_ + "\" cannot be put under \"" + parent->name_ + "\"");
+        return;
+    }
+    const Vector3 position = transform_.position();
+    const float rotation = transform_.rotation();
+    const Vector3 scale = transform_.lossyScale();
+    if (parent_) {
+        parent_->DetachChild(*this);
+    } else {
+        world_->RemoveRoot(*this);
+    }
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        ++parent_->liveChildren_;
+    } else {
+        world_->AddRoot(*this);
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(position);
+        transform_.SetRotation(rotation);
+        transform_.SetLossyScale(scale);
+    }
+    WorldScope scope(*world_);
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+bool GameObject::IsAncestor(const GameObject& other) const {
+    for (const GameObject* above = other.parent_; above; above = above->parent_) {
+        if (above == this) return true;
+    }
+    return false;
+}
+
+void GameObject::DetachChild(GameObject& child) {
+    for (GameObject*& slot : children_) {
+        if (slot != &child) continue;
+        slot = nullptr;
+        --liveChildren_;
+        world_->NoteHoles(this);
+        return;
+    }
+}
+
+void GameObject::CompactChildren() { std::erase(children_, nullptr); }
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= liveChildren_) return nullptr;
+    for (GameObject* child : children()) {
+        if (index-- == 0) return child;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path, bool activeOnly) const {
+    const GameObject* current = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (GameObject* child : current->children()) {
+            if (child->name_ == part && (!activeOnly || child->activeInHierarchy_)) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<GameObject*>(current);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    return FindPath(path, false);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    components_.push_back(std::move(component));
+    if (behaviour && !destroyed_) world_->AdoptBehaviour(*behaviour);
+}
+
+void GameObject::SendMessage(std::string_view operation) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get())) behaviour->Invoke(operation);
+    }
+}
+
+}  // namespace tessera

@@ -1,0 +1,481 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/ILog.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/ConstructionScope.h"
+#include "platform/engine/FallbackServices.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/WorldScope.h"
+
+namespace tessera {
+
+namespace {
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+World*& World::ThreadCurrent() {
+    thread_local World* current = nullptr;
+    return current;
+}
+
+World* World::current() { return ThreadCurrent(); }
+
+World::World(Services services)
+    : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this) {
+    services_ = fallbacks_->Complete(services);
+    slots_.reserve(256);
+    roots_.reserve(64);
+    behaviours_.reserve(256);
+    pendingStarts_.reserve(64);
+    startsRunning_.reserve(64);
+    waitingToWake_.reserve(64);
+    graveyard_.reserve(64);
+    parentsWithHoles_.reserve(64);
+    delayedDestructions_.reserve(64);
+    if (!ThreadCurrent()) {
+        ThreadCurrent() = this;
+        ownsThreadCurrent_ = true;
+    }
+}
+
+World::~World() {
+    {
+        WorldScope scope(*this);
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            if (GameObject* root = roots_[i]) DestroyTree(*root);
+        }
+        graveyard_.clear();
+    }
+    if (ThreadCurrent() == this) ThreadCurrent() = nullptr;
+}
+
+// ----- objects -----
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset(new GameObject(*this, std::move(name), GameObjectHandle(this, index, slot.generation)));
+    GameObject* object = slot.object.get();
+    AddRoot(*object);
+    if (parent) object->SetParent(parent);
+    return object;
+}
+
+GameObject* World::Resolve(GameObjectHandle handle) const {
+    if (handle.world_ != this || handle.index_ >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index_];
+    return slot.generation == handle.generation_ ? slot.object.get() : nullptr;
+}
+
+void World::AddRoot(GameObject& object) {
+    roots_.push_back(&object);
+    ++liveRoots_;
+}
+
+void World::RemoveRoot(GameObject& object) {
+    const auto found = std::find(roots_.begin(), roots_.end(), &object);
+    if (found == roots_.end()) return;
+    *found = nullptr;
+    --liveRoots_;
+    rootsHaveHoles_ = true;
+}
+
+void World::NoteHoles(GameObject* parent) { parentsWithHoles_.push_back(parent); }
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return nullptr;
+    const bool fromRoot = nameOrPath.front() == '/';
+    if (fromRoot) nameOrPath.remove_prefix(1);
+    const std::size_t slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    GameObject* found = nullptr;
+    VisitActive([&](GameObject& object) {
+        if (object.name() != first || (fromRoot && object.parent())) return false;
+        found = rest.empty() ? &object : object.FindPath(rest, true);
+        return found != nullptr;
+    });
+    return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    VisitActive([&](GameObject& object) {
+        if (object.CompareTag(tag)) found = &object;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    VisitActive([&](GameObject& object) {
+        if (object.CompareTag(tag)) found.push_back(&object);
+        return false;
+    });
+    return found;
+}
+
+// ----- destruction -----
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyed_ || object->world_ != this) return;
+    if (delaySeconds > 0.0f) {
+        delayedDestructions_.push_back({object->handle(), time_.preciseTime() + delaySeconds});
+        return;
+    }
+    WorldScope scope(*this);
+    if (object->parent_) {
+        object->parent_->DetachChild(*object);
+    } else {
+        RemoveRoot(*object);
+    }
+    DestroyTree(*object);
+}
+
+void World::DestroyTree(GameObject& object) {
+    if (object.destroyed_) return;
+    // Out of the scene before any callback runs: handles read empty, lookups miss it.
+    object.destroyed_ = true;
+    const bool wasActive = object.activeInHierarchy_;
+    object.activeInHierarchy_ = false;
+    Slot& slot = slots_[object.handle_.index_];
+    ++slot.generation;
+    graveyard_.push_back(std::move(slot.object));
+    freeSlots_.push_back(object.handle_.index_);
+
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (!behaviour) continue;
+        if (wasActive && behaviour->awake_ && behaviour->enabled()) DisableBehaviour(*behaviour);
+        behaviour->StopAllCoroutines();
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        if (GameObject* child = object.children_[i]) DestroyTree(*child);
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (!behaviour || behaviour->destroyed_) continue;
+        behaviour->destroyed_ = true;
+        behaviours_[behaviour->updateSlot_] = nullptr;
+        behavioursHaveHoles_ = true;
+        if (behaviour->awake_) behaviour->OnDestroy();
+        // OnDestroy may not start routines, but it may try.
+        behaviour->StopAllCoroutines();
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    while (object->parent_) object = object->parent_;
+    object->keptOnLoad_ = true;
+}
+
+void World::ProcessDelayedDestructions() {
+    const double now = time_.preciseTime() + kTimeTolerance;
+    for (std::size_t i = 0; i < delayedDestructions_.size(); ++i) {
+        if (delayedDestructions_[i].due > now) continue;
+        const GameObjectHandle object = std::exchange(delayedDestructions_[i].object, {});
+        Destroy(object.get());
+    }
+    std::erase_if(delayedDestructions_, [](const DelayedDestruction& pending) { return !pending.object; });
+}
+
+// ----- behaviours -----
+
+void World::AdoptBehaviour(Behaviour& behaviour) {
+    behaviour.updateSlot_ = behaviours_.size();
+    behaviours_.push_back(&behaviour);
+    pendingStarts_.push_back(&behaviour);
+    if (behaviour.gameObject().activeInHierarchy()) {
+        WorldScope scope(*this);
+        Activate(behaviour);
+    }
+}
+
+void World::Activate(Behaviour& behaviour) {
+    if (!behaviour.awake_) {
+        if (constructionDepth_ > 0) {
+            waitingToWake_.push_back(&behaviour);
+            return;
+        }
+        Wake(behaviour);
+        if (!behaviour.isActiveAndEnabled()) return;
+    }
+    if (behaviour.enabled()) EnableBehaviour(behaviour);
+}
+
+void World::Wake(Behaviour& behaviour) {
+    behaviour.awake_ = true;
+    behaviour.Awake();
+}
+
+void World::EnableBehaviour(Behaviour& behaviour) { behaviour.OnEnable(); }
+
+void World::DisableBehaviour(Behaviour& behaviour) { behaviour.OnDisable(); }
+
+std::size_t World::BeginConstruction() { return constructionDepth_++ == 0 ? waitingToWake_.size() : 0; }
+
+void World::EndConstruction(std::size_t firstWaiting) {
+    if (--constructionDepth_ > 0) return;
+    WorldScope scope(*this);
+    // Waking may build more groups; they wake inside their own scopes and take their
+    // entries back off the end, so the index stays good.
+    for (std::size_t i = firstWaiting; i < waitingToWake_.size(); ++i) {
+        Behaviour& behaviour = *waitingToWake_[i];
+        if (!behaviour.awake_ && behaviour.isActiveAndEnabled()) {
+            Activate(behaviour);
+        } else if (!behaviour.awake_ && !behaviour.destroyed_ && behaviour.gameObject().activeInHierarchy()) {
+            Wake(behaviour);
+        }
+    }
+    waitingToWake_.resize(std::min(firstWaiting, waitingToWake_.size()));
+}
+
+void World::RunPendingStarts() {
+    startsRunning_.swap(pendingStarts_);
+    for (Behaviour* behaviour : startsRunning_) {
+        if (behaviour->destroyed_ || behaviour->started_) continue;
+        if (!behaviour->isActiveAndEnabled() || !behaviour->awake_) {
+            pendingStarts_.push_back(behaviour);
+            continue;
+        }
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+    startsRunning_.clear();
+}
+
+void World::RunFixedSteps(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        time_.BeginFixedStep();
+        const std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* behaviour = behaviours_[i];
+            if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) behaviour->FixedUpdate();
+        }
+        routines_.ResumeReady(RoutineScheduler::Pass::FixedStep);
+        time_.EndFixedStep();
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) behaviour->Update();
+    }
+}
+
+// ----- templates and scenes -----
+
+void World::RegisterTemplate(std::string path, std::function<GameObject*(World&)> factory) {
+    for (auto& [existing, registered] : templates_) {
+        if (existing == path) {
+            registered = std::move(factory);
+            return;
+        }
+    }
+    templates_.emplace_back(std::move(path), std::move(factory));
+}
+
+bool World::HasTemplate(std::string_view path) const {
+    return std::any_of(templates_.begin(), templates_.end(), [path](const auto& entry) { return entry.first == path; });
+}
+
+GameObject* World::Instantiate(std::string_view path, Vector3 position, float rotation, GameObject* parent) {
+    const auto found = std::find_if(templates_.begin(), templates_.end(),
+                                    [path](const auto& entry) { return entry.first == path; });
+    WorldScope scope(*this);
+    if (found == templates_.end()) {
+        Log::Error("No template is registered under \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    // A copy: the factory may register templates while it runs.
+    const std::function<GameObject*(World&)> factory = found->second;
+    ConstructionScope construction(*this);
+    GameObject* made = factory ? factory(*this) : nullptr;
+    if (!made) {
+        Log::Error("The template \"" + std::string(path) + "\" built nothing");
+        return nullptr;
+    }
+    if (parent) made->SetParent(parent);
+    made->transform().SetPosition(position);
+    made->transform().SetRotation(rotation);
+    return made;
+}
+
+void World::RegisterScene(std::string name, std::function<void(World&)> builder) {
+    for (auto& [existing, registered] : scenes_) {
+        if (existing == name) {
+            registered = std::move(builder);
+            return;
+        }
+    }
+    scenes_.emplace_back(std::move(name), std::move(builder));
+}
+
+void World::LoadScene(std::string_view name) {
+    const bool known = std::any_of(scenes_.begin(), scenes_.end(), [name](const auto& entry) { return entry.first == name; });
+    if (!known) {
+        WorldScope scope(*this);
+        Log::Error("No scene is registered under \"" + std::string(name) + "\"");
+        return;
+    }
+    requestedScene_ = name;
+    sceneRequested_ = true;
+}
+
+void World::LoadRequestedScene() {
+    if (!sceneRequested_) return;
+    sceneRequested_ = false;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        GameObject* root = roots_[i];
+        if (root && !root->keptOnLoad_) Destroy(root);
+    }
+    const auto found = std::find_if(scenes_.begin(), scenes_.end(),
+                                    [this](const auto& entry) { return entry.first == requestedScene_; });
+    const std::function<void(World&)> builder = found->second;
+    sceneName_ = requestedScene_;
+    ConstructionScope construction(*this);
+    if (builder) builder(*this);
+}
+
+// ----- frames -----
+
+void World::Step(float realDeltaSeconds) {
+    WorldScope scope(*this);
+    if (stepping_) {
+        Log::Error("A frame was started inside a frame; ignored");
+        return;
+    }
+    stepping_ = true;
+    input_.BeginFrame();
+    const int fixedSteps = time_.BeginFrame(realDeltaSeconds);
+    RunPendingStarts();
+    RunFixedSteps(fixedSteps);
+    RunPendingStarts();
+    RunUpdates();
+    routines_.ResumeReady(RoutineScheduler::Pass::Frame);
+    if (drawHook_) drawHook_();
+    routines_.ResumeReady(RoutineScheduler::Pass::EndOfFrame);
+    ProcessDelayedDestructions();
+    LoadRequestedScene();
+    CompactAfterFrame();
+    stepping_ = false;
+}
+
+void World::CompactAfterFrame() {
+    routines_.Compact();
+    if (behavioursHaveHoles_) {
+        std::erase(behaviours_, nullptr);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = i;
+        behavioursHaveHoles_ = false;
+    }
+    std::erase_if(pendingStarts_, [](const Behaviour* behaviour) { return behaviour->destroyed_; });
+    for (GameObject* parent : parentsWithHoles_) {
+        if (!parent->destroyed_) parent->CompactChildren();
+    }
+    parentsWithHoles_.clear();
+    if (rootsHaveHoles_) {
+        std::erase(roots_, nullptr);
+        rootsHaveHoles_ = false;
+    }
+    graveyard_.clear();
+}
+
+void World::RunFor(float seconds, float frameSeconds) {
+    if (!(frameSeconds > 0.0f)) return;
+    const auto frames = static_cast<long>(std::ceil(static_cast<double>(seconds) / frameSeconds - kTimeTolerance));
+    for (long frame = 0; frame < frames; ++frame) Step(frameSeconds);
+}
+
+bool World::RunUntil(const std::function<bool()>& condition, float limitSeconds, float frameSeconds) {
+    if (!(frameSeconds > 0.0f)) return condition();
+    double elapsed = 0.0;
+    while (!condition()) {
+        if (elapsed + kTimeTolerance >= limitSeconds) return false;
+        Step(frameSeconds);
+        elapsed += frameSeconds;
+    }
+    return true;
+}
+
+// ----- queries -----
+
+int World::SortingLayerRank(std::string_view layer) const {
+    const auto found = std::find(sortingLayers_.begin(), sortingLayers_.end(), layer);
+    return found == sortingLayers_.end() ? 0 : static_cast<int>(found - sortingLayers_.begin());
+}
+
+Collider2D* World::OverlapPoint(Vector2 worldPoint) const {
+    struct Rank {
+        int layer;
+        int order;
+        float depth;
+    };
+    Collider2D* best = nullptr;
+    Rank bestRank{};
+    VisitActive([&](GameObject& object) {
+        Collider2D* collider = object.GetComponent<Collider2D>();
+        if (!collider || !collider->OverlapPoint(worldPoint)) return false;
+        const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+        const Rank rank{sprite ? SortingLayerRank(sprite->sortingLayer) : 0, sprite ? sprite->sortingOrder : 0,
+                        object.transform().position().z};
+        const bool above = !best || rank.layer > bestRank.layer ||
+                           (rank.layer == bestRank.layer &&
+                            (rank.order > bestRank.order || (rank.order == bestRank.order && rank.depth <= bestRank.depth)));
+        if (above) {
+            best = collider;
+            bestRank = rank;
+        }
+        return false;
+    });
+    return best;
+}
+
+Camera* World::mainCamera() const {
+    if (mainCamera_ && Resolve(mainCameraObject_) && mainCamera_->enabled() &&
+        mainCamera_->gameObject().activeInHierarchy()) {
+        return mainCamera_;
+    }
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    VisitActive([&](GameObject& object) {
+        Camera* camera = object.GetComponent<Camera>();
+        if (!camera || !camera->enabled()) return false;
+        if (!any) any = camera;
+        if (object.CompareTag("MainCamera")) tagged = camera;
+        return tagged != nullptr;
+    });
+    mainCamera_ = tagged ? tagged : any;
+    mainCameraObject_ = mainCamera_ ? mainCamera_->gameObject().handle() : GameObjectHandle{};
+    return mainCamera_;
+}
+
+void World::SetScreenSize(int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) {
+        WorldScope scope(*this);
+        Log::Error("A screen size of " + std::to_string(widthPixels) + " x " + std::to_string(heightPixels) +
+                   " pixels was refused");
+        return;
+    }
+    screenWidth_ = widthPixels;
+    screenHeight_ = heightPixels;
+}
+
+}  // namespace tessera

@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <limits>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
+#include "tests/engine/Recorder.h"
+
+namespace tessera::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class FrameOrder : public ::testing::Test {
+protected:
+    // A behaviour whose routines note each wait's end, so one frame shows every pass.
+    class Waiter : public Recorder {
+    public:
+        using Recorder::Recorder;
+        Routine Wait(std::string label, auto wait) {
+            co_await wait;
+            Note(label);
+        }
+    };
+
+    std::vector<std::string> journal;
+    World world;
+};
+
+TEST_F(FrameOrder, OneFrameRunsItsPassesInOrder) {
+    GameObject* object = world.CreateGameObject("object");
+    auto& waiter = object->AddComponent<Waiter>(journal, "w");
+    world.SetDrawHook([this] { journal.push_back("draw"); });
+    world.Step(0.0f);  // Start
+    waiter.StartCoroutine(waiter.Wait("fixed", WaitForFixedUpdate{}));
+    waiter.StartCoroutine(waiter.Wait("endOfFrame", WaitForEndOfFrame{}));
+    waiter.StartCoroutine(waiter.Wait("nextFrame", NextFrame{}));
+    waiter.StartCoroutine(waiter.Wait("seconds", WaitForSeconds{0.01f}));
+    world.Destroy(world.CreateGameObject("doomed"), 0.01f);
+    journal.clear();
+
+    world.Step(0.02f);
+
+    EXPECT_THAT(journal, ElementsAre("w.FixedUpdate", "w.fixed", "w.Update", "w.nextFrame", "w.seconds", "draw",
+                                     "w.endOfFrame"));
+    EXPECT_EQ(world.Find("doomed"), nullptr);
+}
+
+TEST_F(FrameOrder, LifecycleOfABehaviour) {
+    GameObject* object = world.CreateGameObject("object");
+    object->AddComponent<Recorder>(journal, "r");
+    EXPECT_THAT(journal, ElementsAre("r.Awake", "r.OnEnable"));
+    journal.clear();
+
+    world.Step(0.01f);  // too short for a physics step
+    EXPECT_THAT(journal, ElementsAre("r.Start", "r.Update"));
+    journal.clear();
+
+    object->SetActive(false);
+    world.Step(0.02f);
+    object->SetActive(true);
+    world.Destroy(object);
+    EXPECT_THAT(journal, ElementsAre("r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnDestroy"));
+}
+
+TEST_F(FrameOrder, StartWaitsForTheFrameAfterCreationAndForActivation) {
+    class Spawner : public Recorder {
+    public:
+        using Recorder::Recorder;
+        std::vector<std::string>* spawnedJournal = nullptr;
+
+    protected:
+        void Update() override {
+            Recorder::Update();
+            if (spawned_) return;
+            spawned_ = true;
+            world().CreateGameObject("child")->AddComponent<Recorder>(*spawnedJournal, "child");
+            GameObject* hidden = world().CreateGameObject("hidden");
+            hidden->SetActive(false);
+            hidden->AddComponent<Recorder>(*spawnedJournal, "hidden");
+        }
+
+    private:
+        bool spawned_ = false;
+    };
+    auto& spawner = world.CreateGameObject("spawner")->AddComponent<Spawner>(journal, "spawner");
+    spawner.spawnedJournal = &journal;
+    world.Step(0.005f);
+    EXPECT_THAT(journal, ElementsAre("spawner.Awake", "spawner.OnEnable", "spawner.Start", "spawner.Update",
+                                     "child.Awake", "child.OnEnable"));
+    journal.clear();
+
+    world.Step(0.005f);
+    EXPECT_THAT(journal, ElementsAre("child.Start", "spawner.Update", "child.Update"));
+    journal.clear();
+
+    EXPECT_EQ(world.Find("hidden"), nullptr);
+    for (GameObject* root : world.rootObjects()) {
+        if (root->name() == "hidden") root->SetActive(true);
+    }
+    world.Step(0.005f);
+    EXPECT_THAT(journal, ElementsAre("hidden.Awake", "hidden.OnEnable", "hidden.Start", "spawner.Update",
+                                     "child.Update", "hidden.Update"));
+}
+
+TEST_F(FrameOrder, PhysicsStepsFollowScaledTimeAndStopAtScaleZero) {
+    GameObject* object = world.CreateGameObject("object");
+    object->AddComponent<Recorder>(journal, "r");
+    world.Step(0.0f);
+    journal.clear();
+
+    world.Step(0.05f);  // 2.5 steps: two now, the half carries over
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 2);
+    journal.clear();
+    world.Step(0.01f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 1);
+    journal.clear();
+
+    world.time().SetTimeScale(0.0f);
+    world.Step(1.0f);
+    EXPECT_THAT(journal, ElementsAre("r.Update"));
+    EXPECT_EQ(world.time().deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime(), 1.0f);
+
+    world.time().SetTimeScale(1.0f);
+    journal.clear();
+    world.Step(10.0f);  // a stall: the step budget caps the catch-up
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), FrameTime::kMaxFixedStepsPerFrame);
+    journal.clear();
+    world.Step(0.0f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 0);
+}
+
+TEST_F(FrameOrder, ClocksAndTheirFacade) {
+    world.time().SetTimeScale(0.5f);
+    world.RunFor(1.0f, 0.25f);
+    EXPECT_EQ(Time::frameCount(), 4u);
+    EXPECT_FLOAT_EQ(Time::time(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.125f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+
+    for (float refused : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Time::SetTimeScale(refused);
+        EXPECT_EQ(Time::timeScale(), 0.0f) << refused;
+    }
+    Time::SetTimeScale(1.0f);
+    world.Step(-3.0f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.5f);
+}
+
+TEST_F(FrameOrder, RunUntilStopsWhenTheConditionHoldsOrAtTheLimit) {
+    EXPECT_TRUE(world.RunUntil([this] { return world.time().time() >= 0.5f; }, 2.0f, 0.1f));
+    EXPECT_EQ(world.time().frameCount(), 5u);
+    EXPECT_FALSE(world.RunUntil([] { return false; }, 1.0f, 0.25f));
+    EXPECT_EQ(world.time().frameCount(), 9u);
+}
+
+TEST_F(FrameOrder, SeveralWorldsKeepTheirOwnClocks) {
+    World other;
+    other.Step(1.0f);
+    world.Step(0.25f);
+    EXPECT_EQ(World::current(), &world);  // the first world of the thread
+    EXPECT_FLOAT_EQ(Time::time(), 0.25f);
+    {
+        WorldScope scope(other);
+        EXPECT_FLOAT_EQ(Time::time(), 1.0f);
+    }
+    EXPECT_FLOAT_EQ(Time::time(), 0.25f);
+    EXPECT_THAT(journal, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessera::test
