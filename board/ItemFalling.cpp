@@ -1,0 +1,78 @@
+#include <algorithm>
+
+#include "board/Item.h"
+#include "board/PieceSpot.h"
+#include "board/Square.h"
+#include "level/LevelManager.h"
+#include "meta/SoundBase.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr float kStartSpeed = 15.0f;          // units per second
+constexpr float kSpeedGainPerStep = 0.2f;     // per physics step: pieces accelerate as they drop
+constexpr float kSnapDistance = 0.5f;         // shorter moves land at once, silently
+
+}  // namespace
+
+void Item::StartFalling() {
+    if (!falling) StartCoroutine(FallingCor(square.get(), true));
+}
+
+Routine Item::FallingCor(Square* target, bool animate) {
+    const Ref<Square> cell = target;
+    falling = true;
+    const float startTime = Time::time();
+    const Vector3 startPosition = transform().position();
+    float speed = kStartSpeed;
+    const Vector3 landing = cell ? PieceSpot(*cell) : startPosition;
+    const float distance = Vector3::Distance(startPosition, landing);
+    const bool travels = distance > kSnapDistance;
+    if (travels) {
+        float fraction = 0.0f;
+        while (fraction < 1.0f) {
+            co_await WaitForFixedUpdate{};
+            speed += kSpeedGainPerStep;
+            fraction = (Time::time() - startTime) * speed / distance;
+            transform().SetPosition(Vector3::Lerp(startPosition, landing, std::clamp(fraction, 0.0f, 1.0f)));
+        }
+    }
+    transform().SetPosition(landing);
+    if (travels && animate) {
+        if (anim) anim->SetTrigger("stop");
+        if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->drop);
+    }
+    justCreatedItem = false;
+    falling = false;
+}
+
+void Item::CheckNeedToFall(Square* target) {
+    target->item = this;
+    if (Square* old = square.get(); old && old != target) old->item.reset();
+    square = target;
+}
+
+bool Item::GetNearEmptySquares() {
+    const LevelManager& level = *LevelManager::THIS;
+    // Moves the piece one row down and one column across when that cell is free.
+    const auto slide = [this, &level](int colStep) {
+        const Square* cell = square.get();
+        if (!cell || falling || cell->row >= level.maxRows - 1) return false;
+        const int col = cell->col + colStep;
+        if (col < 0 || col >= level.maxCols) return false;
+        Square* below = level.GetSquare(col, cell->row + 1, true);
+        if (!below || !below->CanGoInto() || below->item) return false;
+        CheckNeedToFall(below);
+        StartFalling();
+        return true;
+    };
+    // A piece that went right is falling by now and stays there: right goes first.
+    const bool slidRight = slide(+1);
+    return slide(-1) || slidRight;
+}
+
+}  // namespace tessera
