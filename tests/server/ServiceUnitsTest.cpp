@@ -1,0 +1,66 @@
+// The pieces with rules of their own: e-mail normalisation, the throttled client address,
+// the command line's defaults, and the production password-hash cost.
+#include "server/ClientAddress.h"
+#include "server/CommandLine.h"
+#include "server/EmailAddress.h"
+#include "server/PasswordHasher.h"
+
+#include <gtest/gtest.h>
+
+namespace tessera::cloud {
+namespace {
+
+TEST(EmailAddressTest, TrimsAndLowerCasesTheDomainOnly) {
+    EXPECT_EQ(EmailAddress::normalise("  Ann.Lee+x@Mail.Example.COM\t"), "Ann.Lee+x@mail.example.com");
+    for (const char* bad : {"", "   ", "ann", "@example.com", "ann@", "ann@example", "ann@.com", "ann@example.",
+                            "a@b@example.com", "ann lee@example.com", "<ann>@example.com"})
+        EXPECT_FALSE(EmailAddress::normalise(bad)) << bad;
+}
+
+TEST(ClientAddressTest, TakesTheRightMostUntrustedHop) {
+    ClientAddress resolver({"10.0.0.1", "10.0.0.2"});
+    struct Case {
+        const char* peer;
+        const char* forwarded;
+        const char* client;
+    };
+    for (const Case& c : {Case{"203.0.113.5", "1.1.1.1", "203.0.113.5"},
+                          Case{"10.0.0.1", "", "10.0.0.1"},
+                          Case{"10.0.0.1", "203.0.113.5", "203.0.113.5"},
+                          Case{"10.0.0.1", "6.6.6.6, 203.0.113.5, 10.0.0.2", "203.0.113.5"},
+                          Case{"10.0.0.1", "203.0.113.5,10.0.0.2 ,", "203.0.113.5"},
+                          Case{"10.0.0.1", "10.0.0.2, 10.0.0.1", "10.0.0.2"}})
+        EXPECT_EQ(resolver.resolve(c.peer, c.forwarded), c.client) << c.peer << " / " << c.forwarded;
+}
+
+TEST(CommandLineTest, DefaultsAreLoopbackSqliteAndTheMinimumHashCost) {
+    auto parsed = CommandLine::parse({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.config.listenHost, "127.0.0.1");
+    EXPECT_EQ(parsed.config.listenPort, 8787);
+    EXPECT_EQ(parsed.config.database, "");
+    EXPECT_TRUE(parsed.config.hashCost.meetsMinimum());
+
+    auto set = CommandLine::parse({"--listen", "[::1]:9000", "--trusted-proxy", "10.0.0.1", "--trusted-proxy",
+                                   "10.0.0.2", "--database", "postgresql://u@127.0.0.1/db"});
+    ASSERT_EQ(set.error, "");
+    EXPECT_EQ(set.config.listenHost, "::1");
+    EXPECT_EQ(set.config.listenPort, 9000);
+    EXPECT_EQ(set.config.trustedProxies, (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
+
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--hash-passes", "1"}, {"--listen", "host:99999"},
+                                                                 {"--threads", "0"}, {"--frobnicate", "1"}, {"--data"}})
+        EXPECT_NE(CommandLine::parse(bad).error, "") << bad.front();
+}
+
+TEST(PasswordHasherTest, TheProductionCostIsAtLeastOwaspsMinimum) {
+    PasswordHasher hasher{HashCost{}};
+    std::string hash = hasher.hash("correct horse");
+    EXPECT_EQ(hash.rfind("$argon2id$v=19$m=19456,t=2,p=1$", 0), 0u) << hash;
+    EXPECT_TRUE(hasher.verify(hash, "correct horse"));
+    EXPECT_FALSE(hasher.verify(hash, "correct horsf"));
+    EXPECT_NE(hasher.hash("correct horse"), hash) << "salted";
+}
+
+}  // namespace
+}  // namespace tessera::cloud
