@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Vector3.h"
@@ -19,6 +20,20 @@ struct AnimationClip {
         float time = 0.0f;
         Vector3 localPosition;
     };
+
+    AnimationClip() = default;
+    AnimationClip(std::string clipName, float clipDuration, bool looping = false)
+        : name(std::move(clipName)), duration(clipDuration), loop(looping) {}
+
+    // Chainable, for clips built in code: AnimationClip("fall", 0.3f).AddKey(...).AddEvent(...)
+    AnimationClip& AddEvent(float time, std::string operation) {
+        events.push_back({time, std::move(operation)});
+        return *this;
+    }
+    AnimationClip& AddKey(float time, Vector3 localPosition) {
+        positionCurve.push_back({time, localPosition});
+        return *this;
+    }
 
     std::string name;
     float duration = 0.0f;

@@ -34,7 +34,8 @@ public:
 
     explicit ChildList(const std::vector<GameObject*>& slots) : slots_(&slots) {}
     Iterator begin() const { return {slots_, 0}; }
-    Iterator end() const { return {slots_, slots_->size()}; }
+    // The end is a sentinel, not a position: children added during a walk are visited.
+    Iterator end() const { return {slots_, static_cast<std::size_t>(-1)}; }
 
 private:
     const std::vector<GameObject*>* slots_;

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/World.h"
+
+namespace tessera::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Animations : public ::testing::Test {
+protected:
+    Animations() {
+        piece = world.CreateGameObject("piece");
+        animator = &piece->AddComponent<Animator>();
+        // Registered after the animator, so the operations run on the same object.
+        auto& listener = piece->AddComponent<Listener>(calls);
+        (void)listener;
+        animator->AddClip(AnimationClip("destroy", 0.5f).AddEvent(0.5f, "Destroyed").AddEvent(0.2f, "Flash"));
+        animator->AddClip(AnimationClip("idle", 0.3f, true).AddEvent(0.0f, "Blink"));
+        animator->MapTrigger("destroy", "destroy");
+        world.Step(0.0f);
+    }
+
+    class Listener : public Behaviour {
+    public:
+        explicit Listener(std::vector<std::string>& calls) {
+            for (const char* name : {"Destroyed", "Flash", "Blink"}) {
+                RegisterOperation(name, [&calls, name] { calls.emplace_back(name); });
+            }
+        }
+    };
+
+    World world;
+    GameObject* piece;
+    Animator* animator;
+    std::vector<std::string> calls;
+};
+
+TEST_F(Animations, EventsFireInTimeOrderAndTheEndEventExactlyOnce) {
+    animator->SetTrigger("destroy");
+    EXPECT_EQ(animator->currentClip(), "destroy");
+    world.RunFor(0.2f, 0.1f);
+    EXPECT_THAT(calls, ElementsAre("Flash"));
+    world.RunFor(2.0f, 0.1f);
+    EXPECT_THAT(calls, ElementsAre("Flash", "Destroyed"));
+    EXPECT_FALSE(animator->isPlaying());
+
+    calls.clear();
+    animator->Play("destroy");
+    world.Step(5.0f);  // one long frame still passes every event once
+    EXPECT_THAT(calls, ElementsAre("Flash", "Destroyed"));
+}
+
+TEST_F(Animations, LoopingClipsFireOncePerPassAndStopWithGameTime) {
+    animator->Play("idle");
+    EXPECT_TRUE(calls.empty());
+    world.RunFor(0.9f, 0.1f);  // passes begin at 0, 0.3, 0.6 and 0.9
+    EXPECT_EQ(calls.size(), 4u);
+    world.time().SetTimeScale(0.0f);
+    world.RunFor(1.0f, 0.1f);
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_TRUE(animator->isPlaying());
+}
+
+TEST_F(Animations, AnEventMayReplaceTheClipOrDestroyTheObject) {
+    piece->AddComponent<Listener>(calls);  // each event now reaches two listeners
+    class Replacer : public Behaviour {
+    public:
+        explicit Replacer(Animator& animator) {
+            RegisterOperation("Flash", [&animator] { animator.Play("idle"); });
+        }
+    };
+    piece->AddComponent<Replacer>(*animator);
+    animator->Play("destroy");
+    world.RunFor(1.0f, 0.1f);
+    EXPECT_EQ(animator->currentClip(), "idle");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Destroyed"), 0);
+
+    class Remover : public Behaviour {
+    public:
+        Remover() {
+            RegisterOperation("Blink", [this] { world().Destroy(&gameObject()); });
+        }
+    };
+    piece->AddComponent<Remover>();
+    calls.clear();
+    world.Step(0.3f);
+    EXPECT_FALSE(piece->handle());
+}
+
+TEST_F(Animations, PositionCurvesMoveTheObjectAndParametersAreKept) {
+    animator->AddClip(AnimationClip("fall", 1.0f).AddKey(0.0f, {0, 0, 0}).AddKey(1.0f, {0, -2, 0}));
+    animator->Play("fall");
+    world.RunFor(0.5f, 0.25f);
+    EXPECT_NEAR(piece->transform().localPosition.y, -1.0f, 1e-5f);
+    world.RunFor(1.0f, 0.25f);
+    EXPECT_NEAR(piece->transform().localPosition.y, -2.0f, 1e-5f);
+
+    animator->SetInteger("color", 10);
+    animator->SetBool("package_idle", true);
+    animator->SetTrigger("stop");  // unmapped: remembered only
+    EXPECT_EQ(animator->GetInteger("color"), 10);
+    EXPECT_EQ(animator->GetInteger("unset"), 0);
+    EXPECT_TRUE(animator->GetBool("package_idle"));
+    EXPECT_EQ(animator->lastTrigger(), "stop");
+    EXPECT_EQ(animator->currentClip(), "fall");
+
+    animator->Play("missing");
+    EXPECT_EQ(animator->currentClip(), "fall");
+}
+
+}  // namespace
+}  // namespace tessera::test
