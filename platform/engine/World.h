@@ -38,6 +38,7 @@ class FallbackServices;
 class World {
 public:
     explicit World(Services services = {});
+    // Destroys every object, running their OnDisable and OnDestroy.
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;

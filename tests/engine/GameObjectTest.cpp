@@ -23,6 +23,7 @@ protected:
         return names;
     }
 
+    std::vector<std::string> journal;
     MemoryLog log;
     World world;
 };
@@ -50,7 +51,6 @@ TEST_F(GameObjects, HandlesAndRefsReadEmptyFromTheMomentOfDestruction) {
 }
 
 TEST_F(GameObjects, DestroyRunsOnDisableOnlyForActiveAndOnDestroyOnlyForAwake) {
-    std::vector<std::string> journal;
     GameObject* parent = world.CreateGameObject("parent");
     parent->AddComponent<Recorder>(journal, "parent");
     GameObject* child = world.CreateGameObject("child", parent);
@@ -150,7 +150,6 @@ TEST_F(GameObjects, ParentsPlaceTheirChildren) {
 }
 
 TEST_F(GameObjects, HierarchyRefusesCyclesAndFollowsTheParentsActiveState) {
-    std::vector<std::string> journal;
     GameObject* top = world.CreateGameObject("top");
     GameObject* middle = world.CreateGameObject("middle", top);
     GameObject* leaf = world.CreateGameObject("leaf", middle);

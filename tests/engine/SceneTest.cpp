@@ -41,6 +41,7 @@ protected:
         });
         world.RegisterScene("map", [](World& w) { w.CreateGameObject("Map"); });
     }
+    std::vector<std::string> journal;
     MemoryLog log;
     World world;
     int builds = 0;
@@ -104,8 +105,7 @@ TEST_F(Scenes, TemplatesWakeCompleteAndPlaced) {
 }
 
 TEST_F(Scenes, NestedConstructionWakesAtTheOutermostEndAndInstantiateInAwakeWakesAtOnce) {
-    std::vector<std::string> journal;
-    world.RegisterTemplate("Prefabs/Effect", [&journal](World& w) {
+    world.RegisterTemplate("Prefabs/Effect", [this](World& w) {
         GameObject* effect = w.CreateGameObject("Effect");
         effect->AddComponent<Recorder>(journal, "effect");
         return effect;
