@@ -85,9 +85,9 @@ TEST_F(Animations, AnEventMayReplaceTheClipOrDestroyTheObject) {
         }
     };
     piece->AddComponent<Remover>();
-    calls.clear();
+    const GameObjectHandle handle = piece->handle();
     world.Step(0.3f);
-    EXPECT_FALSE(piece->handle());
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(Animations, PositionCurvesMoveTheObjectAndParametersAreKept) {

@@ -13,11 +13,13 @@ namespace {
 using ::testing::ElementsAre;
 
 // Routines that note their progress; `alive` counts frames not yet destroyed, so a test
-// sees that ending a routine really released it.
+// sees that ending a routine really released it. The count lives outside, as the runner
+// itself may be destroyed.
 class Runner : public Recorder {
 public:
     using Recorder::Recorder;
-    int alive = 0;
+    int ownCount = 0;
+    int* alive = &ownCount;
 
     struct Life {
         int* count;
@@ -26,19 +28,19 @@ public:
     };
 
     Routine Ticks(std::string label) {
-        Life life(&alive);
+        Life life(alive);
         for (int tick = 1;; ++tick) {
             Note(label + std::to_string(tick));
             co_await NextFrame{};
         }
     }
     Routine After(float seconds, std::string label) {
-        Life life(&alive);
+        Life life(alive);
         co_await WaitForSeconds{seconds};
         Note(label);
     }
     Routine Outer() {
-        Life life(&alive);
+        Life life(alive);
         Note("outer begins");
         co_await After(0.5f, "inner done");
         Note("outer continues");
@@ -54,10 +56,12 @@ protected:
     Routines() : world(Services{.log = &log}) {
         object = world.CreateGameObject("runner");
         runner = &object->AddComponent<Runner>(journal, "r");
+        runner->alive = &alive;
         world.Step(0.0f);
         journal.clear();
     }
     std::vector<std::string> journal;
+    int alive = 0;
     MemoryLog log;
     World world;
     GameObject* object;
@@ -126,7 +130,7 @@ TEST_F(Routines, NestedRoutineRunsInsideAndTheOuterContinuesAfterIt) {
     world.RunFor(0.5f, 0.1f);
     EXPECT_THAT(journal, ElementsAre("r.Update", "r.Update", "r.Update", "r.Update", "r.Update", "r.inner done",
                                      "r.outer continues", "r.nested tick 1"));
-    EXPECT_EQ(runner->alive, 2);  // the outer and its nested ticks; the waited one is gone
+    EXPECT_EQ(alive, 2);  // the outer and its nested ticks; the waited one is gone
 }
 
 TEST_F(Routines, AwaitingAStartedRoutineWaitsForItsEnd) {
@@ -160,7 +164,7 @@ TEST_P(RoutineEnds, EndedRoutinesNeverResumeAndReleaseTheirFrames) {
     const RoutineHandle outer = runner->StartCoroutine(runner->Outer());
     runner->StartCoroutine(runner->Ticks("t"));
     world.RunFor(0.6f, 0.1f);
-    ASSERT_EQ(runner->alive, 3);
+    ASSERT_EQ(alive, 3);
     journal.clear();
 
     GetParam().end(world, *object, *runner, outer);
@@ -170,7 +174,7 @@ TEST_P(RoutineEnds, EndedRoutinesNeverResumeAndReleaseTheirFrames) {
                             [](const std::string& line) { return line.find("tick") != std::string::npos; }),
               0);
     EXPECT_FALSE(world.routines().IsRunning(outer));
-    EXPECT_EQ(runner->alive, std::string(GetParam().name) == "StopOne" ? 1 : 0);
+    EXPECT_EQ(alive, std::string(GetParam().name) == "StopOne" ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,8 +196,8 @@ TEST_F(Routines, ARoutineMayDestroyItsOwnObjectAndRunsOnlyToItsNextWait) {
     class SelfDestroying : public Runner {
     public:
         using Runner::Runner;
-        Routine Vanish() {
-            Life life(&alive);
+        Routine Vanish(int* counter) {
+            Life life(counter);
             co_await NextFrame{};
             world().Destroy(&gameObject());
             Note("still here until the next wait");
@@ -202,10 +206,9 @@ TEST_F(Routines, ARoutineMayDestroyItsOwnObjectAndRunsOnlyToItsNextWait) {
         }
     };
     auto& vanishing = world.CreateGameObject("vanishing")->AddComponent<SelfDestroying>(journal, "v");
-    vanishing.StartCoroutine(vanishing.Vanish());
-    int* alive = &vanishing.alive;
+    vanishing.StartCoroutine(vanishing.Vanish(&alive));
     world.Step(0.1f);
-    EXPECT_EQ(*alive, 0);
+    EXPECT_EQ(alive, 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "v.still here until the next wait"), 1);
     world.RunFor(0.3f, 0.1f);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "v.never"), 0);
@@ -221,16 +224,17 @@ TEST_F(Routines, InactiveObjectsRefuseRoutinesAndAnErrorEndsOnlyItsRoutine) {
     public:
         using Runner::Runner;
         Routine Fail() {
-            Life life(&alive);
+            Life life(alive);
             co_await NextFrame{};
             throw std::runtime_error("broken cell");
         }
     };
     auto& faulty = world.CreateGameObject("faulty")->AddComponent<Faulty>(journal, "f");
+    faulty.alive = &alive;
     faulty.StartCoroutine(faulty.Fail());
     runner->StartCoroutine(runner->Ticks("t"));
     world.RunFor(0.2f, 0.1f);
-    EXPECT_EQ(faulty.alive, 0);
+    EXPECT_EQ(alive, 1);  // the ticks only
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken cell"));
     EXPECT_EQ(journal.back(), "r.t3");
 }
