@@ -53,6 +53,9 @@ public:
     bool appeared = false;
     bool animationFinished = false;
     bool justCreatedItem = false;
+    // Colour, type and stack were set by whoever made the piece (a board dump loads exact
+    // boards this way): the start keeps them, and the piece sits on its cell without falling.
+    bool preset = false;
     bool boost = false;
     Vector2 moveDirection;
     bool canStack = true;

@@ -57,6 +57,14 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // A wire cage's own record: a NONE Square under a WIREBLOCK cell.
+    bool IsObstacleObject() const;
+    // One hit on the top layer; true when the layer breaks.
+    bool HitTopLayer(GameObject& layer);
+    void FlyOff(GameObject& layer) const;
+    void RemoveTopLayer(GameObject& layer);
 };
 
 }  // namespace tessera
