@@ -1,9 +1,93 @@
 #include "board/EffectTemplates.h"
 
+#include <string>
+#include <utility>
+
+#include "board/FloatingScore.h"
+#include "board/ItemAnimEvents.h"
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
 
-void RegisterEffectTemplates(World& world) { static_cast<void>(world); }
+namespace {
+constexpr float kExplosionSeconds = 0.3f;
+constexpr float kEffectSeconds = 1.0f;
+// The explosion's colour parameter when it shows no piece's colour.
+constexpr int kNoColor = 10;
+constexpr int kEffectSortingOrder = 3;
+
+AnimationClip Clip(std::string name, float seconds) {
+    AnimationClip clip;
+    clip.name = std::move(name);
+    clip.duration = seconds;
+    return clip;
+}
+
+GameObject* MakeEffect(World& world, std::string name, std::string picture) {
+    GameObject* effect = world.CreateGameObject(std::move(name));
+    effect->AddComponent<SpriteRenderer>(std::move(picture)).sortingOrder = kEffectSortingOrder;
+    return effect;
+}
+
+// A pooled explosion: hidden until the pool hands it out; the end of its clip tells the
+// piece it was given to that the destroy animation is over.
+GameObject* MakeItemExplosion(World& world) {
+    GameObject* explosion = MakeEffect(world, "ItemExpl", "effect/explosion");
+    explosion->GetComponent<SpriteRenderer>()->enabled(false);
+    auto& animator = explosion->AddComponent<Animator>();
+    AnimationClip explode = Clip("explode", kExplosionSeconds);
+    explode.events.push_back({kExplosionSeconds, "SetAnimationDestroyingFinished"});
+    animator.AddClip(std::move(explode));
+    animator.AddClip(Clip("stop", 0.0f));
+    animator.MapTrigger("stop", "stop");
+    animator.SetInteger("color", kNoColor);
+    explosion->AddComponent<ItemAnimEvents>();
+    return explosion;
+}
+
+// A one-shot effect that plays its clip as soon as it is made.
+GameObject* MakePlayingEffect(World& world, std::string name, std::string picture, std::string clip) {
+    GameObject* effect = MakeEffect(world, std::move(name), std::move(picture));
+    auto& animator = effect->AddComponent<Animator>();
+    animator.AddClip(Clip(clip, kEffectSeconds));
+    animator.Play(clip);
+    return effect;
+}
+
+// The five-seconds marker rides on its piece until the piece goes; then it flies off.
+GameObject* MakeFiveSecondsMarker(World& world) {
+    GameObject* marker = MakeEffect(world, "5sec", "piece/5sec");
+    marker->AddComponent<Animator>().AddClip(Clip("5secfly", kEffectSeconds));
+    return marker;
+}
+
+GameObject* MakePopupScore(World& world) {
+    GameObject* popup = world.CreateGameObject("PopupScore");
+    auto& label = popup->AddComponent<TextLabel>("0");
+    label.outline = true;
+    popup->AddComponent<FloatingScore>();
+    return popup;
+}
+}  // namespace
+
+void RegisterEffectTemplates(World& world) {
+    world.RegisterTemplate("Prefabs/Effects/ItemExpl", MakeItemExplosion);
+    world.RegisterTemplate("Prefabs/Effects/Firework", [](World& w) {
+        return MakePlayingEffect(w, "Firework", "effect/firework", "burst");
+    });
+    world.RegisterTemplate("Prefabs/Effects/Replace", [](World& w) {
+        return MakePlayingEffect(w, "Replace", "effect/replace", "sparkle");
+    });
+    world.RegisterTemplate("Prefabs/Effects/StripesEffect", [](World& w) {
+        return MakePlayingEffect(w, "StripesEffect", "effect/stripes", "sweep");
+    });
+    world.RegisterTemplate("Prefabs/5sec", MakeFiveSecondsMarker);
+    world.RegisterTemplate("Prefabs/PopupScore", MakePopupScore);
+}
 
 }  // namespace tessera

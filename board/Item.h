@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ScanMarks.h"
 #include "board/StripedItem.h"
 #include "model/ItemsTypes.h"
 #include "platform/engine/Behaviour.h"
@@ -63,6 +64,8 @@ public:
     TextLabel* stackUI = nullptr;
     std::string bombSelectionPrefab;
     GameObjectHandle bombSelection;
+    // Stamps of the board scans (line search, group builder).
+    mutable ScanMarks scanMarks;
 
     int color() const { return COLOR; }
     void color(int value) { COLOR = value; }
@@ -103,12 +106,25 @@ private:
     Routine DestroyCor(bool showScore, bool explEffect);
     Routine IdleAnimCor();
 
+    // Looks.
+    int PickColor(int exceptColor) const;
+    void SetSpriteByType(ItemsTypes type);
+    bool BecomeIngredient(bool onlyNONEType);
+    void ShowPrefabLook();
+    // Per-frame housekeeping; the drag and the timed-bomb label are filled in with the
+    // swap and the timed bombs.
+    void HandleDrag();
+    void HandleBombCountdown();
+    void HitCageUnderColorBomb();
+
     Ref<Square> neighborSquare;
     Ref<Item> switchItem;
     ItemsTypes nextType = ItemsTypes::NONE;
     std::int32_t COLOR = 0;
     float xScale = 1.0f;
     float yScale = 1.0f;
+    RoutineHandle typeChange_;
+    RoutineHandle idleAnim_;
 };
 
 }  // namespace tessera

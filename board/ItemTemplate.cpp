@@ -1,9 +1,84 @@
 #include "board/ItemTemplate.h"
 
+#include <string>
+
+#include "board/Item.h"
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
 
-void RegisterItemTemplate(World& world) { static_cast<void>(world); }
+namespace {
+constexpr int kColorCount = 6;
+// Pieces are made at 0.6 of their template size; the touch box still covers a whole cell.
+constexpr float kCellSize = 1.2f;
+constexpr float kPieceScale = 0.6f;
+constexpr int kPieceSortingOrder = 2;
+constexpr float kAppearSeconds = 0.3f;
+constexpr float kDestroySeconds = 0.3f;
+constexpr float kDisappearSeconds = 0.3f;
+constexpr float kStopSeconds = 0.2f;
+constexpr float kTipSeconds = 1.0f;
+
+AnimationClip Clip(std::string name, float seconds, std::string endOperation = "") {
+    AnimationClip clip;
+    clip.name = std::move(name);
+    clip.duration = seconds;
+    if (!endOperation.empty()) clip.events.push_back({seconds, std::move(endOperation)});
+    return clip;
+}
+
+// Picture names the front ends draw: "piece/<colour>" with "/h", "/v", "/package" and
+// "/bomb" for the specials of that colour.
+void FillPictures(Item& piece) {
+    for (int color = 0; color < kColorCount; ++color) {
+        const std::string base = "piece/" + std::to_string(color);
+        piece.items.push_back(base);
+        piece.stripedItems.push_back({base + "/h", base + "/v"});
+        piece.packageItems.push_back(base + "/package");
+        piece.bombItems.push_back(base + "/bomb");
+    }
+    piece.megaBombItems = {"piece/colorbomb"};
+    piece.ingredientItems = {"piece/ingredient1", "piece/ingredient2"};
+}
+
+// The appear clip plays when the piece is made and after every change of kind; its end
+// tells the piece it has appeared. The destroy clip's end signals every destroyed plain
+// piece, whether or not an explosion of the pool was free for it.
+Animator& AddAnimator(GameObject& object) {
+    auto& animator = object.AddComponent<Animator>();
+    animator.AddClip(Clip("appear", kAppearSeconds, "SetAppeared"));
+    animator.AddClip(Clip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished"));
+    animator.AddClip(Clip("disAppear", kDisappearSeconds));
+    animator.AddClip(Clip("stop", kStopSeconds));
+    animator.AddClip(Clip("tip", kTipSeconds));
+    for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"}) animator.MapTrigger(trigger, trigger);
+    animator.Play("appear");
+    return animator;
+}
+
+GameObject* MakeItem(World& world) {
+    GameObject* object = world.CreateGameObject("Item");
+    object->SetTag("Item");
+    auto& renderer = object->AddComponent<SpriteRenderer>("piece/0");
+    renderer.sortingOrder = kPieceSortingOrder;
+    const float touchSize = kCellSize / kPieceScale;
+    object->AddComponent<Collider2D>(Vector2{touchSize, touchSize});
+    Animator& animator = AddAnimator(*object);
+    auto& piece = object->AddComponent<Item>();
+    piece.sprRenderer = &renderer;
+    piece.anim = &animator;
+    FillPictures(piece);
+    piece.RegisterOperation("SetAppeared", [&piece] { piece.SetAppeared(); });
+    piece.RegisterOperation("SetAnimationDestroyingFinished", [&piece] { piece.SetAnimationDestroyingFinished(); });
+    return object;
+}
+}  // namespace
+
+void RegisterItemTemplate(World& world) { world.RegisterTemplate("Prefabs/Item", MakeItem); }
 
 }  // namespace tessera

@@ -52,6 +52,8 @@ public:
 
     // The line through this cell: its vertical line when long enough, else its horizontal one.
     std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+    // The same into a buffer the caller keeps, so a board scan allocates nothing.
+    void FindMatchesAround(FindSeparating separating, int matches, std::vector<Item*>& line);
     void FindMoreMatches(int spr_COLOR, std::vector<Item*>& countedSquares, FindSeparating separating);
 
 protected:

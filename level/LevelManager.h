@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/CountedPieces.h"
 #include "model/FindSeparating.h"
 #include "model/GameState.h"
 #include "model/ItemsTypes.h"
@@ -150,7 +151,7 @@ public:
     bool onlyFalling = false;
     bool levelLoaded = false;
     // Pieces already visited by line searches since the last board scan.
-    std::vector<const Item*> countedSquares;
+    CountedPieces countedSquares;
     std::string doubleBlock = "block/double";
     std::unique_ptr<CombineManager> combineManager;
 

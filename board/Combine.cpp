@@ -1,0 +1,55 @@
+#include "board/Combine.h"
+
+#include "board/Item.h"
+#include "board/Square.h"
+
+namespace tessera {
+
+namespace {
+// (col, row) of the piece's cell.
+Vector2 PlaceOf(const Item& item) {
+    const Square* cell = item.square.get();
+    return cell ? Vector2{static_cast<float>(cell->col), static_cast<float>(cell->row)} : Vector2{-1.0f, -1.0f};
+}
+}  // namespace
+
+void Combine::AddingItem(Item* item) {
+    addingItem = item;
+    const Vector2 place = PlaceOf(*item);
+    if (CompareColumns(*item)) {
+        // A row run that jumped to another row starts counting again.
+        if (latestItemPositionH.y != place.y && latestItemPositionH.y > -1.0f) hCount = 0;
+        ++hCount;
+        latestItemPositionH = place;
+    } else if (CompareRows(*item)) {
+        if (latestItemPositionV.x != place.x && latestItemPositionV.x > -1.0f) vCount = 0;
+        ++vCount;
+        latestItemPositionV = place;
+    }
+    if (hCount > 0 && vCount == 0) vCount = 1;
+    items.push_back(item);
+}
+
+bool Combine::CompareColumns(const Item& item) const {
+    const Item* last = PreviousItem();
+    return !last || PlaceOf(*last).x < PlaceOf(item).x;
+}
+
+bool Combine::CompareRows(const Item& item) const {
+    const Item* last = PreviousItem();
+    return !last || PlaceOf(*last).y < PlaceOf(item).y;
+}
+
+Item* Combine::PreviousItem() const { return items.empty() ? nullptr : items.back(); }
+
+void Combine::Reset() {
+    items.clear();
+    vCount = 0;
+    hCount = 0;
+    nextType = ItemsTypes::NONE;
+    addingItem = nullptr;
+    latestItemPositionH = {-1.0f, -1.0f};
+    latestItemPositionV = {-1.0f, -1.0f};
+}
+
+}  // namespace tessera

@@ -1,0 +1,168 @@
+#include "board/CombineManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Item.h"
+#include "board/ScanMarks.h"
+#include "board/Square.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Random.h"
+
+namespace tessera {
+
+namespace {
+bool Contains(const std::vector<Combine*>& groups, const Combine* group) {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+}  // namespace
+
+std::vector<std::vector<Item*>> CombineManager::GetCombine() {
+    const LevelManager& level = *LevelManager::THIS;
+    maxCols = level.maxCols;
+    maxRows = level.maxRows;
+    combines.clear();
+    tempCombines.clear();
+    dicGeneration = NextScanGeneration();
+    poolUsed_ = 0;
+
+    Scan(false);
+    Scan(true);
+    MergeCrossingCombines();
+
+    std::vector<std::vector<Item*>> result;
+    for (const Combine* group : combines) {
+        if (group->nextType != ItemsTypes::NONE) MarkSpecialPiece(*group);
+        result.push_back(group->items);
+    }
+    return result;
+}
+
+// Row pass: rows from the top, left to right. Column pass: columns from the left, top to
+// bottom, which moves every piece into its column group.
+void CombineManager::Scan(bool columnPass) {
+    const LevelManager& level = *LevelManager::THIS;
+    vChecking = columnPass;
+    const int outer = columnPass ? maxCols : maxRows;
+    const int inner = columnPass ? maxRows : maxCols;
+    for (int i = 0; i < outer; ++i) {
+        for (int j = 0; j < inner; ++j) {
+            const Square* cell = columnPass ? level.GetSquare(i, j, false) : level.GetSquare(j, i, false);
+            Item* piece = cell ? cell->item.get() : nullptr;
+            if (piece) AddToCombine(FindCombine(*piece), *piece);
+        }
+    }
+}
+
+Combine& CombineManager::FindCombine(Item& piece) {
+    const Item* neighbour = vChecking ? piece.GetTopItem() : piece.GetLeftItem();
+    if (Links(neighbour, piece)) {
+        if (Combine* group = GroupOf(*neighbour)) return *group;
+    }
+    return NewCombine();
+}
+
+bool CombineManager::Links(const Item* neighbour, const Item& piece) {
+    return neighbour && neighbour->color() == piece.color() && neighbour->currentType != ItemsTypes::MEGABOMB &&
+           neighbour->currentType != ItemsTypes::INGREDIENT;
+}
+
+void CombineManager::AddToCombine(Combine& group, Item& piece) {
+    group.AddingItem(&piece);
+    MapTo(piece, group);
+    if (LongEnough(group) && !Contains(tempCombines, &group)) tempCombines.push_back(&group);
+}
+
+Combine* CombineManager::GroupOf(const Item& piece) const {
+    return piece.scanMarks.grouped == dicGeneration ? piece.scanMarks.group : nullptr;
+}
+
+void CombineManager::MapTo(Item& piece, Combine& group) const {
+    piece.scanMarks.grouped = dicGeneration;
+    piece.scanMarks.group = &group;
+}
+
+Combine& CombineManager::NewCombine() {
+    if (poolUsed_ == pool_.size()) pool_.push_back(std::make_unique<Combine>());
+    Combine& group = *pool_[poolUsed_++];
+    group.Reset();
+    return group;
+}
+
+bool CombineManager::LongEnough(const Combine& group) { return group.hCount >= 3 || group.vCount >= 3; }
+
+bool CombineManager::WasMerged(const Combine* group) const { return Contains(merged_, group); }
+
+// A scanned group joins at most one other, at its first member that belongs to a long
+// group. Merged groups are not marked, so a later group crossing one merges with it again
+// and both merged groups stay.
+void CombineManager::MergeCrossingCombines() {
+    merged_.clear();
+    if (tempCombines.size() >= 2) {
+        for (Combine* g : tempCombines) {
+            for (Item* member : g->items) {
+                Combine* h = GroupOf(*member);
+                if (!h || h == g || WasMerged(g) || WasMerged(h) || !LongEnough(*h)) continue;
+                merged_.push_back(h);
+                merged_.push_back(g);
+                Combine& joined = MergeCombines(*g, *h);
+                combines.push_back(&joined);
+                for (Item* piece : joined.items) MapTo(*piece, joined);
+                break;
+            }
+        }
+    }
+    for (Combine* g : tempCombines) {
+        if (Contains(combines, g) || !LongEnough(*g) || WasMerged(g)) continue;
+        combines.push_back(g);
+        SetNextItemType(*g);
+    }
+}
+
+// The crossing piece is listed twice: once from each group.
+Combine& CombineManager::MergeCombines(const Combine& g, const Combine& h) {
+    Combine& joined = NewCombine();
+    joined.hCount = g.hCount + h.hCount - 1;
+    joined.vCount = g.vCount + h.vCount - 1;
+    joined.items.insert(joined.items.end(), g.items.begin(), g.items.end());
+    joined.items.insert(joined.items.end(), h.items.begin(), h.items.end());
+    SetNextItemType(joined);
+    return joined;
+}
+
+// The stripe follows the axis of the player's swipe, not the axis of the line.
+void CombineManager::SetNextItemType(Combine& group) {
+    const LevelManager& level = *LevelManager::THIS;
+    if (group.hCount >= 5 || group.vCount >= 5) {
+        group.nextType = ItemsTypes::MEGABOMB;
+    } else if (group.hCount >= 3 && group.vCount >= 3) {
+        group.nextType = ItemsTypes::PACKAGE;
+    } else if (group.hCount == 4 || group.vCount == 4) {
+        if (const Item* dragged = level.lastDraggedItem.get()) {
+            const Vector2 swipe = dragged->moveDirection;
+            group.nextType = std::abs(swipe.x) > std::abs(swipe.y) ? ItemsTypes::HORIZONTAL_STRIPPED
+                                                                   : ItemsTypes::VERTICAL_STRIPPED;
+        } else {
+            group.nextType =
+                Random::Range(0, 2) == 0 ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
+        }
+    } else {
+        group.nextType = ItemsTypes::NONE;
+    }
+}
+
+// A random member, unless the piece the player moved (or the one it was swapped with)
+// belongs to the group.
+void CombineManager::MarkSpecialPiece(const Combine& group) {
+    const LevelManager& level = *LevelManager::THIS;
+    Item* chosen = group.items[static_cast<std::size_t>(Random::Range(0, static_cast<int>(group.items.size())))];
+    if (Item* dragged = level.lastDraggedItem.get()) {
+        Item* candidate = dragged->color() == chosen->color() ? dragged : level.lastSwitchedItem.get();
+        if (candidate && std::find(group.items.begin(), group.items.end(), candidate) != group.items.end()) {
+            chosen = candidate;
+        }
+    }
+    chosen->NextType(group.nextType);
+}
+
+}  // namespace tessera

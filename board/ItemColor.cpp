@@ -1,0 +1,139 @@
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "board/Item.h"
+#include "board/Square.h"
+#include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+bool HasEntry(const std::vector<std::string>& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+// Ingredients of the kind with this colour code already on the board.
+int IngredientsOnBoard(const World& world, int colorCode) {
+    int count = 0;
+    for (const GameObject* object : world.FindGameObjectsWithTag("Item")) {
+        const Item* piece = object->GetComponent<Item>();
+        if (piece && piece->currentType == ItemsTypes::INGREDIENT && piece->color() == colorCode) ++count;
+    }
+    return count;
+}
+}  // namespace
+
+void Item::GenColor(int exceptColor, bool onlyNONEType) {
+    const int drawn = PickColor(exceptColor);
+    LevelManager::THIS->lastRandColor = drawn;
+    if (HasEntry(items, drawn)) sprRenderer->sprite = items[drawn];
+    if (nextType != ItemsTypes::NONE && nextType != ItemsTypes::INGREDIENT) {
+        // A piece about to become special keeps its colour and does not fall.
+        SetSpriteByType(nextType);
+    } else if (!BecomeIngredient(onlyNONEType)) {
+        COLOR = drawn;
+        StartFalling();
+    }
+    ShowPrefabLook();
+}
+
+// A new piece drops in from above, so the pieces it could line up with at once lie beside
+// it and below it; above it the column is still refilling. The left neighbour matters only
+// when a second piece of a line can lie beyond it (C >= 2), the right one whenever it
+// exists, and the one below on every row but the last (its lookup finds no cell there).
+int Item::PickColor(int exceptColor) const {
+    const LevelManager& level = *LevelManager::THIS;
+    const int col = square ? square->col : 0;
+    const int row = square ? square->row : 0;
+    std::vector<int> neighbourColors;
+    const auto probe = [&](int probeCol, int probeRow, bool (Square::*passes)() const) {
+        const Square* cell = level.GetSquare(probeCol, probeRow, false);
+        if (cell && (cell->*passes)() && cell->item) neighbourColors.push_back(cell->item->color());
+    };
+    if (col >= 2) probe(col - 1, row, &Square::CanGoInto);
+    if (col < level.maxCols - 1) probe(col + 1, row, &Square::CanGoOut);
+    if (row < level.maxRows) probe(col, row + 1, &Square::CanGoOut);
+
+    std::vector<int> allowed;
+    for (int color = 0; color < level.colorLimit; ++color) {
+        bool excluded = color == exceptColor;
+        for (const int neighbour : neighbourColors) excluded = excluded || neighbour == color;
+        if (!excluded) allowed.push_back(color);
+    }
+    const int fallback = Random::Range(0, level.colorLimit);
+    if (allowed.empty()) return fallback;
+    return allowed[static_cast<std::size_t>(Random::Range(0, static_cast<int>(allowed.size())))];
+}
+
+void Item::SetColor(int col) {
+    COLOR = col;
+    if (HasEntry(items, col)) sprRenderer->sprite = items[col];
+}
+
+void Item::SetSpriteByType(ItemsTypes type) {
+    const auto show = [this](const std::vector<std::string>& pictures, int index) {
+        if (HasEntry(pictures, index)) sprRenderer->sprite = pictures[index];
+    };
+    const bool ownColor = COLOR >= 0 && static_cast<std::size_t>(COLOR) < stripedItems.size();
+    switch (type) {
+        case ItemsTypes::VERTICAL_STRIPPED:
+            if (ownColor) sprRenderer->sprite = stripedItems[COLOR].vertical;
+            break;
+        case ItemsTypes::HORIZONTAL_STRIPPED:
+            if (ownColor) sprRenderer->sprite = stripedItems[COLOR].horizontal;
+            break;
+        case ItemsTypes::PACKAGE:
+            show(packageItems, COLOR);
+            break;
+        case ItemsTypes::MEGABOMB:
+            show(megaBombItems, 0);
+            break;
+        case ItemsTypes::BOMB:
+            show(bombItems, COLOR);
+            break;
+        default:
+            break;
+    }
+}
+
+// Slot 0 is asked first; the first slot whose conditions all hold decides.
+bool Item::BecomeIngredient(bool onlyNONEType) {
+    const LevelManager& level = *LevelManager::THIS;
+    for (int slot = 0; slot < 2; ++slot) {
+        const Ingredients kind = level.ingrTarget[slot];
+        const int colorCode = kIngredientBase + static_cast<int>(kind);
+        const bool eligible = level.target == Target::INGREDIENT &&
+                              (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
+                              (level.Limit <= 1 || Random::Range(0, level.Limit) == 0) && square &&
+                              square->row != level.maxRows - 1 && !onlyNONEType &&
+                              IngredientsOnBoard(world(), colorCode) < level.ingrCountTarget[slot];
+        if (!eligible) continue;
+        if (static_cast<int>(kind) != slot + 1) return false;
+        StartFalling();
+        currentType = ItemsTypes::INGREDIENT;
+        COLOR = colorCode;
+        if (HasEntry(ingredientItems, slot)) sprRenderer->sprite = ingredientItems[slot];
+        gameObject().SetName("ingredient_" + std::to_string(COLOR));
+        return true;
+    }
+    return false;
+}
+
+void Item::ShowPrefabLook() {
+    if (prefabs.empty()) return;
+    sprRenderer->enabled(false);
+    for (GameObject* child : gameObject().children()) {
+        if (child->name() != "Sprite") world().Destroy(child);
+    }
+    if (!HasEntry(prefabs, COLOR)) return;
+    if (GameObject* look = world().Instantiate(prefabs[COLOR], transform().position(), 0.0f, &gameObject())) {
+        look->transform().localPosition = Vector3::zero();
+    }
+}
+
+}  // namespace tessera
