@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace tessera {
 
@@ -14,7 +15,14 @@ public:
     GameObjectHandle() = default;
 
     GameObject* get() const;
-    GameObject* operator->() const { return get(); }
+    // Reaching through an empty handle is a fault in the caller: it stops the program at
+    // once instead of touching freed memory. Test the handle first.
+    GameObject* operator->() const {
+        GameObject* live = get();
+        if (!live) [[unlikely]]
+            std::abort();
+        return live;
+    }
     explicit operator bool() const { return get() != nullptr; }
     friend bool operator==(const GameObjectHandle&, const GameObjectHandle&) = default;
 

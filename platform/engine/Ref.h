@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameObjectHandle.h"
 
@@ -16,8 +18,10 @@ public:
     Ref(T& component) : Ref(&component) {}  // NOLINT(google-explicit-constructor)
 
     T* get() const { return object_ ? component_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through an empty reference is a fault in the caller: it stops the program
+    // at once instead of touching freed memory. Test the reference first.
+    T* operator->() const { return &Live(); }
+    T& operator*() const { return Live(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Ref{}; }
 
@@ -26,6 +30,13 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    T& Live() const {
+        T* live = get();
+        if (!live) [[unlikely]]
+            std::abort();
+        return *live;
+    }
+
     GameObjectHandle object_;
     T* component_ = nullptr;
 };

@@ -237,10 +237,8 @@ void World::EndConstruction(std::size_t firstWaiting) {
     // entries back off the end, so the index stays good.
     for (std::size_t i = firstWaiting; i < waitingToWake_.size(); ++i) {
         Behaviour& behaviour = *waitingToWake_[i];
-        if (!behaviour.awake_ && behaviour.isActiveAndEnabled()) {
+        if (!behaviour.awake_ && !behaviour.destroyed_ && behaviour.gameObject().activeInHierarchy()) {
             Activate(behaviour);
-        } else if (!behaviour.awake_ && !behaviour.destroyed_ && behaviour.gameObject().activeInHierarchy()) {
-            Wake(behaviour);
         }
     }
     waitingToWake_.resize(std::min(firstWaiting, waitingToWake_.size()));
