@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     GameObjectHandle lifeShop;
     GameObjectHandle GameField;
     bool shopEnabled = false;
+    // Space, W and L act only when set: a desktop player must not win by pressing W.
+    bool developerKeys = false;
 
     // --- Board ------------------------------------------------------------------------
     float squareWidth = 1.2f;
@@ -232,11 +235,14 @@ public:
     void CheckCollectedTarget(GameObject& obj);
     // Starts the win/lose decision of a settled board.
     void CheckWinLose();
+    // Sets up the goal panels of the level just built.
+    void InitTargets();
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void RunEntryActions(GameState state);
@@ -252,6 +258,18 @@ private:
     Routine RegenMatchesCor(bool onlyFallingMode);
     void HandleTouchDown();
     void HandleTouchUp();
+    void HandleDeveloperKeys();
+    void HandleBackKey();
+    // The piece whose collider holds the pointer, and the pointer's board-space position.
+    Item* PieceUnderPointer(Vector3& pointer) const;
+    // Arms a tap boost's effect on the piece's cell and spends the boost.
+    void StartBoostEffect(Item& piece, std::string_view clip, std::string_view effect);
+    // Reads a level text into this controller; an error line names the resource on failure.
+    void ProcessLevelText(const std::string& text, const std::string& resource);
+    // A menu under a root canvas ("CanvasGlobal", "Canvas"), shown or hidden.
+    GameObject* FindMenu(std::string_view canvas, std::string_view menu) const;
+    void ShowMenu(std::string_view canvas, std::string_view menu);
+    Routine PreWinAnimationsCor();
 
     RoutineHandle timeTick_;
 };

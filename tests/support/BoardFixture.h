@@ -69,6 +69,7 @@ public:
             return;
         }
         level_->levelLoaded = true;
+        LevelManager::Score = 0;
         level_->GenerateLevel();
         level_->GenerateOutline();
         if (!dump.empty()) Load(dump);

@@ -1,0 +1,110 @@
+#include "level/GameScene.h"
+
+#include <string_view>
+
+#include "board/BoardTemplates.h"
+#include "board/EffectTemplates.h"
+#include "board/ItemTemplate.h"
+#include "hints/AI.h"
+#include "level/AnalyticsListener.h"
+#include "level/LevelManager.h"
+#include "meta/AnimationManager.h"
+#include "meta/InitScript.h"
+#include "meta/LevelsMap.h"
+#include "meta/MapCamera.h"
+#include "meta/MusicBase.h"
+#include "meta/SoundBase.h"
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr float kMapHalfHeight = 5.3f;
+constexpr float kCameraDepth = -10.0f;
+
+GameObject* CreateMenu(World& world, std::string_view name, GameObject& canvas) {
+    GameObject* menu = world.CreateGameObject(std::string(name), &canvas);
+    menu->AddComponent<AnimationManager>();
+    menu->SetActive(false);
+    return menu;
+}
+
+}  // namespace
+
+void GameScene::Register(World& world) {
+    RegisterBoardTemplates(world);
+    RegisterItemTemplate(world);
+    RegisterEffectTemplates(world);
+    world.RegisterScene(kName, &GameScene::Build);
+}
+
+void GameScene::Build(World& world) {
+    // The level's canvas comes first, so a search for "Canvas" finds it before the
+    // in-level interface's canvas of the same name.
+    BuildLevelCanvas(world);
+    BuildMenuCanvas(world);
+    BuildCamera(world);
+    BuildLevelController(world);
+    BuildSoundPlayers(world);
+    world.CreateGameObject("InitScript")->AddComponent<InitScript>();
+}
+
+void GameScene::BuildCamera(World& world) {
+    GameObject* camera = world.CreateGameObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().localPosition = {0.0f, 0.0f, kCameraDepth};
+    camera->AddComponent<Camera>().orthographicSize = kMapHalfHeight;
+    camera->AddComponent<MapCamera>();
+}
+
+void GameScene::BuildLevelCanvas(World& world) {
+    GameObject* canvas = world.CreateGameObject("Canvas");
+    GameObject* prePlay = CreateMenu(world, "PrePlay", *canvas);
+    auto& animator = prePlay->AddComponent<Animator>();
+    animator.AddClip(AnimationClip(AnimationManager::kOpenClip, kPrePlaySeconds)
+                         .AddEvent(kPrePlaySeconds, AnimationManager::kOpeningFinished));
+    CreateMenu(world, "NoMoreMatches", *canvas);
+    world.CreateGameObject("CanvasScore");
+}
+
+void GameScene::BuildMenuCanvas(World& world) {
+    GameObject* canvas = world.CreateGameObject("CanvasGlobal");
+    for (std::string_view menu : {"MenuPlay", "MenuPause", "MenuComplete", "MenuFailed", "PreFailed", "RateMenu"}) {
+        CreateMenu(world, menu, *canvas);
+    }
+}
+
+void GameScene::BuildLevelController(World& world) {
+    GameObject* level = world.CreateGameObject("Level");
+    GameObject* levelCanvas = world.CreateGameObject("Canvas", level);
+    world.CreateGameObject("Panel", levelCanvas);
+    GameObject* map = world.CreateGameObject("LevelsMap");
+    map->AddComponent<LevelsMap>();
+
+    GameObject* controllerObject = world.CreateGameObject("LevelManager");
+    GameObject* board = world.CreateGameObject("GameField", controllerObject);
+    auto& controller = controllerObject->AddComponent<LevelManager>();
+    controller.GameField = board->handle();
+    controller.Level = level->handle();
+    controller.LevelsMapGO = map->handle();
+    controllerObject->AddComponent<AI>();
+    controllerObject->AddComponent<AnalyticsListener>();
+}
+
+void GameScene::BuildSoundPlayers(World& world) {
+    // Both survive scene loads; the copies a reload builds remove themselves.
+    GameObject* sound = world.CreateGameObject("SoundBase");
+    sound->AddComponent<AudioSource>();
+    sound->AddComponent<SoundBase>();
+    GameObject* music = world.CreateGameObject("Music");
+    music->AddComponent<AudioSource>().loop = true;
+    music->AddComponent<MusicBase>();
+}
+
+}  // namespace tessera

@@ -1,0 +1,33 @@
+#include "meta/MusicBase.h"
+
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+void MusicBase::Awake() {
+    if (Instance && Instance != this) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    if (!gameObject().GetComponent<AudioSource>()) gameObject().AddComponent<AudioSource>();
+    world().DontDestroyOnLoad(&gameObject());
+}
+
+void MusicBase::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MusicBase::RestartTrack(int track) {
+    AudioSource* source = gameObject().GetComponent<AudioSource>();
+    if (!source) return;
+    source->Stop();
+    if (track < 0 || track >= static_cast<int>(music.size())) return;
+    source->loop = true;
+    source->clip = music[static_cast<std::size_t>(track)];
+    source->Play();
+}
+
+}  // namespace tessera

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+
+namespace tessera {
+
+// The music player: the map tune first, the level tune second. Exists once per run and is
+// kept across scene loads; a second one removes itself.
+class MusicBase : public Behaviour {
+public:
+    static inline thread_local MusicBase* Instance = nullptr;
+
+    std::vector<std::string> music{"music_map", "music_level"};
+
+    // Stops what plays and starts the track from its beginning, looping. An index outside
+    // the list only stops the music.
+    void RestartTrack(int track);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace tessera

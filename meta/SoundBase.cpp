@@ -1,0 +1,39 @@
+#include "meta/SoundBase.h"
+
+#include "platform/ISettingsStore.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+void SoundBase::Awake() {
+    if (Instance && Instance != this) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    if (!gameObject().GetComponent<AudioSource>()) gameObject().AddComponent<AudioSource>();
+    world().DontDestroyOnLoad(&gameObject());
+}
+
+void SoundBase::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SoundBase::PlayOneShot(std::string_view clip) {
+    // A player who never touched the toggle hears sound.
+    if (world().services().settings->GetInt("Sound", 1) == 0) return;
+    if (AudioSource* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(clip);
+}
+
+void SoundBase::PlayRandom(const std::vector<std::string>& clips) {
+    if (clips.empty()) return;
+    PlayOneShot(clips[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(clips.size())))]);
+}
+
+void SoundBase::Play(std::string_view clip) {
+    if (Instance) Instance->PlayOneShot(clip);
+}
+
+}  // namespace tessera

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "level/GameScene.h"
+#include "level/LevelManager.h"
+#include "platform/Services.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/MemoryLog.h"
+#include "platform/engine/MemoryResources.h"
+#include "platform/engine/MemorySettingsStore.h"
+#include "platform/engine/NullApplication.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
+#include "tests/support/RecordingAnalytics.h"
+#include "tests/support/RecordingAudio.h"
+
+namespace tessera {
+
+// A whole game without a window: in-memory services, a seeded world, the scene "game"
+// loaded and started, so the level controller sits on the map. Time moves only when the
+// test steps it.
+//
+//     GameFixture game;
+//     game.AddLevel(1, "SIZE 3/3\n10 10 10\n10 10 10\n10 10 10\n");
+//     game.controller().gameStatus(GameState::PrepareGame);
+//     ASSERT_TRUE(game.RunUntil(GameState::WaitForPopup, 5.0f));
+class GameFixture {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    // `beforeLoad` runs after the templates are registered and before the scene is built:
+    // the place to replace a template or preset a setting the start-up reads.
+    explicit GameFixture(std::uint64_t seed = 1, const std::function<void(GameFixture&)>& beforeLoad = {})
+        : world(Services{&log, &settings, &resources, &clock, &analytics, &audio, &application}),
+          scope_(world) {
+        ClearNotifications();
+        world.random().Seed(seed);
+        GameScene::Register(world);
+        if (beforeLoad) beforeLoad(*this);
+        world.LoadScene(GameScene::kName);
+        world.Step(kFrameSeconds);  // builds the scene at the end of the frame
+        world.Step(kFrameSeconds);  // starts it: the controller enters Map
+    }
+    ~GameFixture() { ClearNotifications(); }
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    // The text of the resource "Levels/<number>".
+    void AddLevel(int number, std::string text) { resources.Add("Levels/" + std::to_string(number), std::move(text)); }
+
+    LevelManager& controller() const { return *LevelManager::THIS; }
+
+    // Steps frames until the controller is in the state; false if it is not after the limit.
+    bool RunUntil(GameState state, float limitSeconds) {
+        return world.RunUntil([state] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == state; },
+                              limitSeconds, kFrameSeconds);
+    }
+    void RunFor(float seconds) { world.RunFor(seconds, kFrameSeconds); }
+
+    std::vector<std::string> LogLines(LogLevel level) const {
+        std::vector<std::string> lines;
+        for (const MemoryLog::Line& line : log.lines()) {
+            if (line.level == level) lines.push_back(line.text);
+        }
+        return lines;
+    }
+
+    // The notifications are per thread, not per world: a test starts and ends with none.
+    static void ClearNotifications() {
+        for (Event<>* notification :
+             {&LevelManager::OnMapState, &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded,
+              &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay,
+              &LevelManager::OnWin, &LevelManager::OnLose}) {
+            notification->Clear();
+        }
+    }
+
+    MemoryLog log;
+    MemorySettingsStore settings;
+    MemoryResources resources;
+    ManualClock clock{ManualClock::TimePoint{std::chrono::hours(24 * 365 * 56)}};
+    RecordingAnalytics analytics;
+    RecordingAudio audio;
+    NullApplication application;
+    World world;
+
+private:
+    WorldScope scope_;
+};
+
+}  // namespace tessera
