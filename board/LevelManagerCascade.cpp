@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "board/CombineManager.h"
+#include "board/Item.h"
+#include "board/PieceSpot.h"
+#include "board/Square.h"
+#include "hints/AI.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr float kPollSeconds = 0.1f;
+constexpr float kSpecialMemberPause = 0.1f;  // lets a special piece's effect show before the next member goes
+constexpr float kSpecialBirthPause = 0.5f;   // the dragged piece becoming special appears first
+constexpr float kDropPause = 0.2f;
+constexpr int kDropPasses = 20;              // each pass moves a piece one receptive cell down
+constexpr int kPraiseCombo = 3;
+
+// Calls the action on every cell that exists and is not a hole, column by column from
+// the left, each column from the bottom up: the order in which pieces are moved down.
+template <class Action>
+void ForEachCellBottomUp(const LevelManager& level, Action action) {
+    for (int col = 0; col < level.maxCols; ++col) {
+        for (int row = level.maxRows - 1; row >= 0; --row) {
+            if (Square* cell = level.GetSquare(col, row)) action(*cell);
+        }
+    }
+}
+
+// The groups as weak references: members of a group may be removed (by a neighbour's
+// special effect) while the cascade waits between them.
+std::vector<std::vector<Ref<Item>>> Weak(const std::vector<LevelManager::PieceList>& groups) {
+    std::vector<std::vector<Ref<Item>>> weak;
+    weak.reserve(groups.size());
+    for (const LevelManager::PieceList& group : groups) weak.emplace_back(group.begin(), group.end());
+    return weak;
+}
+
+bool AnyPieceObject(const World& world, bool (*unfinished)(const Item&)) {
+    for (GameObject* object : world.FindGameObjectsWithTag("Item")) {
+        const Item* piece = object->GetComponent<Item>();
+        if (!piece || unfinished(*piece)) return true;
+    }
+    return false;
+}
+
+// A type change waits for the end of the piece's appear clip; every other clip may stop.
+void StopPieceAnimations(const LevelManager& level) {
+    for (Item* piece : level.GetItems()) {
+        if (piece && piece->anim && piece->NextType() == ItemsTypes::NONE) piece->anim->Stop();
+    }
+}
+
+void RemoveStrayPieces(const LevelManager& level) {
+    for (Item* piece : level.GetItems()) {
+        if (piece && (!piece->square || piece->square->item.get() != piece)) {
+            piece->gameObject().world().Destroy(&piece->gameObject());
+        }
+    }
+}
+
+bool CanThriveInto(const Square& cell) {
+    return cell.CanGoInto() && cell.type == SquareTypes::EMPTY && cell.item &&
+           cell.item->currentType == ItemsTypes::NONE;
+}
+
+// One thriving block grows onto a neighbouring plain piece; at most one per cascade.
+void SpreadThriving(LevelManager& level) {
+    for (int col = 0; col < level.maxCols; ++col) {
+        for (int row = level.maxRows - 1; row >= 0; --row) {
+            const Square* cell = level.GetSquare(col, row);
+            if (!cell || cell->type != SquareTypes::THRIVING) continue;
+            for (Square* neighbour : cell->GetAllNeghbors()) {
+                if (!CanThriveInto(*neighbour)) continue;
+                level.CreateObstacles(neighbour->col, neighbour->row, 1, 0, *neighbour, SquareTypes::THRIVING);
+                return;
+            }
+        }
+    }
+}
+
+void ShowPraise(const LevelManager& level) {
+    if (level.gratzWords.empty()) return;
+    const int chosen = Random::Range(0, static_cast<int>(level.gratzWords.size()));
+    if (GameObject* caption = level.gratzWords[static_cast<std::size_t>(chosen)].get()) caption->SetActive(true);
+}
+
+void RestartHintSearch() {
+    if (AI::THIS) AI::THIS->StartCoroutine(AI::THIS->CheckPossibleCombines());
+}
+
+}  // namespace
+
+void LevelManager::FallingDown() { StartCoroutine(FallingDownCor()); }
+
+void LevelManager::FindMatchDelay() { StartCoroutine(FindMatchDelayCor()); }
+
+void LevelManager::FindMatches() { FallingDown(); }
+
+Routine LevelManager::FindMatchDelayCor() {
+    co_await WaitForSeconds{kDropPause};
+    FallingDown();
+}
+
+// Ingredient collection fills this in; until then no piece leaves through the bottom row.
+void LevelManager::CheckIngredient() {}
+
+Routine LevelManager::FallingDownCor() {
+    nearEmptySquareDetected = false;
+    combo = 0;
+    if (AI::THIS) AI::THIS->allowShowTip = false;
+    StopPieceAnimations(*this);
+    while (true) {
+        co_await WaitForSeconds{kPollSeconds};
+
+        combinedItems = combineManager->GetCombine();
+        if (!combinedItems.empty()) ++combo;
+        for (const std::vector<Ref<Item>>& group : Weak(combinedItems)) {
+            for (const Ref<Item>& member : group) {
+                if (member && member->currentType != ItemsTypes::NONE) co_await WaitForSeconds{kSpecialMemberPause};
+                if (member) member->DestroyItem(true, "", false);
+            }
+        }
+        for (const Ref<Item>& piece : std::exchange(destroyAnyway, {})) {
+            if (piece) piece->DestroyItem(true, "", true);
+        }
+        if (lastDraggedItem) {
+            if (lastDraggedItem->NextType() != ItemsTypes::NONE) co_await WaitForSeconds{kSpecialBirthPause};
+            lastDraggedItem.reset();
+        }
+        while (!IsAllDestoyFinished()) co_await WaitForSeconds{kPollSeconds};
+
+        for (int pass = 0; pass < kDropPasses; ++pass) {
+            ForEachCellBottomUp(*this, [](Square& cell) { cell.FallOut(); });
+        }
+        if (!nearEmptySquareDetected) co_await WaitForSeconds{kDropPause};
+
+        CheckIngredient();
+        ForEachCellBottomUp(*this, [](Square& cell) {
+            if (!cell.IsNone() && cell.item) cell.item->StartFalling();
+        });
+        co_await WaitForSeconds{kDropPause};
+        GenerateNewItems(true);
+        RegenMatches(true);
+        co_await WaitForSeconds{kPollSeconds};
+        while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
+
+        nearEmptySquareDetected = false;
+        ForEachCellBottomUp(*this, [this](Square& cell) {
+            if (!cell.IsNone() && cell.item && cell.item->GetNearEmptySquares()) nearEmptySquareDetected = true;
+        });
+        while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
+
+        if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+        if (GetMatches(FindSeparating::NONE, 3).empty() && !nearEmptySquareDetected) break;
+    }
+
+    RemoveStrayPieces(*this);
+    if (!thrivingBlockDestroyed) SpreadThriving(*this);
+    thrivingBlockDestroyed = false;
+    if (gameStatus() == GameState::Playing && !ingredientFly) CheckWinLose();
+    if (combo >= kPraiseCombo && gameStatus() == GameState::Playing) {
+        ShowPraise(*this);
+        combo = 0;
+    }
+    CheckItemsPositions();
+    dragBlocked = false;
+    if (gameStatus() == GameState::Playing) RestartHintSearch();
+}
+
+void LevelManager::GenerateNewItems(bool falling) {
+    ForEachCellBottomUp(*this, [falling](Square& cell) {
+        if (cell.IsNone() || !cell.CanGoInto() || cell.item) return;
+        if (falling && cell.IsHaveSolidAbove()) return;
+        cell.GenItem(falling);
+    });
+    // Timed bombs come only with the first fill.
+    for (SquareBlocks& record : levelSquaresFile) {
+        if (record.obstacle == SquareTypes::BOMB) record.obstacle = SquareTypes::NONE;
+    }
+}
+
+void LevelManager::CheckItemsPositions() {
+    for (Item* piece : GetItems()) {
+        if (piece && piece->square) piece->transform().SetPosition(PieceSpot(*piece->square));
+    }
+}
+
+bool LevelManager::IsAllDestoyFinished() const {
+    return !AnyPieceObject(world(), [](const Item& piece) { return piece.destroying && !piece.animationFinished; });
+}
+
+bool LevelManager::IsAllItemsFallDown() const {
+    if (gameStatus() == GameState::PreWinAnimations) return true;
+    return !AnyPieceObject(world(), [](const Item& piece) { return piece.falling; });
+}
+
+LevelManager::PieceList LevelManager::GetItems() const {
+    PieceList pieces;
+    for (int row = 0; row < maxRows; ++row) {
+        for (int col = 0; col < maxCols; ++col) {
+            if (const Square* cell = GetSquare(col, row)) pieces.push_back(cell->item.get());
+        }
+    }
+    return pieces;
+}
+
+LevelManager::PieceList LevelManager::GetRandomItems(int count) {
+    PieceList candidates;
+    for (GameObject* object : world().FindGameObjectsWithTag("Item")) {
+        Item* piece = object->GetComponent<Item>();
+        if (piece && piece->currentType == ItemsTypes::NONE && piece->NextType() == ItemsTypes::NONE &&
+            !piece->destroying) {
+            candidates.push_back(piece);
+        }
+    }
+    const std::size_t wanted = std::min(static_cast<std::size_t>(std::max(count, 0)), candidates.size());
+    PieceList chosen;
+    while (chosen.size() < wanted) {
+        Item* drawn = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        if (std::find(chosen.begin(), chosen.end(), drawn) == chosen.end()) chosen.push_back(drawn);
+    }
+    return chosen;
+}
+
+}  // namespace tessera

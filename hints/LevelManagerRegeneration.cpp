@@ -1,0 +1,93 @@
+#include <string>
+
+#include "board/Item.h"
+#include "hints/AI.h"
+#include "level/LevelManager.h"
+#include "meta/SoundBase.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr float kAnnouncementSeconds = 1.0f;
+constexpr float kFadeOutSeconds = 0.5f;  // the removed pieces fade while the new ones wait
+// Re-colouring normally settles in a pass or two; a level with a single colour never
+// can, so the loop gives up rather than hang the game.
+constexpr int kMaxRecolourPasses = 100;
+
+void ShowNoMoreMatchesBanner(const World& world) {
+    GameObject* canvas = world.Find("Canvas");
+    if (GameObject* banner = canvas ? canvas->Find("NoMoreMatches") : nullptr) banner->SetActive(true);
+}
+
+// Gives every piece of every line a new colour: the first avoids the line's colour, the
+// next ones that colour + 1, + 2, ...
+void RecolourLines(const std::vector<LevelManager::PieceList>& lines) {
+    for (const LevelManager::PieceList& line : lines) {
+        int offset = 0;
+        for (Item* piece : line) {
+            piece->GenColor(piece->color() + offset, false);
+            ++offset;
+        }
+    }
+}
+
+}  // namespace
+
+void LevelManager::NoMatches() { StartCoroutine(NoMatchesCor()); }
+
+Routine LevelManager::NoMatchesCor() {
+    if (gameStatus() != GameState::Playing) co_return;
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->noMatch);
+    ShowNoMoreMatchesBanner(world());
+    gameStatus(GameState::RegenLevel);
+    co_await WaitForSeconds{kAnnouncementSeconds};
+    ReGenLevel();
+}
+
+void LevelManager::ReGenLevel() {
+    itemsHided = false;
+    DragBlocked(true);
+    if (gameStatus() != GameState::Playing) DestroyItems(gameStatus() == GameState::RegenLevel);
+    OnLevelLoaded.Raise();
+    RegenMatches(false);
+    OnLevelLoaded.Raise();
+}
+
+void LevelManager::RegenMatches(bool onlyFallingMode) { StartCoroutine(RegenMatchesCor(onlyFallingMode)); }
+
+Routine LevelManager::RegenMatchesCor(bool onlyFallingMode) {
+    if (gameStatus() == GameState::RegenLevel) co_await WaitForSeconds{kFadeOutSeconds};
+    if (onlyFallingMode) {
+        onlyFalling = true;
+    } else {
+        GenerateNewItems(false);
+    }
+    co_await WaitForFixedUpdate{};
+
+    std::vector<PieceList> lines = GetMatches(FindSeparating::NONE, 3);
+    for (int pass = 0; !lines.empty(); ++pass) {
+        if (pass == kMaxRecolourPasses) {
+            Log::Warning("Lines still on the board after " + std::to_string(kMaxRecolourPasses) +
+                         " re-colouring passes (level " + std::to_string(currentLevel) + ", " +
+                         std::to_string(colorLimit) + " colours); leaving them as they are");
+            break;
+        }
+        RecolourLines(lines);
+        lines = GetMatches(FindSeparating::NONE, 3);
+    }
+    co_await WaitForFixedUpdate{};
+
+    SetPreBoosts();
+    onlyFalling = false;
+    if (gameStatus() == GameState::RegenLevel) gameStatus(GameState::Playing);
+    if (!onlyFallingMode) dragBlocked = false;
+    if (AI::THIS) AI::THIS->StartCoroutine(AI::THIS->CheckPossibleCombines());
+}
+
+// Boosts fill this in with the pre-game boosts chosen on the start menu.
+void LevelManager::SetPreBoosts() {}
+
+}  // namespace tessera
