@@ -34,11 +34,12 @@ std::string printable(const std::string& path) {
 
 }  // namespace
 
-CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink)
+CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink,
+                         HashWorkerPool* hashWorkers)
     : config_(std::move(config)),
       log_(logSink),
       storage_(DatabaseFactory::open(config_)),
-      hasher_(config_.hashCost),
+      hasher_(config_.hashCost, hashWorkers),
       throttle_(storage_, clock),
       tokens_(storage_, clock, config_),
       accounts_(storage_, hasher_, tokens_, throttle_, clock, config_, log_),

@@ -3,6 +3,7 @@
 #include "server/AccountRoutes.h"
 #include "server/AccountService.h"
 #include "server/ClientAddress.h"
+#include "server/HashWorkerPool.h"
 #include "server/Clock.h"
 #include "server/PasswordHasher.h"
 #include "server/RecordRoutes.h"
@@ -24,7 +25,9 @@ namespace tessera::cloud {
 // thread pool. The program and the tests both run it through this class.
 class CloudServer {
 public:
-    CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink = stderr);
+    // `hashWorkers` may be null: passwords are then hashed on the request threads.
+    CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink = stderr,
+                HashWorkerPool* hashWorkers = nullptr);
     CloudServer(const CloudServer&) = delete;
     CloudServer& operator=(const CloudServer&) = delete;
     ~CloudServer();

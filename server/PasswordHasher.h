@@ -1,17 +1,19 @@
 #pragma once
 
 #include "server/HashCost.h"
+#include "server/HashWorkerPool.h"
 
 #include <semaphore>
 #include <string>
 
 namespace tessera::cloud {
 
-// argon2id through libsodium. At most one hash per core runs at a time: more would only
-// queue in the CPU while each holds its memory (19 MiB at the default cost).
+// argon2id for account passwords, in helper processes when a pool is given (the program
+// does), else on the calling thread. Either way at most one hash per core runs at a time:
+// more would only queue in the CPU while each holds its memory (19 MiB at the default cost).
 class PasswordHasher {
 public:
-    explicit PasswordHasher(HashCost cost);
+    explicit PasswordHasher(HashCost cost, HashWorkerPool* workers = nullptr);
 
     std::string hash(const std::string& password);
     bool verify(const std::string& storedHash, const std::string& password);
@@ -21,6 +23,7 @@ public:
 
 private:
     HashCost cost_;
+    HashWorkerPool* workers_;
     std::counting_semaphore<1024> slots_;
     std::string dummyHash_;
 };

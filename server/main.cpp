@@ -2,6 +2,7 @@
 #include "server/CommandLine.h"
 #include "server/SystemClock.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -20,6 +21,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<HashWorkerPool> hashWorkers;
+    try {
+        hashWorkers = HashWorkerPool::start(std::max(1u, std::thread::hardware_concurrency()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessera-cloud: %s\n", e.what());
+        return 1;
+    }
+
     // Signals are taken by one thread with sigwait, so stopping runs outside a signal handler.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -29,7 +38,7 @@ int main(int argc, char** argv) {
 
     try {
         SystemClock clock;
-        CloudServer server(parsed.config, clock);
+        CloudServer server(parsed.config, clock, stderr, hashWorkers.get());
         int port = server.start();
         std::fprintf(stderr, "tessera-cloud listening on %s:%d\n", parsed.config.listenHost.c_str(), port);
         std::thread stopper([&] {

@@ -3,6 +3,7 @@
 #include "server/ClientAddress.h"
 #include "server/CommandLine.h"
 #include "server/EmailAddress.h"
+#include "server/HashWorkerPool.h"
 #include "server/PasswordHasher.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,19 @@ TEST(PasswordHasherTest, TheProductionCostIsAtLeastOwaspsMinimum) {
     EXPECT_TRUE(hasher.verify(hash, "correct horse"));
     EXPECT_FALSE(hasher.verify(hash, "correct horsf"));
     EXPECT_NE(hasher.hash("correct horse"), hash) << "salted";
+}
+
+TEST(PasswordHasherTest, HelperProcessesHashAndVerifyLikeTheCallingThread) {
+    auto workers = HashWorkerPool::start(2);
+    PasswordHasher inProcess{HashCost{8, 1}};
+    PasswordHasher helpers{HashCost{8, 1}, workers.get()};
+    const char text[] = "pass\nword with a newline and \0 a nul";
+    std::string password(text, sizeof text - 1);
+    std::string fromHelper = helpers.hash(password);
+    EXPECT_EQ(fromHelper.rfind("$argon2id$v=19$m=8,t=1,p=1$", 0), 0u) << fromHelper;
+    EXPECT_TRUE(inProcess.verify(fromHelper, password));
+    EXPECT_TRUE(helpers.verify(inProcess.hash(password), password));
+    EXPECT_FALSE(helpers.verify(fromHelper, "pass"));
 }
 
 }  // namespace
