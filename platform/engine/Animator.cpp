@@ -14,25 +14,6 @@ namespace {
 // A very short looping clip under a very long frame passes through its events only so
 // many times; the rest of the frame is skipped.
 constexpr int kMaxLoopPassesPerAdvance = 64;
-
-template <class Value>
-void Store(std::vector<std::pair<std::string, Value>>& parameters, std::string_view name, Value value) {
-    for (auto& [existing, stored] : parameters) {
-        if (existing == name) {
-            stored = value;
-            return;
-        }
-    }
-    parameters.emplace_back(std::string(name), value);
-}
-
-template <class Value>
-Value Lookup(const std::vector<std::pair<std::string, Value>>& parameters, std::string_view name) {
-    for (const auto& [existing, stored] : parameters) {
-        if (existing == name) return stored;
-    }
-    return Value{};
-}
 }  // namespace
 
 void Animator::AddClip(AnimationClip clip) {
@@ -61,7 +42,7 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 
 bool Animator::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
-void Animator::MapTrigger(std::string trigger, std::string clip) { Store(triggerClips_, trigger, std::move(clip)); }
+void Animator::MapTrigger(std::string trigger, std::string clip) { triggerClips_.Set(trigger, std::move(clip)); }
 
 void Animator::Play(std::string_view clip) {
     const AnimationClip* found = FindClip(clip);
@@ -82,18 +63,22 @@ void Animator::Stop() { playing_ = false; }
 
 void Animator::SetTrigger(std::string_view trigger) {
     lastTrigger_ = trigger;
-    for (const auto& [mapped, clip] : triggerClips_) {
-        if (mapped == trigger) {
-            Play(clip);
-            return;
-        }
-    }
+    // A copy: the clip's events may remap the trigger.
+    if (const std::string* clip = triggerClips_.Find(trigger)) Play(std::string(*clip));
 }
 
-void Animator::SetInteger(std::string_view parameter, int value) { Store(integers_, parameter, value); }
-int Animator::GetInteger(std::string_view parameter) const { return Lookup(integers_, parameter); }
-void Animator::SetBool(std::string_view parameter, bool value) { Store(bools_, parameter, value); }
-bool Animator::GetBool(std::string_view parameter) const { return Lookup(bools_, parameter); }
+void Animator::SetInteger(std::string_view parameter, int value) { integers_.Set(parameter, value); }
+void Animator::SetBool(std::string_view parameter, bool value) { bools_.Set(parameter, value); }
+
+int Animator::GetInteger(std::string_view parameter) const {
+    const int* value = integers_.Find(parameter);
+    return value ? *value : 0;
+}
+
+bool Animator::GetBool(std::string_view parameter) const {
+    const bool* value = bools_.Find(parameter);
+    return value && *value;
+}
 
 const std::string& Animator::currentClip() const {
     static const std::string kNone;

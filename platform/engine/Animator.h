@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/NamedList.h"
 
 namespace tessera {
 
@@ -52,9 +52,9 @@ private:
     bool FireEventsUpTo(const AnimationClip& clip, float time);
 
     std::vector<AnimationClip> clips_;
-    std::vector<std::pair<std::string, std::string>> triggerClips_;
-    std::vector<std::pair<std::string, int>> integers_;
-    std::vector<std::pair<std::string, bool>> bools_;
+    NamedList<std::string> triggerClips_;
+    NamedList<int> integers_;
+    NamedList<bool> bools_;
     std::string lastTrigger_;
     std::size_t current_ = 0;
     bool hasCurrent_ = false;

@@ -14,25 +14,17 @@ bool Behaviour::isActiveAndEnabled() const { return !destroyed_ && enabled() && 
 World& Behaviour::world() const { return gameObject().world(); }
 
 void Behaviour::RegisterOperation(std::string name, std::function<void()> operation) {
-    for (auto& [existing, registered] : operations_) {
-        if (existing == name) {
-            registered = std::move(operation);
-            return;
-        }
-    }
-    operations_.emplace_back(std::move(name), std::move(operation));
+    operations_.Set(name, std::move(operation));
 }
 
 bool Behaviour::Invoke(std::string_view name) {
-    for (const auto& [existing, registered] : operations_) {
-        if (existing != name) continue;
-        // A copy, so the operation may re-register itself while it runs.
-        const std::function<void()> operation = registered;
-        WorldScope scope(world());
-        if (operation) operation();
-        return true;
-    }
-    return false;
+    const std::function<void()>* registered = operations_.Find(name);
+    if (!registered) return false;
+    // A copy, so the operation may re-register itself while it runs.
+    const std::function<void()> operation = *registered;
+    WorldScope scope(world());
+    if (operation) operation();
+    return true;
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {

@@ -4,10 +4,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/NamedList.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -61,7 +60,7 @@ private:
 
     void EnabledChanged() override;
 
-    std::vector<std::pair<std::string, std::function<void()>>> operations_;
+    NamedList<std::function<void()>> operations_;
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -282,29 +282,20 @@ void World::RunUpdates() {
 // ----- templates and scenes -----
 
 void World::RegisterTemplate(std::string path, std::function<GameObject*(World&)> factory) {
-    for (auto& [existing, registered] : templates_) {
-        if (existing == path) {
-            registered = std::move(factory);
-            return;
-        }
-    }
-    templates_.emplace_back(std::move(path), std::move(factory));
+    templates_.Set(path, std::move(factory));
 }
 
-bool World::HasTemplate(std::string_view path) const {
-    return std::any_of(templates_.begin(), templates_.end(), [path](const auto& entry) { return entry.first == path; });
-}
+bool World::HasTemplate(std::string_view path) const { return templates_.Contains(path); }
 
 GameObject* World::Instantiate(std::string_view path, Vector3 position, float rotation, GameObject* parent) {
-    const auto found = std::find_if(templates_.begin(), templates_.end(),
-                                    [path](const auto& entry) { return entry.first == path; });
     WorldScope scope(*this);
-    if (found == templates_.end()) {
+    const auto* found = templates_.Find(path);
+    if (!found) {
         Log::Error("No template is registered under \"" + std::string(path) + "\"");
         return nullptr;
     }
     // A copy: the factory may register templates while it runs.
-    const std::function<GameObject*(World&)> factory = found->second;
+    const std::function<GameObject*(World&)> factory = *found;
     ConstructionScope construction(*this);
     GameObject* made = factory ? factory(*this) : nullptr;
     if (!made) {
@@ -317,19 +308,10 @@ GameObject* World::Instantiate(std::string_view path, Vector3 position, float ro
     return made;
 }
 
-void World::RegisterScene(std::string name, std::function<void(World&)> builder) {
-    for (auto& [existing, registered] : scenes_) {
-        if (existing == name) {
-            registered = std::move(builder);
-            return;
-        }
-    }
-    scenes_.emplace_back(std::move(name), std::move(builder));
-}
+void World::RegisterScene(std::string name, std::function<void(World&)> builder) { scenes_.Set(name, std::move(builder)); }
 
 void World::LoadScene(std::string_view name) {
-    const bool known = std::any_of(scenes_.begin(), scenes_.end(), [name](const auto& entry) { return entry.first == name; });
-    if (!known) {
+    if (!scenes_.Contains(name)) {
         WorldScope scope(*this);
         Log::Error("No scene is registered under \"" + std::string(name) + "\"");
         return;
@@ -345,9 +327,8 @@ void World::LoadRequestedScene() {
         GameObject* root = roots_[i];
         if (root && !root->keptOnLoad_) Destroy(root);
     }
-    const auto found = std::find_if(scenes_.begin(), scenes_.end(),
-                                    [this](const auto& entry) { return entry.first == requestedScene_; });
-    const std::function<void(World&)> builder = found->second;
+    const auto* found = scenes_.Find(requestedScene_);
+    const std::function<void(World&)> builder = found ? *found : nullptr;
     sceneName_ = requestedScene_;
     ConstructionScope construction(*this);
     if (builder) builder(*this);

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/InputState.h"
+#include "platform/engine/NamedList.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Vector2.h"
@@ -207,8 +208,8 @@ private:
     mutable GameObjectHandle mainCameraObject_;
     mutable Camera* mainCamera_ = nullptr;
 
-    std::vector<std::pair<std::string, std::function<GameObject*(World&)>>> templates_;
-    std::vector<std::pair<std::string, std::function<void(World&)>>> scenes_;
+    NamedList<std::function<GameObject*(World&)>> templates_;
+    NamedList<std::function<void(World&)>> scenes_;
     std::string sceneName_;
     std::string requestedScene_;
     bool sceneRequested_ = false;
