@@ -102,6 +102,14 @@ public:
     }
     Item* piece(int col, int row) { return cell(col, row).item.get(); }
 
+    // The object's component of that kind; a missing one fails the test.
+    template <class T>
+    static T& Require(const GameObject* object) {
+        T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
+        if (found == nullptr) throw std::runtime_error("missing component on " + (object ? object->name() : "no object"));
+        return *found;
+    }
+
     // Replaces the pieces; a refused dump fails the test.
     void Load(std::string_view dump) {
         if (const auto fault = BoardDump::Load(*level_, dump)) ADD_FAILURE() << "dump refused: " << fault->ToString();
