@@ -21,8 +21,9 @@ class LevelFileReader {
 public:
     // The largest board a level may ask for; bigger boards do not fit the play screen.
     static constexpr int kMaxBoardSize = 30;
-    // Pieces come in six colours; fewer than two can never be arranged without a line.
-    static constexpr int kMinColors = 2;
+    // Pieces come in six colours. A one-colour level is legal: the board then settles by
+    // re-colouring up to a cap rather than forever.
+    static constexpr int kMinColors = 1;
     static constexpr int kMaxColors = 6;
 
     // `resourceName` ("Levels/7", or a file path in tools) names the file in the error.

@@ -149,7 +149,7 @@ TEST(LevelFileReader, AFaultyLineStopsTheLoadAndNamesItsLine) {
         {"LIMIT 0/2x", R"m(malformed number "2x" on the LIMIT line)m"},
         {"LIMIT 90", R"m(LIMIT needs 2 values separated by "/", found 1)m"},
         {"LIMIT 2/90", "limit type 2 is outside 0 to 1"},
-        {"COLOR LIMIT 9", "colour count 9 is outside 2 to 6"},
+        {"COLOR LIMIT 9", "colour count 9 is outside 1 to 6"},
         {"STARS 1/2", R"m(STARS needs 3 values separated by "/", found 2)m"},
         {"STARS 1/2/99999999999", R"m(malformed number "99999999999" on the STARS line)m"},
         {"COLLECT COUNT 1/2/3", "COLLECT COUNT has 3 values, but a level has only two goal slots"},
