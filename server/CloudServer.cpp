@@ -32,6 +32,20 @@ std::string printable(const std::string& path) {
     return out;
 }
 
+// Answers before a byte of the body is read when it is announced too large, or not announced
+// at all (chunked bodies this HTTP library would gather without a cap).
+bool refuseUnreadBody(const httplib::Request& req, httplib::Response& res, std::size_t maxBodyBytes) {
+    std::optional<ApiError> refusal;
+    if (req.has_header("Transfer-Encoding"))
+        refusal.emplace(411, "length_required", "send the body with a Content-Length, not chunked");
+    else if (req.get_header_value<std::uint64_t>("Content-Length") > maxBodyBytes)
+        refusal.emplace(413, "payload_too_large",
+                        "the request body is larger than " + std::to_string(maxBodyBytes) + " bytes");
+    if (!refusal) return false;
+    HttpReply::errorThenClose(res, *refusal);
+    return true;
+}
+
 }  // namespace
 
 CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink,
@@ -61,9 +75,10 @@ void CloudServer::configureHttp() {
     http_.set_payload_max_length(config_.maxBodyBytes);
     http_.set_keep_alive_max_count(1000);
     http_.set_tcp_nodelay(true);
-    http_.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    http_.set_pre_routing_handler([maxBody = config_.maxBodyBytes](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();
-        return httplib::Server::HandlerResponse::Unhandled;
+        return refuseUnreadBody(req, res, maxBody) ? httplib::Server::HandlerResponse::Handled
+                                          : httplib::Server::HandlerResponse::Unhandled;
     });
     http_.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request&, httplib::Response& res) {

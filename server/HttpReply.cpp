@@ -4,6 +4,8 @@
 #include "server/StoreError.h"
 #include "server/VersionConflict.h"
 
+#include <memory>
+
 namespace tessera::cloud {
 
 namespace {
@@ -24,6 +26,17 @@ void HttpReply::json(httplib::Response& res, int status, const nlohmann::json& b
 void HttpReply::error(httplib::Response& res, const ApiError& error) {
     if (error.retryAfter() > 0) res.set_header("Retry-After", std::to_string(error.retryAfter()));
     json(res, error.status(), errorBody(error.code(), error.what()));
+}
+
+void HttpReply::errorThenClose(httplib::Response& res, const ApiError& error) {
+    if (error.retryAfter() > 0) res.set_header("Retry-After", std::to_string(error.retryAfter()));
+    res.status = error.status();
+    res.set_header("Connection", "close");
+    auto body = std::make_shared<std::string>(errorBody(error.code(), error.what()).dump());
+    res.set_content_provider(body->size(), kJson, [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(body->data(), body->size());
+        return false;
+    });
 }
 
 HttpReply::Handler HttpReply::guarded(Handler handler, RequestLog& log) {
@@ -48,7 +61,7 @@ HttpReply::Handler HttpReply::guarded(Handler handler, RequestLog& log) {
 }
 
 void HttpReply::describeLibraryError(httplib::Response& res) {
-    if (!res.body.empty()) return;
+    if (!res.body.empty() || res.has_header("Content-Type")) return;
     switch (res.status) {
         case 413:
             json(res, 413, errorBody("payload_too_large", "the request body is larger than the service accepts"));

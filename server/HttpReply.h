@@ -19,6 +19,11 @@ public:
 
     static void json(httplib::Response& res, int status, const nlohmann::json& body);
     static void error(httplib::Response& res, const ApiError& error);
+    // The same, and the connection ends once the answer is out: for a request whose body is
+    // left unread, which would otherwise be taken for the next request. (The HTTP library
+    // closes a connection when a content provider reports failure; this one fails only after
+    // writing the whole answer.)
+    static void errorThenClose(httplib::Response& res, const ApiError& error);
     // Wraps a route so it never lets an exception reach the HTTP library.
     static Handler guarded(Handler handler, RequestLog& log);
     // Gives the library's own refusals (413, 404, malformed requests) a JSON body.

@@ -14,7 +14,7 @@ struct Precondition {
 
     static Precondition fromHeaders(const std::string& ifMatch, const std::string& ifNoneMatch);
     static std::string etag(std::int64_t version);
-    // The version the record has when this precondition holds, given its current one (0 = none).
+    // Whether a record now at `currentVersion` (0: no record yet) may be written.
     bool holdsFor(std::int64_t currentVersion) const;
 };
 

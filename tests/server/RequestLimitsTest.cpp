@@ -1,7 +1,11 @@
 // Oversized and malformed bodies are refused with an answer naming the fault, and lose nothing.
 #include "tests/server/TestService.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tessera::cloud::test {
 namespace {
@@ -9,6 +13,25 @@ namespace {
 using nlohmann::json;
 
 std::string code(const httplib::Result& res) { return json::parse(res->body)["error"]["code"]; }
+
+// Sends only `head` and reads until the server closes: what it answers before any body.
+std::string answerToHeadersAlone(int port, const std::string& head) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
+        timeval timeout{10, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        char buffer[4096];
+        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return answer;
+}
 
 class RequestLimitsTest : public ::testing::Test {
 protected:
@@ -36,6 +59,18 @@ TEST_F(RequestLimitsTest, BodiesAboveTheCapGet413) {
 
     std::string fits = R"({"pad":")" + std::string(60 * 1024, 'x') + R"("})";
     EXPECT_EQ(service_.putRecord(ann_, fits)->status, 200);
+}
+
+TEST_F(RequestLimitsTest, OversizedOrUnannouncedBodiesAreRefusedBeforeTheyAreSent) {
+    std::string put = "PUT " + TestService::recordPath(ann_["accountId"]) +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + ann_["idToken"].get<std::string>() +
+                      "\r\nContent-Type: application/json\r\n";
+    auto tooLarge = answerToHeadersAlone(service_.port(), put + "Content-Length: 100000000\r\n\r\n");
+    EXPECT_EQ(tooLarge.rfind("HTTP/1.1 413", 0), 0u) << tooLarge;
+    EXPECT_NE(tooLarge.find("payload_too_large"), std::string::npos);
+    auto chunked = answerToHeadersAlone(service_.port(), put + "Transfer-Encoding: chunked\r\n\r\n");
+    EXPECT_EQ(chunked.rfind("HTTP/1.1 411", 0), 0u) << chunked;
+    expectRecordUnchanged();
 }
 
 TEST_F(RequestLimitsTest, RecordBodiesThatAreNotAJsonObjectGet400NamingTheFault) {

@@ -24,6 +24,7 @@ public:
     explicit TestService(const std::function<void(ServiceConfig&)>& adjust = {}, std::FILE* log = nullptr);
 
     ManualClock& clock() { return clock_; }
+    int port() const { return port_; }
     httplib::Client client() const;
     static httplib::Headers bearer(const std::string& token);
 
