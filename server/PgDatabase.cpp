@@ -28,14 +28,7 @@ SqlResult PgDatabase::write(const std::string& sql, const std::vector<SqlParam>&
 
 void PgDatabase::transaction(const std::function<void(SqlConnection&)>& work) {
     auto connection = pool_.acquire();
-    connection->run("BEGIN", {});
-    try {
-        work(*connection);
-        connection->run("COMMIT", {});
-    } catch (...) {
-        if (!connection->broken()) connection->run("ROLLBACK", {});
-        throw;
-    }
+    runTransaction(*connection, "BEGIN", work);
 }
 
 }  // namespace tessera::cloud

@@ -14,6 +14,11 @@ public:
     virtual SqlResult read(const std::string& sql, const std::vector<SqlParam>& params) = 0;
     virtual SqlResult write(const std::string& sql, const std::vector<SqlParam>& params) = 0;
     virtual void transaction(const std::function<void(SqlConnection&)>& work) = 0;
+
+protected:
+    // `begin`, the work, COMMIT; ROLLBACK and rethrow when the work throws.
+    static void runTransaction(SqlConnection& connection, const char* begin,
+                               const std::function<void(SqlConnection&)>& work);
 };
 
 }  // namespace tessera::cloud

@@ -25,14 +25,7 @@ SqlResult SqliteDatabase::write(const std::string& sql, const std::vector<SqlPar
 void SqliteDatabase::transaction(const std::function<void(SqlConnection&)>& work) {
     std::lock_guard lock(writer_);
     auto connection = pool_.acquire();
-    connection->run("BEGIN IMMEDIATE", {});
-    try {
-        work(*connection);
-        connection->run("COMMIT", {});
-    } catch (...) {
-        connection->run("ROLLBACK", {});
-        throw;
-    }
+    runTransaction(*connection, "BEGIN IMMEDIATE", work);
 }
 
 }  // namespace tessera::cloud
