@@ -343,6 +343,11 @@ void World::Step(float realDeltaSeconds) {
         return;
     }
     stepping_ = true;
+    // Cleared however the frame ends, so a fault escaping game code does not jam the world.
+    struct ClearOnExit {
+        bool& flag;
+        ~ClearOnExit() { flag = false; }
+    } clearStepping{stepping_};
     input_.BeginFrame();
     const int fixedSteps = time_.BeginFrame(realDeltaSeconds);
     RunPendingStarts();
@@ -355,7 +360,6 @@ void World::Step(float realDeltaSeconds) {
     ProcessDelayedDestructions();
     LoadRequestedScene();
     CompactAfterFrame();
-    stepping_ = false;
 }
 
 void World::CompactAfterFrame() {
@@ -378,12 +382,14 @@ void World::CompactAfterFrame() {
 }
 
 void World::RunFor(float seconds, float frameSeconds) {
+    WorldScope scope(*this);
     if (!(frameSeconds > 0.0f)) return;
     const auto frames = static_cast<long>(std::ceil(static_cast<double>(seconds) / frameSeconds - kTimeTolerance));
     for (long frame = 0; frame < frames; ++frame) Step(frameSeconds);
 }
 
 bool World::RunUntil(const std::function<bool()>& condition, float limitSeconds, float frameSeconds) {
+    WorldScope scope(*this);
     if (!(frameSeconds > 0.0f)) return condition();
     double elapsed = 0.0;
     while (!condition()) {
