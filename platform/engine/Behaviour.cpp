@@ -36,9 +36,7 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return world().routines().Start(std::move(routine), *this);
 }
 
-void Behaviour::StopCoroutine(RoutineHandle routine) {
-    if (routineCount_ > 0) world().routines().Stop(routine);
-}
+void Behaviour::StopCoroutine(RoutineHandle routine) { world().routines().Stop(routine); }
 
 void Behaviour::StopAllCoroutines() { world().routines().StopAll(*this); }
 

@@ -38,6 +38,7 @@ public:
     // Runs the routine at once up to its first wait. Refused (empty handle, warning in
     // the log) while the object is inactive.
     RoutineHandle StartCoroutine(Routine routine);
+    // Stops the routine the handle names, whichever behaviour started it.
     void StopCoroutine(RoutineHandle routine);
     void StopAllCoroutines();
     bool IsCoroutineRunning(RoutineHandle routine) const;

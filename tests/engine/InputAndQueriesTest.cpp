@@ -82,6 +82,8 @@ TEST(Queries, OverlapPointPicksTheTopMostCollider) {
     EXPECT_EQ(&world.OverlapPoint({5.0f, 0.0f})->gameObject(), ui);
     EXPECT_EQ(&world.OverlapPoint({10.9f, 0.0f})->gameObject(), round);  // scaled with its object
     EXPECT_EQ(world.OverlapPoint({10.8f, 0.8f}), nullptr);
+    round->transform().localScale = {0, 0, 1};  // shrunk away: covers nothing, not everything
+    EXPECT_EQ(world.OverlapPoint({10.0f, 0.0f}), nullptr);
     high->SetActive(false);
     EXPECT_EQ(&world.OverlapPoint({0.1f, 0.1f})->gameObject(), low);
     low->GetComponent<Collider2D>()->enabled(false);
