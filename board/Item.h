@@ -125,6 +125,8 @@ private:
     float yScale = 1.0f;
     RoutineHandle typeChange_;
     RoutineHandle idleAnim_;
+    // The running fall; a piece is sent on its way once, however often it is asked.
+    RoutineHandle fall_;
 };
 
 }  // namespace tessera

@@ -19,8 +19,10 @@ constexpr float kSnapDistance = 0.5f;         // shorter moves land at once, sil
 
 }  // namespace
 
+// A new piece counts as falling from its start, before anything sends it on its way, so
+// the running fall decides, not the flag.
 void Item::StartFalling() {
-    if (!falling) StartCoroutine(FallingCor(square.get(), true));
+    if (!IsCoroutineRunning(fall_)) fall_ = StartCoroutine(FallingCor(square.get(), true));
 }
 
 Routine Item::FallingCor(Square* target, bool animate) {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/BoardDump.h"
+#include "board/Item.h"
+#include "board/Square.h"
+#include "level/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "tests/board/PatternDump.h"
+#include "tests/support/GameFixture.h"
+
+namespace tessera {
+namespace {
+
+using testing::LineFreeColor;
+using testing::PatternDump;
+
+std::string OpenLevel(int size, int colors) {
+    std::string text = "MODE 0\nSIZE " + std::to_string(size) + "/" + std::to_string(size) +
+                       "\nLIMIT 0/30\nCOLOR LIMIT " + std::to_string(colors) + "\nSTARS 100/200/300\n";
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) text += col == 0 ? "10" : " 10";
+        text += "\n";
+    }
+    return text;
+}
+
+// A game playing level 1; counts the OnLevelLoaded notifications from before the start.
+class PlayingGame {
+public:
+    PlayingGame(const std::string& level, std::uint64_t seed = 1) : game(seed) {
+        LevelManager::OnLevelLoaded.Subscribe(this, [this] { ++levelLoaded; });
+        game.AddLevel(1, level);
+        game.controller().gameStatus(GameState::PrepareGame);
+        started = game.RunUntil(GameState::Playing, 10.0f) && RunUntilInputIsFree();
+    }
+    bool RunUntilInputIsFree() {
+        return game.world.RunUntil(
+            [this] { return game.controller().gameStatus() == GameState::Playing && !game.controller().DragBlocked(); },
+            10.0f, GameFixture::kFrameSeconds);
+    }
+    LevelManager& level() { return game.controller(); }
+    GameObject* Banner() { return game.world.Find("Canvas")->Find("NoMoreMatches"); }
+    bool Heard(const std::string& clip) const {
+        return std::find(game.audio.clips.begin(), game.audio.clips.end(), clip) != game.audio.clips.end();
+    }
+
+    GameFixture game;
+    int levelLoaded = 0;
+    bool started = false;
+};
+
+std::vector<GameObjectHandle> PiecesOnBoard(LevelManager& level) {
+    std::vector<GameObjectHandle> pieces;
+    for (Item* piece : level.GetItems()) {
+        if (piece) pieces.push_back(piece->gameObject().handle());
+    }
+    return pieces;
+}
+
+class LevelStartFill : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
+    PlayingGame playing(OpenLevel(9, 3), GetParam());
+    ASSERT_TRUE(playing.started);
+    LevelManager& level = playing.level();
+    EXPECT_TRUE(level.GetMatches().empty()) << BoardDump::Write(level);
+    EXPECT_EQ(PiecesOnBoard(level).size(), 81u);
+    EXPECT_FALSE(level.onlyFalling);
+    EXPECT_EQ(playing.levelLoaded, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelStartFill, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+TEST(Reshuffle, KeepsTheStripedPieceAndReplacesEveryPlainOne) {
+    PlayingGame playing(OpenLevel(5, 5));
+    ASSERT_TRUE(playing.started);
+    LevelManager& level = playing.level();
+    ASSERT_FALSE(BoardDump::Load(level, PatternDump(5, 5, [](int col, int row) {
+                                     return col == 2 && row == 2 ? std::string("1h") : LineFreeColor(col, row);
+                                 })));
+    Item* striped = level.GetSquare(2, 2)->item.get();
+    std::vector<GameObjectHandle> plain = PiecesOnBoard(level);
+    std::erase(plain, striped->gameObject().handle());
+    playing.levelLoaded = 0;
+
+    level.NoMatches();
+    EXPECT_EQ(level.gameStatus(), GameState::RegenLevel);
+    EXPECT_TRUE(playing.Banner()->activeSelf());
+    EXPECT_TRUE(playing.Heard("noMatch"));
+    ASSERT_TRUE(playing.RunUntilInputIsFree());
+    playing.game.RunFor(1.0f);  // the faded pieces are gone a second after they start to fade
+
+    EXPECT_EQ(level.GetSquare(2, 2)->item.get(), striped);
+    EXPECT_EQ(striped->currentType, ItemsTypes::HORIZONTAL_STRIPPED);
+    EXPECT_EQ(striped->color(), 1);
+    for (const GameObjectHandle& old : plain) EXPECT_FALSE(old) << "a plain piece survived the reshuffle";
+    EXPECT_EQ(PiecesOnBoard(level).size(), 25u);
+    EXPECT_TRUE(level.GetMatches().empty()) << BoardDump::Write(level);
+    EXPECT_EQ(playing.levelLoaded, 2);
+}
+
+TEST(Reshuffle, DoesNothingOutsidePlaying) {
+    PlayingGame playing(OpenLevel(5, 5));
+    ASSERT_TRUE(playing.started);
+    LevelManager& level = playing.level();
+    const std::vector<GameObjectHandle> before = PiecesOnBoard(level);
+    playing.game.audio.clips.clear();
+    level.gameStatus(GameState::WaitAfterClose);
+
+    level.NoMatches();
+    playing.game.RunFor(3.0f);
+    EXPECT_EQ(level.gameStatus(), GameState::WaitAfterClose);
+    EXPECT_FALSE(playing.Banner()->activeSelf());
+    EXPECT_FALSE(playing.Heard("noMatch"));
+    EXPECT_EQ(PiecesOnBoard(level), before);
+}
+
+TEST(Reshuffle, ASingleColourLevelStartsWithoutHanging) {
+    PlayingGame playing(OpenLevel(5, 1));
+    ASSERT_TRUE(playing.started);
+    EXPECT_FALSE(playing.level().DragBlocked());
+    EXPECT_FALSE(playing.level().onlyFalling);
+    EXPECT_TRUE(playing.game.log.Contains(LogLevel::Warning, "re-colouring passes"));
+}
+
+}  // namespace
+}  // namespace tessera
