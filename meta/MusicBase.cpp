@@ -1,24 +1,15 @@
 #include "meta/MusicBase.h"
 
+#include "meta/AudioPlayerInstance.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
 
-void MusicBase::Awake() {
-    if (Instance && Instance != this) {
-        world().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    if (!gameObject().GetComponent<AudioSource>()) gameObject().AddComponent<AudioSource>();
-    world().DontDestroyOnLoad(&gameObject());
-}
+void MusicBase::Awake() { ClaimAudioPlayerInstance(*this, Instance); }
 
-void MusicBase::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void MusicBase::OnDestroy() { ReleaseAudioPlayerInstance(*this, Instance); }
 
 void MusicBase::RestartTrack(int track) {
     AudioSource* source = gameObject().GetComponent<AudioSource>();

@@ -1,5 +1,6 @@
 #include "meta/SoundBase.h"
 
+#include "meta/AudioPlayerInstance.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -7,19 +8,9 @@
 
 namespace tessera {
 
-void SoundBase::Awake() {
-    if (Instance && Instance != this) {
-        world().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    if (!gameObject().GetComponent<AudioSource>()) gameObject().AddComponent<AudioSource>();
-    world().DontDestroyOnLoad(&gameObject());
-}
+void SoundBase::Awake() { ClaimAudioPlayerInstance(*this, Instance); }
 
-void SoundBase::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void SoundBase::OnDestroy() { ReleaseAudioPlayerInstance(*this, Instance); }
 
 void SoundBase::PlayOneShot(std::string_view clip) {
     // A player who never touched the toggle hears sound.
