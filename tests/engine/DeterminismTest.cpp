@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Behaviour.h"
@@ -57,6 +59,15 @@ TEST(Determinism, TheSameSeedAndInputsReplayTheSameGame) {
     EXPECT_GT(first.size(), 20u);
     EXPECT_EQ(Play(2024), first);
     EXPECT_NE(Play(2025), first);
+}
+
+TEST(Determinism, WorldsOnSeveralThreadsDoNotDisturbEachOther) {
+    const std::vector<std::string> alone = Play(7);
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results) threads.emplace_back([&result] { result = Play(7); });
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& result : results) EXPECT_EQ(result, alone);
 }
 
 }  // namespace
