@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/CombineManager.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "tests/board/PieceAt.h"
+#include "tests/support/BoardFixture.h"
+
+namespace tessera {
+namespace {
+
+using testing::BoardFixture;
+using testing::PieceAt;
+
+struct Spot {
+    int col;
+    int row;
+};
+
+std::string OpenBoard(int cols, int rows) {
+    std::string text = "SIZE " + std::to_string(cols) + "/" + std::to_string(rows) + "\nCOLOR LIMIT 4\n";
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) text += col == 0 ? "10" : " 10";
+        text += "\n";
+    }
+    return text;
+}
+
+void ExpectCleared(BoardFixture& board, const std::vector<Spot>& spots) {
+    for (const Spot& spot : spots) EXPECT_FALSE(board.cell(spot.col, spot.row).item) << spot.col << "," << spot.row;
+}
+
+void ExpectKept(BoardFixture& board, const std::vector<Spot>& spots) {
+    for (const Spot& spot : spots) EXPECT_TRUE(board.cell(spot.col, spot.row).item) << spot.col << "," << spot.row;
+}
+
+TEST(Destruction, PackageInACornerDestroysEachPieceOfItsAreaOnce) {
+    BoardFixture board(OpenBoard(4, 4), "0p 1 2 3\n1 2 3 0\n2 3 0 1\n3 0 1 2");
+    const int scoreBefore = LevelManager::Score;
+    PieceAt(board, 0, 0).DestroyItem(true, "", false);
+    board.RunFor(1.0f);
+    EXPECT_EQ(LevelManager::Score - scoreBefore, 4 * board.level().scoreForItem);
+    ExpectCleared(board, {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    ExpectKept(board, {{2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}});
+}
+
+TEST(Destruction, StripedPieceInALineFiresAtOnce) {
+    BoardFixture board(OpenBoard(3, 3), "1 2 3\n0 0v 0\n2 3 1");
+    const Ref<Item> above = &PieceAt(board, 1, 0);
+    const Ref<Item> below = &PieceAt(board, 1, 2);
+    for (int col = 0; col < 3; ++col) PieceAt(board, col, 1).DestroyItem(true, "", false);
+    // No frame has passed: the column clear did not wait for any animation.
+    EXPECT_TRUE(above->destroying);
+    EXPECT_TRUE(below->destroying);
+    ExpectKept(board, {{0, 0}, {2, 0}, {0, 2}, {2, 2}});
+}
+
+struct SurvivorCase {
+    std::string name;
+    std::string level;
+    std::string dump;
+    Spot trigger;
+    std::vector<Spot> cleared;
+    std::vector<Spot> kept;
+};
+
+TEST(Destruction, LineClearsAndBlastsLeaveColourBombsAndIngredientsInPlace) {
+    const std::vector<SurvivorCase> cases = {
+        {"row clear", OpenBoard(5, 3), "1 2 3 1 2\n0h 1 * i1 2\n2 3 1 2 3", {0, 1}, {{1, 1}, {4, 1}}, {{2, 1}, {3, 1}}},
+        {"package blast", OpenBoard(3, 3), "1 * 2\ni1 0p 3\n2 3 1", {1, 1}, {{0, 0}, {2, 0}, {2, 1}, {1, 2}},
+         {{1, 0}, {0, 1}}},
+    };
+    for (const SurvivorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFixture board(c.level, c.dump);
+        const std::vector<Ref<Item>> survivors = {board.piece(c.kept[0].col, c.kept[0].row),
+                                                  board.piece(c.kept[1].col, c.kept[1].row)};
+        PieceAt(board, c.trigger.col, c.trigger.row).DestroyItem(true, "", false);
+        board.RunFor(1.0f);
+        ExpectCleared(board, c.cleared);
+        for (std::size_t i = 0; i < survivors.size(); ++i) {
+            ASSERT_TRUE(survivors[i]);
+            EXPECT_FALSE(survivors[i]->destroying);
+            EXPECT_EQ(board.piece(c.kept[i].col, c.kept[i].row), survivors[i].get());
+        }
+    }
+}
+
+TEST(Destruction, PackageCaughtByALineClearExplodesItsArea) {
+    BoardFixture board(OpenBoard(5, 3), "3 1 2 0 1\n0h 2 1p 3 2\n2 3 1 0 3");
+    const int scoreBefore = LevelManager::Score;
+    PieceAt(board, 0, 1).DestroyItem(true, "", false);
+    board.RunFor(1.0f);
+    ExpectCleared(board, {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}});
+    ExpectKept(board, {{0, 0}, {4, 0}, {0, 2}, {4, 2}});
+    EXPECT_EQ(LevelManager::Score - scoreBefore, 11 * board.level().scoreForItem);
+}
+
+TEST(Destruction, MarkedPieceIsReplacedByItsSpecialOfTheSameColour) {
+    BoardFixture board(OpenBoard(3, 3), "0 . .\n0 . .\n0 0 0");
+    LevelManager& level = board.level();
+    level.lastDraggedItem = &PieceAt(board, 0, 2);
+    for (const auto& group : level.combineManager->GetCombine()) {
+        for (Item* member : group) member->DestroyItem(true, "", false);
+    }
+    board.RunFor(1.0f);
+    const Item& package = PieceAt(board, 0, 2);
+    EXPECT_EQ(package.currentType, ItemsTypes::PACKAGE);
+    EXPECT_EQ(package.color(), 0);
+    EXPECT_EQ(package.sprRenderer->sprite, package.packageItems[0]);
+    ExpectCleared(board, {{0, 0}, {0, 1}, {1, 2}, {2, 2}});
+}
+
+// Nine columns, a colour-bomb pair in column 2: columns 2 .. 8 go one by one, and so do
+// columns 1 and 0; the cascade follows the longer sweep, after column 8.
+TEST(Destruction, DoubleSweepClearsAColumnEveryThreeTenthsOfASecond) {
+    BoardFixture board(OpenBoard(9, 2), "0 1 2 3 0 1 2 3 0\n1 2 3 0 1 2 3 0 1");
+    LevelManager& level = board.level();
+    constexpr int kNotYet = -1;
+    std::array<float, 9> clearedAt{};
+    clearedAt.fill(kNotYet);
+    float cascadeAt = kNotYet;
+    level.combo = kNotYet;
+    const float start = board.world().time().time();
+    level.DestroyDoubleBomb(2);
+    while (board.world().time().time() - start < 3.0f) {
+        const float now = board.world().time().time() - start;
+        for (int col = 0; col < 9; ++col) {
+            if (clearedAt[col] == kNotYet && !board.cell(col, 0).item && !board.cell(col, 1).item) clearedAt[col] = now;
+        }
+        if (cascadeAt == kNotYet && level.combo != kNotYet) cascadeAt = now;
+        board.Step();
+    }
+    constexpr float kOneFrame = BoardFixture::kFrame + 1e-4f;
+    for (int col = 2; col <= 8; ++col) EXPECT_NEAR(clearedAt[col], 0.3f * (col - 2), kOneFrame) << "column " << col;
+    EXPECT_NEAR(clearedAt[1], 0.0f, kOneFrame);
+    EXPECT_NEAR(clearedAt[0], 0.3f, kOneFrame);
+    EXPECT_NEAR(cascadeAt, clearedAt[8] + 0.3f, kOneFrame);
+}
+
+struct BonusCase {
+    GameState state;
+    int added;
+};
+
+TEST(Destruction, FiveSecondsMarkerAddsTimeOnlyWhilePlaying) {
+    for (const BonusCase& c : {BonusCase{GameState::Playing, 5}, BonusCase{GameState::PreWinAnimations, 0}}) {
+        SCOPED_TRACE(std::string(ToString(c.state)));
+        BoardFixture board("SIZE 3/1\nLIMIT 1/60\nCOLOR LIMIT 4\n10 10 10", "0 1 2");
+        LevelManager& level = board.level();
+        Item& piece = PieceAt(board, 1, 0);
+        GameObject* marker = board.world().Instantiate("Prefabs/5sec", piece.transform().position(), 0.0f,
+                                                       &piece.gameObject());
+        ASSERT_NE(marker, nullptr);
+        const GameObjectHandle markerHandle = marker->handle();
+        const int limitBefore = level.Limit;
+        // The state is set directly: its entry actions are not what this test is about.
+        level.GameStatus = c.state;
+        piece.DestroyItem(true, "", false);
+        EXPECT_EQ(level.Limit - limitBefore, c.added);
+        ASSERT_TRUE(markerHandle);
+        EXPECT_EQ(markerHandle->parent(), nullptr);
+        board.RunFor(1.1f);
+        EXPECT_FALSE(markerHandle);
+    }
+}
+
+// The pool's explosions are all taken; the pieces' own destroy clips still let every
+// destruction finish well before the pool frees up.
+TEST(Destruction, PlainPiecesFinishWithoutAnyFreeExplosion) {
+    BoardFixture board(OpenBoard(3, 1), "0 1 2");
+    LevelManager& level = board.level();
+    for (int i = 0; i < LevelManager::kExplosionPoolSize; ++i) ASSERT_NE(level.GetExplFromPool(), nullptr);
+    ASSERT_EQ(level.GetExplFromPool(), nullptr);
+    std::vector<Ref<Item>> pieces;
+    for (int col = 0; col < 3; ++col) pieces.emplace_back(&PieceAt(board, col, 0));
+    for (const Ref<Item>& piece : pieces) piece->DestroyItem(true, "", false);
+    board.RunFor(0.5f);
+    for (const Ref<Item>& piece : pieces) EXPECT_FALSE(piece);
+    EXPECT_TRUE(level.IsAllDestoyFinished());
+}
+
+}  // namespace
+}  // namespace tessera

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/board/PieceAt.h"
+#include "tests/support/BoardFixture.h"
+
+namespace tessera {
+namespace {
+
+using testing::BoardFixture;
+using testing::PieceAt;
+
+constexpr const char* kOpenFiveByFive =
+    "SIZE 5/5\nCOLOR LIMIT 4\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10";
+
+struct LineCase {
+    std::string name;
+    std::string dump;
+    int col;
+    int row;
+    std::size_t length;
+    // Every member lies in this column.
+    int column = -1;
+};
+
+TEST(LineSearch, LengthOfTheLineThroughACell) {
+    const std::vector<LineCase> cases = {
+        {"the corner of an L yields its vertical arm", "0 . . . .\n0 . . . .\n0 0 0 . .\n. . . . .\n. . . . .", 0, 2, 3,
+         0},
+        {"a horizontal line when the vertical one is short", ". . . . .\n0 0 0 0 .\n. 0 . . .\n. . . . .\n. . . . .", 1, 1,
+         4},
+        {"a colour bomb breaks a line", "0 0 * 0 0\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 0, 0, 0},
+        {"an ingredient breaks a line", ". . . . .\n. . . . .\n1 i1 1 1 .\n. . . . .\n. . . . .", 2, 2, 0},
+        {"a striped piece of the colour continues a line", "0 0v 0 . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 2, 0,
+         3},
+        {"other colours end a line", "0 0 1 0 0\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 1, 0, 0},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFixture board(kOpenFiveByFive, c.dump);
+        const std::vector<Item*> line = board.cell(c.col, c.row).FindMatchesAround(FindSeparating::NONE, 3);
+        EXPECT_EQ(line.size(), c.length);
+        if (c.column >= 0) {
+            for (const Item* piece : line) EXPECT_EQ(piece->square->col, c.column);
+        }
+    }
+}
+
+TEST(LineSearch, BoardScanFindsBothArmsOfAnL) {
+    BoardFixture board(kOpenFiveByFive, "0 . . . .\n0 . . . .\n0 0 0 . .\n. . . . .\n1 1 . 1 1");
+    const auto lines = board.level().GetMatches(FindSeparating::NONE, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    const Item* corner = board.piece(0, 2);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.size(), 3u);
+        EXPECT_NE(std::find(line.begin(), line.end(), corner), line.end());
+    }
+}
+
+TEST(LineSearch, RefillOnlyModeSeesLinesOfRefillPiecesAlone) {
+    BoardFixture board(kOpenFiveByFive, "0 0 0 . .\n. . . . .\n2 2 2 . .\n. . . . .\n. . . . .");
+    LevelManager& level = board.level();
+    // Row 0: two old pieces and one refill piece; row 2: three refill pieces.
+    PieceAt(board, 2, 0).justCreatedItem = true;
+    for (int col = 0; col < 3; ++col) PieceAt(board, col, 2).justCreatedItem = true;
+    level.onlyFalling = true;
+    const auto refillLines = level.GetMatches(FindSeparating::NONE, 3);
+    ASSERT_EQ(refillLines.size(), 1u);
+    EXPECT_EQ(refillLines.front(), (std::vector<Item*>{board.piece(0, 2), board.piece(1, 2), board.piece(2, 2)}));
+    level.onlyFalling = false;
+    const auto allLines = level.GetMatches(FindSeparating::NONE, 3);
+    EXPECT_EQ(allLines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tessera

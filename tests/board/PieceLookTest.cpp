@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/engine/SpriteRenderer.h"
+#include "tests/board/PieceAt.h"
+#include "tests/support/BoardFixture.h"
+
+namespace tessera {
+namespace {
+
+using testing::BoardFixture;
+using testing::PieceAt;
+
+// The piece at (2, 0) has colour 2 to its left, 3 to its right and 0 below it.
+constexpr const char* kFourColours = "SIZE 4/2\nCOLOR LIMIT 4\n10 10 10 10\n10 10 10 10";
+constexpr const char* kProbedPiece = "1 2 0 3\n. . 0 .";
+
+std::set<int> ColoursDrawn(BoardFixture& board, int exceptColor) {
+    Item& piece = PieceAt(board, 2, 0);
+    std::set<int> drawn;
+    for (int i = 0; i < 60; ++i) {
+        piece.GenColor(exceptColor, false);
+        drawn.insert(piece.color());
+    }
+    return drawn;
+}
+
+TEST(PieceLook, NewColourAvoidsNeighboursAndTheExceptedColour) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    EXPECT_EQ(ColoursDrawn(board, -1), (std::set<int>{1}));
+}
+
+TEST(PieceLook, WithEveryColourExcludedAnyColourMayBeDrawn) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    EXPECT_EQ(ColoursDrawn(board, 1), (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST(PieceLook, PieceAboutToBecomeAPackageShowsThePackageOfItsOwnColour) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    Item& piece = PieceAt(board, 0, 0);
+    piece.NextType(ItemsTypes::PACKAGE);
+    piece.GenColor(-1, false);
+    EXPECT_EQ(piece.color(), 1);
+    EXPECT_EQ(piece.sprRenderer->sprite, piece.packageItems[1]);
+}
+
+TEST(PieceLook, ColourBombCodeKeepsThePicture) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    Item& piece = PieceAt(board, 0, 0);
+    const std::string before = piece.sprRenderer->sprite;
+    piece.SetColor(Item::kColorBomb);
+    EXPECT_EQ(piece.color(), Item::kColorBomb);
+    EXPECT_EQ(piece.sprRenderer->sprite, before);
+}
+
+// A requested kind is taken up once the piece has appeared, also when the request comes
+// while the piece is still appearing.
+TEST(PieceLook, RequestedTimedBombKindIsTakenUp) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    Item& settled = PieceAt(board, 0, 0);
+    settled.debugType = ItemsTypes::BOMB;
+    board.Step();
+    EXPECT_EQ(settled.currentType, ItemsTypes::BOMB);
+    EXPECT_EQ(settled.sprRenderer->sprite, settled.bombItems[1]);
+
+    Item* fresh = board.cell(0, 1).GenItem(false);
+    ASSERT_NE(fresh, nullptr);
+    fresh->debugType = ItemsTypes::BOMB;
+    board.RunFor(0.5f);
+    EXPECT_TRUE(fresh->appeared);
+    EXPECT_EQ(fresh->currentType, ItemsTypes::BOMB);
+}
+
+}  // namespace
+}  // namespace tessera
