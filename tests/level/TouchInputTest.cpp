@@ -37,10 +37,8 @@ void RegisterBombEffect(GameFixture& game) {
 class TouchInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.AddLevel(1, kCagedLevel);
         LevelManager::OnStartPlay.Subscribe(this, [this] { ++touchesSeen; });
-        controller().gameStatus(GameState::PrepareGame);
-        ASSERT_TRUE(game.RunUntil(GameState::Playing, 10.0f));
+        ASSERT_TRUE(game.StartLevel(1, kCagedLevel));
         game.RunFor(1.0f);  // the pieces settle
     }
 

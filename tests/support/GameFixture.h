@@ -26,9 +26,8 @@ namespace tessera {
 // test steps it.
 //
 //     GameFixture game;
-//     game.AddLevel(1, "SIZE 3/3\n10 10 10\n10 10 10\n10 10 10\n");
-//     game.controller().gameStatus(GameState::PrepareGame);
-//     ASSERT_TRUE(game.RunUntil(GameState::WaitForPopup, 5.0f));
+//     ASSERT_TRUE(game.StartLevel(1, "SIZE 3/3\nLIMIT 0/20\n10 10 10\n10 10 10\n10 10 10\n"));
+//     game.controller().GetSquare(1, 1)->item ...
 class GameFixture {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -54,6 +53,15 @@ public:
     void AddLevel(int number, std::string text) { resources.Add("Levels/" + std::to_string(number), std::move(text)); }
 
     LevelManager& controller() const { return *LevelManager::THIS; }
+
+    // Stores the level as the one to open, starts it from the map and steps until the
+    // board has come in and play begins; false if that does not happen within the limit.
+    bool StartLevel(int number, std::string text, float limitSeconds = 10.0f) {
+        AddLevel(number, std::move(text));
+        settings.SetInt("OpenLevel", number);
+        controller().gameStatus(GameState::PrepareGame);
+        return RunUntil(GameState::Playing, limitSeconds);
+    }
 
     // Steps frames until the controller is in the state; false if it is not after the limit.
     bool RunUntil(GameState state, float limitSeconds) {
