@@ -28,13 +28,15 @@ class FallbackServices;
 
 // Owns every scene object of one game and runs its frames. One frame, World::Step:
 //   1. input events reported since the last frame take effect;
-//   2. physics steps (as many as the scaled time holds, at most 16): FixedUpdate on every
+//   2. Start for behaviours that have not started (so none meets FixedUpdate unstarted);
+//   3. physics steps (as many as the scaled time holds, at most 16): FixedUpdate on every
 //      active enabled behaviour, then the routines waiting for a physics step;
-//   3. Start for behaviours that have not started, then Update;
-//   4. routines waiting for the next frame, for seconds or for a condition;
-//   5. the draw hook;
-//   6. routines waiting for the end of the frame;
-//   7. delayed destructions that are due, memory of destroyed objects, a requested scene.
+//   4. Start for behaviours made during the physics steps, then Update;
+//   5. routines waiting for the next frame, for seconds or for a condition;
+//   6. the draw hook;
+//   7. routines waiting for the end of the frame;
+//   8. delayed destructions that are due, a requested scene load, then the memory of
+//      destroyed objects is released.
 // Several worlds may live in one process, each used by one thread at a time.
 class World {
 public:
