@@ -29,6 +29,10 @@ class World;
 // Calling the function only creates the routine; it runs when started by a behaviour or
 // when awaited by another routine. Only the engine's waits, routines and handles of
 // started routines can be awaited.
+//
+// A routine outlives the call that made it, so take its parameters by value (they are
+// copied into the routine) and write it as a member or free function: a lambda's
+// captures die with the lambda object, long before the routine's first wait ends.
 class Routine {
 public:
     class promise_type;
