@@ -7,12 +7,14 @@
 namespace tessera {
 namespace {
 
-void PressBack(GameFixture& game) {
-    game.world.input().KeyDown(Key::Escape);
+void Press(GameFixture& game, Key key) {
+    game.world.input().KeyDown(key);
     game.RunFor(GameFixture::kFrameSeconds);
-    game.world.input().KeyUp(Key::Escape);
+    game.world.input().KeyUp(key);
     game.RunFor(GameFixture::kFrameSeconds);
 }
+
+void PressBack(GameFixture& game) { Press(game, Key::Escape); }
 
 bool PauseMenuShown(GameFixture& game) { return game.world.Find("CanvasGlobal")->Find("MenuPause")->activeSelf(); }
 
@@ -37,6 +39,19 @@ TEST(BackKey, WhilePausedDoesNothing) {
     EXPECT_FALSE(PauseMenuShown(game));
     EXPECT_FALSE(game.application.QuitRequested());
     EXPECT_EQ(game.controller().gameStatus(), GameState::Pause);
+}
+
+TEST(DeveloperKeys, ActOnlyWhenSwitchedOn) {
+    for (const bool switchedOn : {false, true}) {
+        GameFixture game;
+        game.controller().developerKeys = switchedOn;
+        game.controller().gameStatus(GameState::Playing);
+        game.controller().Limit = 20;
+        Press(game, Key::L);
+        EXPECT_EQ(game.controller().Limit, switchedOn ? 1 : 20);
+        Press(game, Key::W);
+        EXPECT_EQ(game.controller().gameStatus(), switchedOn ? GameState::PreWinAnimations : GameState::Playing);
+    }
 }
 
 }  // namespace
