@@ -3,11 +3,14 @@
 #include "server/ApiError.h"
 #include "server/Secrets.h"
 
+#include <sodium.h>
+
 namespace tessera::cloud {
 
 namespace {
 constexpr const char* kIdPrefix = "tid_";
 constexpr const char* kRefreshPrefix = "trf_";
+constexpr std::uint32_t kPurgeEvery = 32;
 }  // namespace
 
 TokenService::TokenService(Storage& storage, const Clock& clock, const ServiceConfig& config)
@@ -15,7 +18,9 @@ TokenService::TokenService(Storage& storage, const Clock& clock, const ServiceCo
 
 TokenPair TokenService::issue(const std::string& accountId) {
     auto now = clock_.now();
-    storage_.purgeExpired(now);
+    // Expired rows go in passing: one sign-in in kPurgeEvery pays for it, chosen at random, so
+    // no node needs to remember when the last purge ran.
+    if (randombytes_uniform(kPurgeEvery) == 0) storage_.purgeExpired(now);
     TokenPair pair{accountId, Secrets::token(kIdPrefix), Secrets::token(kRefreshPrefix),
                    config_.accessTokenSeconds};
     storage_.insertSession({Secrets::token("fam_"), accountId, Secrets::sha256Hex(pair.idToken),
