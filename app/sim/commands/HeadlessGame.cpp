@@ -1,0 +1,83 @@
+#include "app/sim/commands/HeadlessGame.h"
+
+#include <chrono>
+
+#include "board/BoardDump.h"
+#include "level/GameScene.h"
+#include "level/LevelManager.h"
+
+namespace tessera {
+
+namespace {
+
+// A fixed moment, so wall-clock rules (lives, the wheel) give the same answers every run.
+constexpr std::chrono::hours kClockStart{24 * 365 * 56};
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed)
+    : resources_({{"Levels/", levelsFolder}}, log_),
+      clock_(ManualClock::TimePoint{kClockStart}),
+      world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
+      scope_(world_) {
+    ClearNotifications();
+    world_.random().Seed(seed);
+    GameScene::Register(world_);
+    world_.LoadScene(GameScene::kName);
+    world_.Step(kFrameSeconds);  // builds the scene at the end of the frame
+    world_.Step(kFrameSeconds);  // starts it: the controller enters Map
+}
+
+HeadlessGame::~HeadlessGame() { ClearNotifications(); }
+
+// The notifications belong to the thread, not to the world: a run starts and ends with none.
+void HeadlessGame::ClearNotifications() {
+    for (Event<>* notification :
+         {&LevelManager::OnMapState, &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded,
+          &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay, &LevelManager::OnWin,
+          &LevelManager::OnLose}) {
+        notification->Clear();
+    }
+}
+
+LevelManager& HeadlessGame::controller() const { return *LevelManager::THIS; }
+
+bool HeadlessGame::StartLevel(int level) {
+    settings_.SetInt("OpenLevel", level);
+    controller().gameStatus(GameState::PrepareGame);
+    return controller().levelLoaded;
+}
+
+bool HeadlessGame::RunUntilStill(float limitSeconds) {
+    return world_.RunUntil([this] { return IsStill(); }, limitSeconds, kFrameSeconds);
+}
+
+bool HeadlessGame::OfferShown() const {
+    const GameObject* canvas = world_.Find("CanvasGlobal");
+    const GameObject* offer = canvas != nullptr ? canvas->Find("PreFailed") : nullptr;
+    return offer != nullptr && offer->activeInHierarchy();
+}
+
+bool HeadlessGame::IsStill() const {
+    const LevelManager& level = controller();
+    switch (level.gameStatus()) {
+    case GameState::Playing:
+        return !level.DragBlocked() && level.IsAllItemsFallDown() && level.IsAllDestoyFinished();
+    case GameState::PreFailed: return OfferShown();
+    case GameState::Win:
+    case GameState::GameOver:
+    case GameState::Map: return true;
+    default: return false;
+    }
+}
+
+std::optional<BoardDumpError> HeadlessGame::LoadBoard(std::string_view dump) {
+    return BoardDump::Load(controller(), dump);
+}
+
+void HeadlessGame::Settle() {
+    controller().DragBlocked(true);
+    controller().FindMatches();
+}
+
+}  // namespace tessera

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "board/BoardDumpError.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/MemorySettingsStore.h"
+#include "platform/engine/NullAnalytics.h"
+#include "platform/engine/NullApplication.h"
+#include "platform/engine/NullAudio.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
+#include "platform/services/DirectoryResources.h"
+#include "platform/services/MemoryLog.h"
+
+namespace tessera {
+
+class LevelManager;
+
+// The whole game without a window, for the simulator: the scene "game" with level files
+// read from a folder, settings kept in memory (a run never touches the player's store),
+// a wall clock that stands still, and a seeded random source, so a seed replays a run.
+// Time moves only in the steps the run asks for.
+class HeadlessGame {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // No wait of the game lasts this long; a run that is still not still gives up here.
+    static constexpr float kStillLimitSeconds = 120.0f;
+
+    HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Opens the level as the start menu's play button does; false when its file does not load.
+    bool StartLevel(int level);
+    // Steps frames until IsStill; false if it still is not after the limit.
+    bool RunUntilStill(float limitSeconds = kStillLimitSeconds);
+    // Playing with input free and nothing falling, being destroyed or cascading; or a
+    // state that waits for the player (the continue offer shown, Win, GameOver, Map).
+    bool IsStill() const;
+
+    // Replaces the pieces of the board (see BoardDump).
+    std::optional<BoardDumpError> LoadBoard(std::string_view dump);
+    // Starts the cascade on the board as it lies, input blocked as during a move's cascade.
+    void Settle();
+
+    LevelManager& controller() const;
+    const MemoryLog& log() const { return log_; }
+
+private:
+    static void ClearNotifications();
+    bool OfferShown() const;
+
+    MemoryLog log_;
+    MemorySettingsStore settings_;
+    DirectoryResources resources_;
+    ManualClock clock_;
+    NullAnalytics analytics_;
+    NullAudio audio_;
+    NullApplication application_;
+    World world_;
+    WorldScope scope_;
+};
+
+}  // namespace tessera

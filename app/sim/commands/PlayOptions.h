@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tessera {
+
+// The command line of "play". Each option is one entry of the parser's table, so the
+// actions of later scripts (swaps, boosts, taps, a bot) join as further entries.
+struct PlayOptions {
+    std::filesystem::path levelsFolder;
+    int level = 1;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> boardFile;
+    bool settle = false;
+
+    // The options, or nullopt with what is wrong in `fault`.
+    static std::optional<PlayOptions> Parse(std::span<const std::string> args, std::filesystem::path defaultLevels,
+                                            std::string& fault);
+};
+
+}  // namespace tessera

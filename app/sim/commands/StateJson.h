@@ -1,0 +1,22 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace tessera {
+
+class LevelManager;
+class MemoryLog;
+
+// The state of a run as one JSON object: the game state and counters, the goals, the
+// board cell by cell (row-major) and the diagnostic lines of the run. Enumerations are
+// given by name, the others as numbers.
+class StateJson {
+public:
+    static nlohmann::ordered_json Build(const LevelManager& level, const MemoryLog& log);
+
+private:
+    static nlohmann::ordered_json Board(const LevelManager& level);
+    static nlohmann::ordered_json Log(const MemoryLog& log);
+};
+
+}  // namespace tessera
