@@ -10,26 +10,13 @@
 #include "board/BoardDump.h"
 #include "board/CombineManager.h"
 #include "level/LevelManager.h"
-#include "tests/board/PatternDump.h"
+#include "tests/board/BoardTexts.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
 namespace {
 
-constexpr const char* kNineByNine =
-    "MODE 0\nSIZE 9/9\nLIMIT 0/99\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"
-    "10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n"
-    "10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n"
-    "10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n10 10 10 10 10 10 10 10 10\n";
-
 constexpr int kFrameLimit = 60 * 60;  // a minute of game time
-
-// A full board without lines except colour 0 at (3..5, 4): what a standing swap leaves.
-std::string SwapLineBoard() {
-    return testing::PatternDump(9, 9, [](int col, int row) {
-        return row == 4 && col >= 3 && col <= 5 ? std::string("0") : testing::LineFreeColor(col, row);
-    });
-}
 
 // The swap-sized line and a vertical line of three in column 7, so both scans find work.
 std::string TwoLinesBoard() {
@@ -43,7 +30,7 @@ std::string TwoLinesBoard() {
 class PlayingBoard {
 public:
     PlayingBoard() {
-        game.AddLevel(1, kNineByNine);
+        game.AddLevel(1, testing::OpenLevelText(9, 9, 5));
         game.controller().gameStatus(GameState::PrepareGame);
         ready = game.RunUntil(GameState::Playing, 10.0f) && RunUntilIdle();
     }
@@ -88,7 +75,7 @@ void BM_CascadeOfASwapLine(benchmark::State& state) {
         state.SkipWithError("the board did not get ready");
         return;
     }
-    const std::string dump = SwapLineBoard();
+    const std::string dump = testing::SwapLineBoard();
     double frames = 0.0;
     for (auto _ : state) {
         state.PauseTiming();

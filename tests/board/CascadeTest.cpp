@@ -5,28 +5,18 @@
 #include <vector>
 
 #include "board/PieceSpot.h"
-#include "tests/board/PatternDump.h"
+#include "tests/board/BoardTexts.h"
 #include "tests/support/BoardFixture.h"
 
 namespace tessera {
 namespace {
 
 using testing::BoardFixture;
+using testing::LevelText;
 using testing::LineFreeColor;
+using testing::OpenLevelText;
 using testing::PatternDump;
-
-std::string Level(int cols, int rows, int colors, const std::vector<std::string>& cellRows) {
-    std::string text = "MODE 0\nSIZE " + std::to_string(cols) + "/" + std::to_string(rows) +
-                       "\nLIMIT 0/30\nCOLOR LIMIT " + std::to_string(colors) + "\nSTARS 100/200/300\n";
-    for (const std::string& cells : cellRows) text += cells + "\n";
-    return text;
-}
-
-std::string OpenLevel(int cols, int rows, int colors) {
-    std::string cells;
-    for (int col = 0; col < cols; ++col) cells += col == 0 ? "10" : " 10";
-    return Level(cols, rows, colors, std::vector<std::string>(static_cast<std::size_t>(rows), cells));
-}
+using testing::SwapLineBoard;
 
 // Runs one cascade the way a standing swap starts it, to its end.
 bool RunCascade(BoardFixture& board) {
@@ -61,17 +51,10 @@ int CountCells(BoardFixture& board, SquareTypes type) {
     return count;
 }
 
-// A line-free 9 x 9 board with colour 0 at (3..5, 4): one line of three, as a swap leaves it.
-std::string OneLineBoard(int lineRow = 4) {
-    return PatternDump(9, 9, [lineRow](int col, int row) {
-        return row == lineRow && col >= 3 && col <= 5 ? std::string("0") : LineFreeColor(col, row);
-    });
-}
-
 class SeededCascade : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(SeededCascade, SettlesWithNoLineAndEveryCellFilled) {
-    BoardFixture board(OpenLevel(9, 9, 5), OneLineBoard(), GetParam());
+    BoardFixture board(OpenLevelText(9, 9, 5), SwapLineBoard(), GetParam());
     ASSERT_TRUE(RunCascade(board));
     ExpectSettledAndFull(board);
     EXPECT_GE(board.level().combo, 1);
@@ -84,7 +67,7 @@ TEST(Cascade, FillsTheColumnUnderASolidBlockBySlidesFromItsNeighbours) {
     // A solid block on top of column 2; the cells below it start empty.
     const std::string cells = "10 10 40 10 10";
     const std::string open = "10 10 10 10 10";
-    BoardFixture board(Level(5, 5, 5, {cells, open, open, open, open}),
+    BoardFixture board(LevelText(5, 5, 5, {cells, open, open, open, open}),
                        PatternDump(5, 5, [](int col, int row) {
                            return col == 2 ? std::string(".") : LineFreeColor(col, row);
                        }));
@@ -96,7 +79,7 @@ TEST(Cascade, FillsTheColumnUnderASolidBlockBySlidesFromItsNeighbours) {
 
 TEST(Cascade, SpreadsOneThrivingBlockPerCascadeOntoTheFirstQualifyingNeighbour) {
     const std::string open = "10 10 10 10 10";
-    BoardFixture board(Level(5, 5, 5, {open, open, "10 10 70 10 10", open, open}),
+    BoardFixture board(LevelText(5, 5, 5, {open, open, "10 10 70 10 10", open, open}),
                        PatternDump(5, 5, [](int col, int row) {
                            return col == 2 && row == 2 ? std::string(".") : LineFreeColor(col, row);
                        }));
@@ -114,7 +97,7 @@ TEST(Cascade, SpreadsNoThrivingBlockAfterOneWasDestroyed) {
     // Thriving blocks at the top right and the bottom left; the line at (2..4, 1) hits
     // the top right one.
     const std::string open = "10 10 10 10 10";
-    BoardFixture board(Level(5, 5, 5, {"10 10 10 10 70", open, open, open, "70 10 10 10 10"}),
+    BoardFixture board(LevelText(5, 5, 5, {"10 10 10 10 70", open, open, open, "70 10 10 10 10"}),
                        PatternDump(5, 5, [](int col, int row) {
                            if ((col == 4 && row == 0) || (col == 0 && row == 4)) return std::string(".");
                            if (row == 1 && col >= 2) return std::string("0");
@@ -154,7 +137,7 @@ struct PraiseCase {
 class Praise : public ::testing::TestWithParam<PraiseCase> {};
 
 TEST_P(Praise, ShowsOneCaptionAfterThreeStepsWithLinesAndNoneForASingleLine) {
-    BoardFixture board(OpenLevel(9, 9, 6), GetParam().dump, GetParam().seed);
+    BoardFixture board(OpenLevelText(9, 9, 6), GetParam().dump, GetParam().seed);
     LevelManager& level = board.level();
     for (const char* name : {"Sweet", "Great", "Awesome"}) {
         GameObject* caption = board.world().CreateGameObject(name);
@@ -170,7 +153,7 @@ TEST_P(Praise, ShowsOneCaptionAfterThreeStepsWithLinesAndNoneForASingleLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cascades, Praise,
                          ::testing::Values(PraiseCase{"ThreeSteps", ThreeStepChainBoard(), 1, 1},
-                                           PraiseCase{"SingleLine", OneLineBoard(0), 1, 0}),
+                                           PraiseCase{"SingleLine", SwapLineBoard(0), 1, 0}),
                          [](const ::testing::TestParamInfo<PraiseCase>& param) { return param.param.name; });
 
 }  // namespace

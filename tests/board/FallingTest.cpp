@@ -8,6 +8,7 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Animator.h"
+#include "tests/board/BoardTexts.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/GameFixture.h"
 
@@ -28,7 +29,7 @@ class DiagonalSlide : public ::testing::TestWithParam<SlideCase> {};
 
 TEST_P(DiagonalSlide, MovesOnlyIntoAFreeCellBelowAndAcross) {
     const SlideCase& slide = GetParam();
-    BoardFixture board("SIZE 3/3\nCOLOR LIMIT 4\n10 10 10\n10 10 10\n10 10 10", slide.dump);
+    BoardFixture board(testing::OpenLevelText(3, 3, 4), slide.dump);
     Item* piece = board.piece(slide.col, slide.row);
     ASSERT_NE(piece, nullptr);
 
@@ -53,16 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SlideCase>& param) { return param.param.name; });
 
 TEST(DiagonalSlide, AFallingPieceDoesNotSlide) {
-    BoardFixture board("SIZE 3/3\nCOLOR LIMIT 4\n10 10 10\n10 10 10\n10 10 10", "0 1 2\n. 3 .\n2 3 0");
+    BoardFixture board(testing::OpenLevelText(3, 3, 4), "0 1 2\n. 3 .\n2 3 0");
     Item* piece = board.piece(1, 0);
     piece->falling = true;
     EXPECT_FALSE(piece->GetNearEmptySquares());
     EXPECT_EQ(board.piece(1, 0), piece);
 }
-
-constexpr const char* kScoreLevel =
-    "MODE 0\nSIZE 5/5\nLIMIT 0/30\nCOLOR LIMIT 5\nSTARS 100/200/300\n"
-    "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
 
 bool PlayedADropClip(const GameFixture& game) {
     return std::any_of(game.audio.clips.begin(), game.audio.clips.end(),
@@ -79,7 +76,7 @@ class Fall : public ::testing::TestWithParam<FallCase> {};
 
 TEST_P(Fall, ShortDropsSnapSilentlyLongerOnesLandWithAnimationAndSound) {
     GameFixture game;
-    game.AddLevel(1, kScoreLevel);
+    game.AddLevel(1, testing::OpenLevelText(5, 5, 5));
     game.controller().gameStatus(GameState::PrepareGame);
     ASSERT_TRUE(game.RunUntil(GameState::Playing, 10.0f));
     ASSERT_TRUE(game.world.RunUntil([&game] { return game.controller().IsAllItemsFallDown(); }, 5.0f));

@@ -10,24 +10,15 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
-#include "tests/board/PatternDump.h"
+#include "tests/board/BoardTexts.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
 namespace {
 
 using testing::LineFreeColor;
+using testing::OpenLevelText;
 using testing::PatternDump;
-
-std::string OpenLevel(int size, int colors) {
-    std::string text = "MODE 0\nSIZE " + std::to_string(size) + "/" + std::to_string(size) +
-                       "\nLIMIT 0/30\nCOLOR LIMIT " + std::to_string(colors) + "\nSTARS 100/200/300\n";
-    for (int row = 0; row < size; ++row) {
-        for (int col = 0; col < size; ++col) text += col == 0 ? "10" : " 10";
-        text += "\n";
-    }
-    return text;
-}
 
 // A game playing level 1; counts the OnLevelLoaded notifications from before the start.
 class PlayingGame {
@@ -65,7 +56,7 @@ std::vector<GameObjectHandle> PiecesOnBoard(LevelManager& level) {
 class LevelStartFill : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
-    PlayingGame playing(OpenLevel(9, 3), GetParam());
+    PlayingGame playing(OpenLevelText(9, 9, 3), GetParam());
     ASSERT_TRUE(playing.started);
     LevelManager& level = playing.level();
     EXPECT_TRUE(level.GetMatches().empty()) << BoardDump::Write(level);
@@ -77,7 +68,7 @@ TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelStartFill, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
 TEST(Reshuffle, KeepsTheStripedPieceAndReplacesEveryPlainOne) {
-    PlayingGame playing(OpenLevel(5, 5));
+    PlayingGame playing(OpenLevelText(5, 5, 5));
     ASSERT_TRUE(playing.started);
     LevelManager& level = playing.level();
     ASSERT_FALSE(BoardDump::Load(level, PatternDump(5, 5, [](int col, int row) {
@@ -105,7 +96,7 @@ TEST(Reshuffle, KeepsTheStripedPieceAndReplacesEveryPlainOne) {
 }
 
 TEST(Reshuffle, DoesNothingOutsidePlaying) {
-    PlayingGame playing(OpenLevel(5, 5));
+    PlayingGame playing(OpenLevelText(5, 5, 5));
     ASSERT_TRUE(playing.started);
     LevelManager& level = playing.level();
     const std::vector<GameObjectHandle> before = PiecesOnBoard(level);
@@ -121,7 +112,7 @@ TEST(Reshuffle, DoesNothingOutsidePlaying) {
 }
 
 TEST(Reshuffle, ASingleColourLevelStartsWithoutHanging) {
-    PlayingGame playing(OpenLevel(5, 1));
+    PlayingGame playing(OpenLevelText(5, 5, 1));
     ASSERT_TRUE(playing.started);
     EXPECT_FALSE(playing.level().DragBlocked());
     EXPECT_FALSE(playing.level().onlyFalling);
