@@ -1,3 +1,5 @@
+#include <string>
+
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -30,6 +32,82 @@ Vector2 OutwardsFor(float zRot) {
     return {-kEdgeShift, 0.0f};
 }
 
+// An open cell on the board's edge: one piece pushed outwards; on a board corner it
+// becomes the corner picture, just outside the corner.
+void SetEdgeOutline(LevelManager& level, Square& cell, float zRot) {
+    GameObject& piece = *level.CreateOutline(cell);
+    Place(piece, zRot, OutwardsFor(zRot));
+    const bool firstCol = cell.col == 0;
+    const bool lastCol = cell.col == level.maxCols - 1;
+    const bool firstRow = cell.row == 0;
+    const bool lastRow = cell.row == level.maxRows - 1;
+    if (!(firstCol || lastCol) || !(firstRow || lastRow)) return;
+    SetPicture(piece, level.outline3);
+    if (firstCol && firstRow) {
+        Place(piece, 180.0f, {-kCornerShift, kCornerShift});
+    } else if (lastCol && firstRow) {
+        Place(piece, 90.0f, {kCornerShift, kCornerShift});
+    } else if (firstCol && lastRow) {
+        Place(piece, -90.0f, {-kCornerShift, -kCornerShift});
+    } else {
+        Place(piece, 0.0f, {kCornerShift, -kCornerShift});
+    }
+}
+
+// An open inner cell where the board turns around holes: a corner towards each diagonal
+// whose cell and both sides next to it are holes.
+void SetInnerCorners(LevelManager& level, Square& cell) {
+    struct Diagonal {
+        int dx, dy;
+        float rotation;
+    };
+    for (const Diagonal& diagonal :
+         {Diagonal{-1, -1, 180.0f}, Diagonal{1, -1, 90.0f}, Diagonal{-1, 1, 270.0f}, Diagonal{1, 1, 0.0f}}) {
+        const int col = cell.col + diagonal.dx;
+        const int row = cell.row + diagonal.dy;
+        if (IsOpen(level.GetSquare(col, row, true)) || IsOpen(level.GetSquare(col, cell.row, true)) ||
+            IsOpen(level.GetSquare(cell.col, row, true))) {
+            continue;
+        }
+        GameObject& piece = *level.CreateOutline(cell);
+        SetPicture(piece, level.outline3);
+        Place(piece, diagonal.rotation,
+              {kCornerShift * static_cast<float>(diagonal.dx), -kCornerShift * static_cast<float>(diagonal.dy)});
+    }
+}
+
+// A hole: a corner where two open sides meet, otherwise an edge towards each open side.
+void SetHoleOutline(LevelManager& level, Square& hole) {
+    const bool left = IsOpen(level.GetSquare(hole.col - 1, hole.row, true));
+    const bool right = IsOpen(level.GetSquare(hole.col + 1, hole.row, true));
+    const bool top = IsOpen(level.GetSquare(hole.col, hole.row - 1, true));
+    const bool bottom = IsOpen(level.GetSquare(hole.col, hole.row + 1, true));
+    struct Corner {
+        bool applies;
+        float rotation;
+    };
+    bool anyCorner = false;
+    for (const Corner& corner :
+         {Corner{left && top, 0.0f}, Corner{right && bottom, 180.0f}, Corner{right && top, 270.0f},
+          Corner{left && bottom, 90.0f}}) {
+        if (!corner.applies) continue;
+        anyCorner = true;
+        GameObject& piece = *level.CreateOutline(hole);
+        SetPicture(piece, level.outline2);
+        Place(piece, corner.rotation, Vector2::zero());
+    }
+    if (anyCorner) return;
+    struct Side {
+        bool open;
+        float rotation;
+        Vector2 offset;
+    };
+    for (const Side& side : {Side{top, 90.0f, {0.0f, kHoleEdgeShift}}, Side{bottom, 90.0f, {0.0f, -kHoleEdgeShift}},
+                             Side{left, 0.0f, {-kHoleEdgeShift, 0.0f}}, Side{right, 0.0f, {kHoleEdgeShift, 0.0f}}}) {
+        if (side.open) Place(*level.CreateOutline(hole), side.rotation, side.offset);
+    }
+}
+
 }  // namespace
 
 void LevelManager::GenerateOutline() {
@@ -55,78 +133,12 @@ GameObject* LevelManager::CreateOutline(Square& cell) {
 void LevelManager::SetOutline(int col, int row, float zRot) {
     Square* cell = GetSquare(col, row, true);
     if (cell == nullptr) return;
-    const Square* left = GetSquare(col - 1, row, true);
-    const Square* right = GetSquare(col + 1, row, true);
-    const Square* top = GetSquare(col, row - 1, true);
-    const Square* bottom = GetSquare(col, row + 1, true);
-    const bool firstCol = col == 0;
-    const bool lastCol = col == maxCols - 1;
-    const bool firstRow = row == 0;
-    const bool lastRow = row == maxRows - 1;
-
-    if (IsOpen(cell) && (firstCol || firstRow || lastCol || lastRow)) {
-        GameObject& piece = *CreateOutline(*cell);
-        Place(piece, zRot, OutwardsFor(zRot));
-        const bool corner = (firstCol || lastCol) && (firstRow || lastRow);
-        if (!corner) return;
-        SetPicture(piece, outline3);
-        if (firstCol && firstRow) {
-            Place(piece, 180.0f, {-kCornerShift, kCornerShift});
-        } else if (lastCol && firstRow) {
-            Place(piece, 90.0f, {kCornerShift, kCornerShift});
-        } else if (firstCol && lastRow) {
-            Place(piece, -90.0f, {-kCornerShift, -kCornerShift});
-        } else {
-            Place(piece, 0.0f, {kCornerShift, -kCornerShift});
-        }
-        return;
-    }
-
-    if (IsOpen(cell)) {
-        // An inner corner where the board turns around a block of holes.
-        struct Diagonal {
-            int dx, dy;
-            float rotation;
-        };
-        for (const Diagonal& diagonal : {Diagonal{-1, -1, 180.0f}, Diagonal{1, -1, 90.0f}, Diagonal{-1, 1, 270.0f},
-                                         Diagonal{1, 1, 0.0f}}) {
-            const bool allHoles = !IsOpen(GetSquare(col + diagonal.dx, row + diagonal.dy, true)) &&
-                                  !IsOpen(GetSquare(col + diagonal.dx, row, true)) &&
-                                  !IsOpen(GetSquare(col, row + diagonal.dy, true));
-            if (!allHoles) continue;
-            GameObject& piece = *CreateOutline(*cell);
-            SetPicture(piece, outline3);
-            Place(piece, diagonal.rotation,
-                  {kCornerShift * static_cast<float>(diagonal.dx), -kCornerShift * static_cast<float>(diagonal.dy)});
-        }
-        return;
-    }
-
-    // A hole: corners where two open sides meet, otherwise an edge towards each open side.
-    struct Pair {
-        bool applies;
-        float rotation;
-    };
-    bool anyPair = false;
-    for (const Pair& pair : {Pair{IsOpen(left) && IsOpen(top), 0.0f}, Pair{IsOpen(right) && IsOpen(bottom), 180.0f},
-                             Pair{IsOpen(right) && IsOpen(top), 270.0f}, Pair{IsOpen(left) && IsOpen(bottom), 90.0f}}) {
-        if (!pair.applies) continue;
-        anyPair = true;
-        GameObject& piece = *CreateOutline(*cell);
-        SetPicture(piece, outline2);
-        Place(piece, pair.rotation, Vector2::zero());
-    }
-    if (anyPair) return;
-    struct Side {
-        bool open;
-        float rotation;
-        Vector2 offset;
-    };
-    for (const Side& side : {Side{IsOpen(top), 90.0f, {0.0f, kHoleEdgeShift}},
-                             Side{IsOpen(bottom), 90.0f, {0.0f, -kHoleEdgeShift}},
-                             Side{IsOpen(left), 0.0f, {-kHoleEdgeShift, 0.0f}},
-                             Side{IsOpen(right), 0.0f, {kHoleEdgeShift, 0.0f}}}) {
-        if (side.open) Place(*CreateOutline(*cell), side.rotation, side.offset);
+    if (!IsOpen(cell)) {
+        SetHoleOutline(*this, *cell);
+    } else if (col == 0 || row == 0 || col == maxCols - 1 || row == maxRows - 1) {
+        SetEdgeOutline(*this, *cell, zRot);
+    } else {
+        SetInnerCorners(*this, *cell);
     }
 }
 

@@ -29,7 +29,8 @@ namespace tessera::testing {
 // "GameField" and the board, piece and effect templates. The level text decides the cells
 // and obstacles, a board dump (BoardDump) the pieces; no pieces are generated otherwise.
 // The constructor runs the slide-in to its end, so a test starts in Playing with every
-// piece on its cell:
+// piece on its cell. Unlike the whole scene (GameFixture) there is no hint search, which
+// would reshuffle a small test board that has no move left:
 //
 //     BoardFixture board("SIZE 3/3\nCOLOR LIMIT 4\n10 10 10\n10 40 10\n10 10 10",
 //                        "0 1 2\n"
