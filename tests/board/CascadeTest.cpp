@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ struct PraiseCase {
     std::uint64_t seed;
     int shownCaptions;
 };
+void PrintTo(const PraiseCase& param, std::ostream* out) { *out << param.name; }
 
 class Praise : public ::testing::TestWithParam<PraiseCase> {};
 

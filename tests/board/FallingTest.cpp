@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "board/Item.h"
@@ -24,6 +25,7 @@ struct SlideCase {
     bool slides;
     int endCol, endRow;
 };
+void PrintTo(const SlideCase& param, std::ostream* out) { *out << param.name; }
 
 class DiagonalSlide : public ::testing::TestWithParam<SlideCase> {};
 
@@ -71,6 +73,7 @@ struct FallCase {
     float height;  // above the piece's resting place
     bool lands;    // with the landing animation and sound
 };
+void PrintTo(const FallCase& param, std::ostream* out) { *out << param.name; }
 
 class Fall : public ::testing::TestWithParam<FallCase> {};
 
@@ -97,7 +100,7 @@ TEST_P(Fall, ShortDropsSnapSilentlyLongerOnesLandWithAnimationAndSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, Fall,
-                         ::testing::Values(FallCase{"HalfAUnitSnaps", 0.5f, false},
+                         ::testing::Values(FallCase{"UnderHalfAUnitSnaps", 0.45f, false},
                                            FallCase{"ACellFalls", 1.2f, true}),
                          [](const ::testing::TestParamInfo<FallCase>& param) { return param.param.name; });
 

@@ -67,16 +67,21 @@ TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelStartFill, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
-TEST(Reshuffle, KeepsTheStripedPieceAndReplacesEveryPlainOne) {
+TEST(Reshuffle, KeepsSpecialPiecesIngredientsAndBombsAndReplacesEveryPlainOne) {
     PlayingGame playing(OpenLevelText(5, 5, 5));
     ASSERT_TRUE(playing.started);
     LevelManager& level = playing.level();
     ASSERT_FALSE(BoardDump::Load(level, PatternDump(5, 5, [](int col, int row) {
-                                     return col == 2 && row == 2 ? std::string("1h") : LineFreeColor(col, row);
+                                     if (col == 2 && row == 2) return std::string("1h");
+                                     if (col == 0 && row == 0) return std::string("3b5");
+                                     if (col == 4 && row == 0) return std::string("i1");
+                                     return LineFreeColor(col, row);
                                  })));
     Item* striped = level.GetSquare(2, 2)->item.get();
+    Item* bomb = level.GetSquare(0, 0)->item.get();
+    Item* ingredient = level.GetSquare(4, 0)->item.get();
     std::vector<GameObjectHandle> plain = PiecesOnBoard(level);
-    std::erase(plain, striped->gameObject().handle());
+    for (const Item* kept : {striped, bomb, ingredient}) std::erase(plain, kept->gameObject().handle());
     playing.levelLoaded = 0;
 
     level.NoMatches();
@@ -89,6 +94,9 @@ TEST(Reshuffle, KeepsTheStripedPieceAndReplacesEveryPlainOne) {
     EXPECT_EQ(level.GetSquare(2, 2)->item.get(), striped);
     EXPECT_EQ(striped->currentType, ItemsTypes::HORIZONTAL_STRIPPED);
     EXPECT_EQ(striped->color(), 1);
+    EXPECT_EQ(level.GetSquare(0, 0)->item.get(), bomb);
+    EXPECT_EQ(bomb->stack, 5);
+    EXPECT_EQ(level.GetSquare(4, 0)->item.get(), ingredient);
     for (const GameObjectHandle& old : plain) EXPECT_FALSE(old) << "a plain piece survived the reshuffle";
     EXPECT_EQ(PiecesOnBoard(level).size(), 25u);
     EXPECT_TRUE(level.GetMatches().empty()) << BoardDump::Write(level);
