@@ -60,9 +60,11 @@ void LevelManager::RunEntryActions(GameState state) {
     switch (state) {
         case GameState::Map: {
             if (settings.GetInt("OpenLevelTest") > 0) {
-                gameStatus(GameState::PrepareGame);
+                // Cleared before preparing, so a level that comes back to the map cannot
+                // send the game round again.
                 settings.SetInt("OpenLevelTest", 0);
                 settings.Flush();
+                gameStatus(GameState::PrepareGame);
             } else {
                 RestartMusic(kMapTrack);
                 EnableMap(true);
