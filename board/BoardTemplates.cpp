@@ -36,10 +36,10 @@ GameObject* MakeCell(World& world) {
 
 // A wire cage counts its own hits in a Square record of its own, shown in a badge.
 GameObject* MakeWireCage(World& world) {
-    GameObject* cage = MakeObstacle(world, "WireBlock", "wire/single");
+    GameObject* cage = MakeObstacle(world, "WireBlock", "block/wire");
     auto& hits = cage->AddComponent<Square>();
-    hits.defaultSprite = "wire/single";
-    hits.specialSprite = "wire/multi";
+    hits.defaultSprite = "block/wire";
+    hits.specialSprite = "block/wire_multi";
     GameObject* badge = world.CreateGameObject("Count", cage);
     badge->transform().localPosition = {0.35f, -0.35f, -0.01f};
     hits.stackUI = &badge->AddComponent<TextLabel>("1");
@@ -49,7 +49,7 @@ GameObject* MakeWireCage(World& world) {
 
 GameObject* MakeExitArrow(World& world) {
     GameObject* arrow = world.CreateGameObject("arrow_ingredients");
-    arrow->AddComponent<SpriteRenderer>("arrow/ingredient").sortingOrder = 1;
+    arrow->AddComponent<SpriteRenderer>("exit/arrow").sortingOrder = 1;
     return arrow;
 }
 
