@@ -7,7 +7,6 @@
 #include "level/LevelManager.h"
 #include "meta/BoostAnimation.h"
 #include "meta/BoostIcon.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "tests/support/GameFixture.h"
@@ -45,19 +44,8 @@ protected:
     LevelManager& controller() { return game.controller(); }
     Item& PieceAt(int col, int row) { return *controller().GetSquare(col, row)->item; }
 
-    void PointerAt(Vector3 world, bool down) {
-        const Camera* camera = game.world.mainCamera();
-        ASSERT_NE(camera, nullptr);
-        const Vector2 screen = camera->WorldToScreenPoint(world);
-        if (down) {
-            game.world.input().PointerDown(screen);
-        } else {
-            game.world.input().PointerUp(screen);
-        }
-        game.RunFor(GameFixture::kFrameSeconds);
-    }
-    void Press(const Item& piece) { PointerAt(piece.transform().position(), true); }
-    void Release(const Item& piece) { PointerAt(piece.transform().position(), false); }
+    void Press(const Item& piece) { game.PointerDown(piece.transform().position()); }
+    void Release(const Item& piece) { game.PointerUp(piece.transform().position()); }
 
     void ArmBoost(BoostType type) {
         auto& icon = game.world.CreateGameObject("boost")->AddComponent<BoostIcon>();
@@ -95,7 +83,7 @@ TEST_F(TouchInput, CagedPiecesAndBlockedInputRefuseTheDrag) {
 }
 
 TEST_F(TouchInput, ATouchBesideTheBoardIsStillReported) {
-    PointerAt({40.0f, 40.0f, 0.0f}, true);
+    game.PointerDown({40.0f, 40.0f, 0.0f});
     EXPECT_EQ(touchesSeen, 1);
 }
 

@@ -9,6 +9,8 @@
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
 #include "platform/Services.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/InputState.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/engine/MemoryResources.h"
@@ -70,6 +72,11 @@ public:
     }
     void RunFor(float seconds) { world.RunFor(seconds, kFrameSeconds); }
 
+    // The pointer at a board-space point, as the window would report it; each steps a frame.
+    void PointerDown(Vector3 boardPoint) { Report(&InputState::PointerDown, boardPoint); }
+    void PointerMove(Vector3 boardPoint) { Report(&InputState::PointerMove, boardPoint); }
+    void PointerUp(Vector3 boardPoint) { Report(&InputState::PointerUp, boardPoint); }
+
     std::vector<std::string> LogLines(LogLevel level) const {
         std::vector<std::string> lines;
         for (const MemoryLog::Line& line : log.lines()) {
@@ -98,6 +105,12 @@ public:
     World world;
 
 private:
+    void Report(void (InputState::*event)(Vector2), Vector3 boardPoint) {
+        const Camera* camera = world.mainCamera();
+        (world.input().*event)(camera ? camera->WorldToScreenPoint(boardPoint) : Vector2{});
+        RunFor(kFrameSeconds);
+    }
+
     WorldScope scope_;
 };
 
