@@ -38,7 +38,6 @@ int FrameTime::BeginFrame(float realDeltaSeconds) {
 void FrameTime::BeginFixedStep() {
     inFixedStep_ = true;
     fixedTime_ += kFixedDeltaTime;
-    ++fixedStepCount_;
 }
 
 }  // namespace tessera

@@ -23,8 +23,6 @@ public:
     // Negative or non-finite scales are refused as 0 (time stands still).
     void SetTimeScale(float scale);
     std::uint64_t frameCount() const { return frameCount_; }
-    std::uint64_t fixedStepCount() const { return fixedStepCount_; }
-    bool inFixedStep() const { return inFixedStep_; }
 
     // Precise clocks for the scheduler's comparisons.
     double preciseTime() const { return inFixedStep_ ? fixedTime_ : time_; }
@@ -45,7 +43,6 @@ private:
     double fixedAccumulator_ = 0.0;
     float timeScale_ = 1.0f;
     std::uint64_t frameCount_ = 0;
-    std::uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
 };
 

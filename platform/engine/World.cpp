@@ -83,14 +83,12 @@ GameObject* World::Resolve(GameObjectHandle handle) const {
 
 void World::AddRoot(GameObject& object) {
     roots_.push_back(&object);
-    ++liveRoots_;
 }
 
 void World::RemoveRoot(GameObject& object) {
     const auto found = std::find(roots_.begin(), roots_.end(), &object);
     if (found == roots_.end()) return;
     *found = nullptr;
-    --liveRoots_;
     rootsHaveHoles_ = true;
 }
 

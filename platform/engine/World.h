@@ -195,7 +195,6 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
-    int liveRoots_ = 0;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<GameObject*> parentsWithHoles_;
     bool rootsHaveHoles_ = false;
