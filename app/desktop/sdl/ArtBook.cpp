@@ -1,16 +1,20 @@
 #include "app/desktop/sdl/ArtBook.h"
 
+#include <functional>
+#include <thread>
+
 #include "app/desktop/sdl/ArtKit.h"
 #include "app/desktop/sdl/Painters.h"
 
 namespace tessera {
 
 ArtBook::ArtBook() {
-    PaintPieces(*this);
-    PaintBoard(*this);
-    PaintEffects(*this);
-    PaintInterface(*this);
-    PaintMap(*this);
+    std::vector<std::function<void()>> families = {[this] { PaintOtherPieces(*this); }, [this] { PaintBoard(*this); },
+                                                   [this] { PaintEffects(*this); },     [this] { PaintInterface(*this); },
+                                                   [this] { PaintMap(*this); }};
+    for (int colour = 0; colour < 6; ++colour) families.emplace_back([this, colour] { PaintPieceColour(*this, colour); });
+    std::vector<std::jthread> painters;
+    for (auto& family : families) painters.emplace_back(family);
 }
 
 const Picture* ArtBook::Find(std::string_view name) const {
@@ -27,10 +31,15 @@ std::vector<std::string> ArtBook::names() const {
 }
 
 void ArtBook::Add(std::string name, const Raster& painted, Vector2 worldSize, int sliceInset) {
-    pictures_[std::move(name)] = Picture{painted.ToSurface(), worldSize, sliceInset};
+    Picture picture{painted.ToSurface(), worldSize, sliceInset};
+    const std::lock_guard lock(adding_);
+    pictures_[std::move(name)] = std::move(picture);
 }
 
-void ArtBook::Alias(std::string name, std::string_view existing) { aliases_[std::move(name)] = std::string(existing); }
+void ArtBook::Alias(std::string name, std::string_view existing) {
+    const std::lock_guard lock(adding_);
+    aliases_[std::move(name)] = std::string(existing);
+}
 
 SurfacePtr ArtBook::PaintPlaceholder() {
     using namespace shapes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct Picture {
     int sliceInset = 0;
 };
 
-// Every picture of the game, painted by code on construction and looked up by the names
+// Every picture of the game, painted by code on construction (families in parallel) and looked up by the names
 // the rules use (README.md lists them). Independent of any renderer: an ArtAtlas turns
 // the book into textures.
 class ArtBook {
@@ -39,6 +40,8 @@ public:
     static SurfacePtr PaintPlaceholder();
 
 private:
+    // Painters add from several threads while the book is made.
+    std::mutex adding_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, std::string, std::less<>> aliases_;
 };

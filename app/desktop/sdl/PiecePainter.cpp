@@ -111,23 +111,25 @@ Raster ClockBadge() {
 
 }  // namespace
 
-void PaintPieces(ArtBook& book) {
-    for (int colour = 0; colour < 6; ++colour) {
-        const std::string name = "piece/" + std::to_string(colour);
-        book.Add(name, Tile(colour), kCellWorldSize);
-        for (const bool across : {true, false}) {
-            Raster striped = Tile(colour);
-            Stripes(striped, colour, across);
-            book.Add(name + (across ? "/h" : "/v"), striped, kCellWorldSize);
-        }
-        Raster wrapped = Tile(colour);
-        Wrapping(wrapped, colour);
-        book.Add(name + "/package", wrapped, kCellWorldSize);
-        Raster timed = Tile(colour);
-        Fuse(timed);
-        CountDisc(timed);
-        book.Add(name + "/bomb", timed, kCellWorldSize);
+void PaintPieceColour(ArtBook& book, int colour) {
+    const std::string name = "piece/" + std::to_string(colour);
+    const Raster plain = Tile(colour);
+    book.Add(name, plain, kCellWorldSize);
+    for (const bool across : {true, false}) {
+        Raster striped = plain;
+        Stripes(striped, colour, across);
+        book.Add(name + (across ? "/h" : "/v"), striped, kCellWorldSize);
     }
+    Raster wrapped = plain;
+    Wrapping(wrapped, colour);
+    book.Add(name + "/package", wrapped, kCellWorldSize);
+    Raster timed = plain;
+    Fuse(timed);
+    CountDisc(timed);
+    book.Add(name + "/bomb", timed, kCellWorldSize);
+}
+
+void PaintOtherPieces(ArtBook& book) {
     book.Add("piece/colour_bomb", ColourBomb(), kCellWorldSize);
     book.Alias("piece/555", "piece/colour_bomb");
     book.Add("ingredient/1", Hazelnut(), kCellWorldSize);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace tessera {
 
@@ -9,6 +10,35 @@ namespace {
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+// Clear pixels take the colour of a painted neighbour, twice over, so that filtering
+// at a shape's edge blends towards the shape's colour rather than towards black.
+void BleedIntoClear(SDL_Surface& surface) {
+    auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
+    const int width = surface.w;
+    const int height = surface.h;
+    std::vector<std::uint8_t> before;
+    for (int pass = 0; pass < 2; ++pass) {
+        before.assign(pixels, pixels + static_cast<std::ptrdiff_t>(height) * surface.pitch);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + x * 4;
+                if (pixel[3] != 0 || pixel[0] + pixel[1] + pixel[2] != 0) continue;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const std::uint8_t* near = before.data() + static_cast<std::ptrdiff_t>(ny) * surface.pitch + nx * 4;
+                    if (near[0] + near[1] + near[2] == 0) continue;
+                    pixel[0] = near[0];
+                    pixel[1] = near[1];
+                    pixel[2] = near[2];
+                    break;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -45,6 +75,7 @@ SurfacePtr Raster::ToSurface() const {
             row[x * 4 + 3] = ToByte(alpha);
         }
     }
+    BleedIntoClear(*surface);
     SDL_UnlockSurface(surface.get());
     return surface;
 }

@@ -1,0 +1,72 @@
+#include "app/desktop/sdl/ArtAtlas.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Log.h"
+
+namespace tessera {
+
+namespace {
+
+// Luma of each pixel, alpha kept; a copy in RGBA32 so the loop reads bytes directly.
+SurfacePtr Greyed(SDL_Surface& source) {
+    SurfacePtr copy(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!copy) return copy;
+    SDL_LockSurface(copy.get());
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            std::uint8_t* pixel = row + x * 4;
+            const int luma = (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8;
+            const auto soft = static_cast<std::uint8_t>(96 + luma * 5 / 8);
+            pixel[0] = pixel[1] = pixel[2] = soft;
+        }
+    }
+    SDL_UnlockSurface(copy.get());
+    return copy;
+}
+
+}  // namespace
+
+ArtAtlas::ArtAtlas(SDL_Renderer* renderer, const ArtBook& book) : renderer_(renderer), book_(book) {
+    for (const std::string& name : book.names()) {
+        const Picture* picture = book.Find(name);
+        if (!entries_.contains(picture)) entries_[picture] = Upload(*picture->surface, picture->worldSize, picture->sliceInset);
+    }
+    placeholder_ = Upload(ArtBook::PaintPlaceholder(), {1.0f, 1.0f}, 0);
+}
+
+ArtAtlas::Slot ArtAtlas::Upload(SDL_Surface& surface, Vector2 worldSize, int sliceInset) const {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &surface));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    AtlasEntry entry{texture.get(), &surface, surface.w, surface.h, worldSize, sliceInset};
+    return Slot{nullptr, std::move(texture), entry};
+}
+
+ArtAtlas::Slot ArtAtlas::Upload(SurfacePtr surface, Vector2 worldSize, int sliceInset) const {
+    Slot slot = Upload(*surface, worldSize, sliceInset);
+    slot.ownSurface = std::move(surface);
+    return slot;
+}
+
+const AtlasEntry& ArtAtlas::Get(std::string_view name) {
+    const Picture* picture = book_.Find(name);
+    if (picture != nullptr) return entries_.at(picture).entry;
+    if (!warned_.contains(name)) {
+        warned_.emplace(name);
+        Log::Warning("No picture is painted under the name \"" + std::string(name) + "\"; a placeholder is drawn");
+    }
+    return placeholder_.entry;
+}
+
+const AtlasEntry& ArtAtlas::Grey(std::string_view name) {
+    const Picture* picture = book_.Find(name);
+    if (picture == nullptr) return Get(name);
+    if (auto found = greys_.find(picture); found != greys_.end()) return found->second.entry;
+    SurfacePtr grey = Greyed(*picture->surface);
+    if (!grey) return entries_.at(picture).entry;
+    return (greys_[picture] = Upload(std::move(grey), picture->worldSize, picture->sliceInset)).entry;
+}
+
+}  // namespace tessera

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/desktop/sdl/ArtBook.h"
+#include "app/desktop/sdl/SurfacePtr.h"
+
+namespace tessera {
+
+// A picture as the renderer draws it.
+struct AtlasEntry {
+    SDL_Texture* texture = nullptr;
+    // The painted pixels, for renderers that want copies at other sizes.
+    SDL_Surface* source = nullptr;
+    int width = 0;
+    int height = 0;
+    Vector2 worldSize = {1.0f, 1.0f};
+    int sliceInset = 0;
+};
+
+// The art book's pictures uploaded as textures of one renderer. A name the book lacks
+// draws a loud placeholder and logs one warning, so a missing picture shows up at once
+// without stopping the game.
+class ArtAtlas {
+public:
+    ArtAtlas(SDL_Renderer* renderer, const ArtBook& book);
+
+    const AtlasEntry& Get(std::string_view name);
+    // The same picture in greys, for disabled buttons; made on first use.
+    const AtlasEntry& Grey(std::string_view name);
+
+private:
+    struct Slot {
+        SurfacePtr ownSurface;
+        TexturePtr texture;
+        AtlasEntry entry;
+    };
+    // Surfaces made here (placeholder, greys) are kept by the slot; the book keeps its own.
+    Slot Upload(SDL_Surface& surface, Vector2 worldSize, int sliceInset) const;
+    Slot Upload(SurfacePtr surface, Vector2 worldSize, int sliceInset) const;
+
+    SDL_Renderer* renderer_;
+    const ArtBook& book_;
+    std::map<const Picture*, Slot> entries_;
+    std::map<const Picture*, Slot> greys_;
+    Slot placeholder_;
+    std::set<std::string, std::less<>> warned_;
+};
+
+}  // namespace tessera

@@ -1,0 +1,180 @@
+#include "app/desktop/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/sdl/Letterbox.h"
+#include "app/desktop/sdl/ViewMapping.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/FillBar.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr SDL_Color kBarColour{14, 11, 36, 255};
+constexpr const char* kBackdrop = "background/game";
+constexpr const char* kDefaultBarFill = "ui/bar_fill";
+constexpr float kPressedScale = 0.94f;
+constexpr float kPressedShade = 0.82f;
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color colour) { return {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)}; }
+
+SDL_FRect Rect(const Placement& placement) {
+    return {placement.centre.x - placement.size.x * 0.5f, placement.centre.y - placement.size.y * 0.5f,
+            placement.size.x, placement.size.y};
+}
+
+void Tint(SDL_Texture* texture, Color colour) {
+    const SDL_Color bytes = ToSdl(colour);
+    SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
+    SDL_SetTextureAlphaMod(texture, bytes.a);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, const std::string& fontPath)
+    : renderer_(renderer), atlas_(renderer, book), text_(renderer, fontPath), scaled_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton) {
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect& view = letterbox.view();
+    DrawBackdrop(view);
+
+    const ViewMapping mapping(world, letterbox);
+    list_.Collect(world);
+    SDL_RenderSetClipRect(renderer_, &view);
+    for (const DrawItem& item : list_.items()) {
+        if (item.canvas == nullptr && !mapping.hasCamera()) continue;
+        const auto* sprite = item.object->GetComponent<SpriteRenderer>();
+        const Vector2 worldSize = sprite != nullptr ? atlas_.Get(sprite->sprite).worldSize : Vector2::one();
+        const Placement placement = mapping.Place(*item.object, item.canvas, worldSize);
+        const auto* bar = item.object->GetComponent<FillBar>();
+        const auto* label = item.object->GetComponent<TextLabel>();
+        if (item.kind == DrawKind::Sprite && sprite != nullptr) DrawSprite(item, *sprite, placement, pressedButton);
+        if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, placement);
+        if (item.kind == DrawKind::Text && label != nullptr) DrawText(*label, placement);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+    scaled_.EndFrame();
+}
+
+// Opaque, so it is copied without blending: on the software renderer that is most of a frame.
+void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
+    const AtlasEntry& backdrop = atlas_.Get(kBackdrop);
+    SDL_Texture* texture = software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, view.w, view.h) : nullptr;
+    if (texture == nullptr) texture = backdrop.texture;
+    Tint(texture, Color::white());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, &view);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const Placement& placement,
+                             const GameObject* pressedButton) {
+    const auto* button = item.object->GetComponent<Button>();
+    const bool greyed = button != nullptr && !button->interactable;
+    const bool pressed = button != nullptr && item.object == pressedButton && !greyed;
+    const AtlasEntry& entry = greyed ? atlas_.Grey(sprite.sprite) : atlas_.Get(sprite.sprite);
+    Placement shown = placement;
+    shown.flipX = shown.flipX != sprite.flipX;
+    shown.flipY = shown.flipY != sprite.flipY;
+    Color colour = sprite.color;
+    if (pressed) {
+        shown.size = shown.size * kPressedScale;
+        colour = {colour.r * kPressedShade, colour.g * kPressedShade, colour.b * kPressedShade, colour.a};
+    }
+    Blit(entry, shown, colour, item.canvas != nullptr);
+}
+
+void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, Placement placement) {
+    const auto* sprite = item.object->GetComponent<SpriteRenderer>();
+    const AtlasEntry& entry = atlas_.Get(sprite != nullptr ? sprite->sprite : kDefaultBarFill);
+    const float fill = bar.fillAmount();
+    if (fill <= 0.0f) return;
+    // Shrinks towards the left end, along the bar's own axis.
+    const float cut = placement.size.x * (1.0f - fill);
+    const float radians = placement.angle * 3.14159265f / 180.0f;
+    placement.centre = placement.centre - Vector2{std::cos(radians), std::sin(radians)} * (cut * 0.5f);
+    placement.size.x -= cut;
+    Blit(entry, placement, sprite != nullptr ? sprite->color : Color::white(), item.canvas != nullptr);
+}
+
+void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement) {
+    const float pixelSize = static_cast<float>(label.fontSize) * placement.unit;
+    if (pixelSize < 1.0f || label.color.a <= 0.0f) return;
+    // The colour is rendered into the texture; alpha stays a modulation so fades reuse it.
+    const Color opaque{label.color.r, label.color.g, label.color.b, 1.0f};
+    const TextStyle style{static_cast<int>(std::ceil(pixelSize)), ToSdl(opaque), label.outline, ToSdl(label.outlineColor)};
+    const TextImage* image = text_.Get(label.text, style);
+    if (image == nullptr) return;
+    const float shrink = pixelSize / static_cast<float>(image->renderedSize);
+    const SDL_FRect target{placement.centre.x - static_cast<float>(image->width) * shrink * 0.5f,
+                           placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
+                           static_cast<float>(image->width) * shrink, static_cast<float>(image->height) * shrink};
+    SDL_SetTextureAlphaMod(image->texture, ToSdl(label.color).a);
+    if (placement.angle == 0.0f) {
+        SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, image->texture, nullptr, &target, placement.angle, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced) {
+    if (placement.size.x <= 0.0f || placement.size.y <= 0.0f) return;
+    const SDL_FRect target = Rect(placement);
+    const bool upright = placement.angle == 0.0f && !placement.flipX && !placement.flipY;
+    if (sliced && entry.sliceInset > 0 && upright) {
+        Tint(entry.texture, tint);
+        BlitSliced(entry, target, placement.unit);
+        return;
+    }
+    if (software_ && upright && entry.source != nullptr) {
+        const SDL_Rect snapped{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                               static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
+        SDL_Texture* copy = snapped.w > 0 && snapped.h > 0 ? scaled_.Get(*entry.source, snapped.w, snapped.h) : nullptr;
+        if (copy != nullptr) {
+            Tint(copy, tint);
+            SDL_RenderCopy(renderer_, copy, nullptr, &snapped);
+            return;
+        }
+    }
+    Tint(entry.texture, tint);
+    const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+    // Upright pictures take the plain copy: turning goes through temporary surfaces in software.
+    if (upright) {
+        SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, entry.texture, nullptr, &target, placement.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+// Corners keep their size, edges stretch one way, the middle both.
+void SdlRenderer::BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit) {
+    const int inset = entry.sliceInset;
+    const float border = std::min({static_cast<float>(inset) * unit, target.w * 0.5f, target.h * 0.5f});
+    const int sourceX[4] = {0, inset, entry.width - inset, entry.width};
+    const int sourceY[4] = {0, inset, entry.height - inset, entry.height};
+    const float targetX[4] = {target.x, target.x + border, target.x + target.w - border, target.x + target.w};
+    const float targetY[4] = {target.y, target.y + border, target.y + target.h - border, target.y + target.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect source{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col], sourceY[row + 1] - sourceY[row]};
+            const SDL_FRect piece{targetX[col], targetY[row], targetX[col + 1] - targetX[col], targetY[row + 1] - targetY[row]};
+            if (piece.w > 0.0f && piece.h > 0.0f) SDL_RenderCopyF(renderer_, entry.texture, &source, &piece);
+        }
+    }
+}
+
+}  // namespace tessera

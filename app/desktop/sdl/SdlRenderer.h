@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/engine/Color.h"
+
+#include "app/desktop/sdl/ArtAtlas.h"
+#include "app/desktop/sdl/ScaledCopies.h"
+#include "app/desktop/sdl/SceneDrawList.h"
+#include "app/desktop/sdl/TextCache.h"
+
+namespace tessera {
+
+class FillBar;
+class GameObject;
+class Letterbox;
+class SpriteRenderer;
+class TextLabel;
+class World;
+struct Placement;
+
+// Draws a world's scene onto an SDL renderer: the night backdrop in the letterboxed view,
+// world sprites through the main camera, then the interface (see SceneDrawList for the
+// order). Sprites are tinted by their colour, turned, scaled and flipped with their
+// objects; labels are drawn with DejaVu Sans Bold and their outline; bars fill from the
+// left; buttons look pressed while held and grey while not interactable.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, const std::string& fontPath = TESSERA_FONT_PATH);
+
+    // The pressed button (or nullptr) is drawn pushed in.
+    void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton);
+
+    ArtAtlas& atlas() { return atlas_; }
+    TextCache& text() { return text_; }
+
+private:
+    void DrawBackdrop(const SDL_Rect& view);
+    void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const Placement& placement,
+                    const GameObject* pressedButton);
+    void DrawBar(const DrawItem& item, const FillBar& bar, Placement placement);
+    void DrawText(const TextLabel& label, const Placement& placement);
+    void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
+    void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
+
+    SDL_Renderer* renderer_;
+    ArtAtlas atlas_;
+    TextCache text_;
+    SceneDrawList list_;
+    bool software_ = false;
+    ScaledCopies scaled_;
+};
+
+}  // namespace tessera
