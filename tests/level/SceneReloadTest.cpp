@@ -9,7 +9,7 @@
 namespace tessera {
 namespace {
 
-TEST(SceneReload, BuildsAFreshControllerAndKeepsTheOneSoundAndMusicPlayer) {
+TEST(SceneReload, BuildsAFreshControllerAndListenerAndKeepsTheOneSoundAndMusicPlayer) {
     GameFixture game;
     game.AddLevel(1, "SIZE 3/3\n");
     game.controller().gameStatus(GameState::PrepareGame);
@@ -26,6 +26,11 @@ TEST(SceneReload, BuildsAFreshControllerAndKeepsTheOneSoundAndMusicPlayer) {
     EXPECT_EQ(MusicBase::Instance, music);
     EXPECT_EQ(game.world.FindObjectsOfType<SoundBase>().size(), 1u);
     EXPECT_EQ(game.world.FindObjectsOfType<MusicBase>().size(), 1u);
+
+    // The listener of the scene before is gone with it: one report per level start.
+    game.analytics.events.clear();
+    game.controller().gameStatus(GameState::PrepareGame);
+    EXPECT_EQ(game.analytics.events.size(), 1u);
 }
 
 }  // namespace
