@@ -135,6 +135,7 @@ TEST(Square, ADoubleBlockTakesTwoHitsAndCountsDownTheBlocksGoal) {
     EXPECT_EQ(board.level().TargetBlocks(), 1);
     EXPECT_FALSE(BoardFixture::Require<SpriteRenderer>(top.get()).enabled());
     EXPECT_EQ(top->GetComponent<Body2D>(), nullptr);  // block layers fade, they do not fly
+    EXPECT_TRUE(board.audio().clips.empty());
     cell.DestroyBlock();
     EXPECT_EQ(cell.type, SquareTypes::EMPTY);
     EXPECT_EQ(board.level().TargetBlocks(), 0);
@@ -172,6 +173,7 @@ TEST(Square, ABrokenSolidBlockFliesOffAboveThePiecesAndGoesAfterASecondAndAHalf)
     EXPECT_EQ(BoardFixture::Require<SpriteRenderer>(layer.get()).sortingOrder, 4);
     EXPECT_EQ(BoardFixture::Require<Animator>(layer.get()).currentClip(), "BrickRotate");
     ASSERT_NE(layer->GetComponent<Body2D>(), nullptr);
+    EXPECT_EQ(board.audio().clips, std::vector<std::string>{"block_destroy"});
     board.RunFor(0.1f);
     EXPECT_GT(layer->transform().position().y, startY);
     board.RunFor(1.3f);

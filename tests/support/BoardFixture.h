@@ -17,11 +17,14 @@
 #include "board/Square.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
+#include "meta/SoundBase.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/engine/MemoryResources.h"
 #include "platform/engine/MemorySettingsStore.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace tessera::testing {
 
@@ -46,6 +49,7 @@ public:
         services.log = &log_;
         services.resources = &resources_;
         services.settings = &settings_;
+        services.audio = &audio_;
         resources_.Add("Levels/1", std::string(levelText));
         world_ = std::make_unique<World>(services);
         scope_ = std::make_unique<WorldScope>(*world_);
@@ -54,6 +58,9 @@ public:
         RegisterItemTemplate(*world_);
         RegisterEffectTemplates(*world_);
 
+        GameObject* sound = world_->CreateGameObject("SoundBase");
+        sound->AddComponent<AudioSource>();
+        sound->AddComponent<SoundBase>();
         GameObject* board = world_->CreateGameObject("GameField");
         level_ = &world_->CreateGameObject("LevelManager")->AddComponent<LevelManager>();
         level_->GameField = board->handle();
@@ -93,6 +100,8 @@ public:
     LevelManager& level() { return *level_; }
     MemoryLog& log() { return log_; }
     MemorySettingsStore& settings() { return settings_; }
+    // The clips played so far, in order.
+    RecordingAudio& audio() { return audio_; }
 
     Square& cell(int col, int row) {
         Square* found = level_->GetSquare(col, row);
@@ -127,6 +136,7 @@ private:
     MemoryLog log_;
     MemoryResources resources_;
     MemorySettingsStore settings_;
+    RecordingAudio audio_;
     std::unique_ptr<World> world_;
     std::unique_ptr<WorldScope> scope_;
     LevelManager* level_ = nullptr;
