@@ -8,7 +8,8 @@
 namespace tessera::cloud {
 
 namespace {
-// Each retry means another writer committed in between; a handful always suffices.
+// A refusal that neither the precondition nor the limit explains means another writer
+// committed in between; trying again settles it.
 constexpr int kMaxRaces = 16;
 }  // namespace
 
@@ -23,22 +24,16 @@ std::int64_t RecordService::write(const std::string& accountId, const std::strin
                                   const Precondition& precondition) {
     for (int attempt = 0; attempt < kMaxRaces; ++attempt) {
         auto now = clock_.now();
+        if (auto version = storage_.writeRecord(accountId, body, precondition, now, writes_)) return *version;
+        // Refused: find out why from the record as it is now.
         auto current = storage_.record(accountId);
         std::int64_t version = current ? current->version : 0;
         if (!precondition.holdsFor(version)) throw VersionConflict(version);
-
-        StoredRecord next{body, version + 1, now, 1};
-        if (current && current->windowStart > now - writes_.windowSeconds) {
-            if (current->writesInWindow >= writes_.limit) {
-                auto wait = std::max<std::int64_t>(1, current->windowStart + writes_.windowSeconds - now);
-                throw ApiError(429, "too_many_writes", "too many record writes; try again later", wait);
-            }
-            next.windowStart = current->windowStart;
-            next.writesInWindow = current->writesInWindow + 1;
+        if (current && current->windowStart > now - writes_.windowSeconds &&
+            current->writesInWindow >= writes_.limit) {
+            auto wait = std::max<std::int64_t>(1, current->windowStart + writes_.windowSeconds - now);
+            throw ApiError(429, "too_many_writes", "too many record writes; try again later", wait);
         }
-        bool written = current ? storage_.updateRecord(accountId, version, next)
-                               : storage_.insertRecord(accountId, next);
-        if (written) return next.version;
     }
     throw StoreError("record of " + accountId + " kept changing under the writer");
 }

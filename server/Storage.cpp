@@ -2,6 +2,8 @@
 
 #include "server/StoreError.h"
 
+#include <vector>
+
 namespace tessera::cloud {
 
 namespace {
@@ -20,6 +22,11 @@ StoredAccount accountFrom(const SqlRow& row) {
 
 constexpr const char* kAccountColumns =
     "SELECT id, email, password_hash, display_name, photo_url, created_at FROM accounts ";
+
+std::optional<std::int64_t> returnedVersion(const SqlResult& result) {
+    if (result.rows.empty()) return std::nullopt;
+    return number(result.rows.front()[0]);
+}
 
 // Counters older than a day belong to windows long closed.
 constexpr std::int64_t kAttemptRetention = 24 * 3600;
@@ -154,20 +161,33 @@ std::optional<StoredRecord> Storage::record(const std::string& accountId) {
     return StoredRecord{r[0], number(r[1]), number(r[2]), number(r[3])};
 }
 
-bool Storage::insertRecord(const std::string& accountId, const StoredRecord& r) {
-    return db_->write("INSERT INTO records (account_id, body, version, window_start, "
-                      "writes_in_window) VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING",
-                      {accountId, r.body, r.version, r.windowStart, r.writesInWindow})
-               .changes == 1;
-}
+std::optional<std::int64_t> Storage::writeRecord(const std::string& accountId, const std::string& body,
+                                                 const Precondition& precondition, std::int64_t now,
+                                                 const RateRule& writes) {
+    // $3 now, $4 window, $5 limit. A write opens a new window once the last one has closed;
+    // within a window it is allowed while the count is below the limit.
+    const std::string fresh = "records.window_start <= CAST($3 AS BIGINT) - CAST($4 AS BIGINT)";
+    const std::string allowed = "(" + fresh + " OR records.writes_in_window < $5)";
+    const std::string counted = "window_start = CASE WHEN " + fresh + " THEN CAST($3 AS BIGINT) ELSE records.window_start END, "
+                                "writes_in_window = CASE WHEN " + fresh + " THEN 1 ELSE records.writes_in_window + 1 END";
+    const std::string insert = "INSERT INTO records (account_id, body, version, window_start, writes_in_window) "
+                               "VALUES ($1, $2, 1, $3, 1) ";
+    const std::string update = "UPDATE records SET body = $2, version = records.version + 1, " + counted +
+                               " WHERE records.account_id = $1 AND " + allowed;
+    using Kind = Precondition::Kind;
+    if (precondition.kind == Kind::Absent || (precondition.kind == Kind::Version && precondition.version == 0))
+        return returnedVersion(db_->write(insert + "ON CONFLICT DO NOTHING RETURNING version", {accountId, body, now}));
 
-bool Storage::updateRecord(const std::string& accountId, std::int64_t expectedVersion,
-                           const StoredRecord& r) {
-    return db_->write("UPDATE records SET body = $3, version = $4, window_start = $5, "
-                      "writes_in_window = $6 WHERE account_id = $1 AND version = $2",
-                      {accountId, expectedVersion, r.body, r.version, r.windowStart,
-                       r.writesInWindow})
-               .changes == 1;
+    std::vector<SqlParam> params = {accountId, body, now, writes.windowSeconds, writes.limit};
+    std::string sql = update;
+    if (precondition.kind == Kind::None) {
+        sql = insert + "ON CONFLICT (account_id) DO UPDATE SET body = excluded.body, version = records.version + 1, " +
+              counted + " WHERE " + allowed;
+    } else if (precondition.kind == Kind::Version) {
+        sql += " AND records.version = $6";
+        params.emplace_back(precondition.version);
+    }
+    return returnedVersion(db_->write(sql + " RETURNING version", params));
 }
 
 }  // namespace tessera::cloud

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Precondition.h"
+#include "server/RateRule.h"
 #include "server/SqlDatabase.h"
 #include "server/StorageRows.h"
 
@@ -35,10 +37,11 @@ public:
     AttemptWindow attempts(const std::string& key, std::int64_t now, std::int64_t windowSeconds);
 
     std::optional<StoredRecord> record(const std::string& accountId);
-    // Both return false when another writer got there first; the caller reads again.
-    bool insertRecord(const std::string& accountId, const StoredRecord& record);
-    bool updateRecord(const std::string& accountId, std::int64_t expectedVersion,
-                      const StoredRecord& record);
+    // Writes in one statement when `precondition` holds and `writes` allows; the new version,
+    // or nullopt when either refused (the caller reads the record to tell which).
+    std::optional<std::int64_t> writeRecord(const std::string& accountId, const std::string& body,
+                                            const Precondition& precondition, std::int64_t now,
+                                            const RateRule& writes);
 
 private:
     std::unique_ptr<SqlDatabase> db_;

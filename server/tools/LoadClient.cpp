@@ -112,6 +112,26 @@ double millisecondsPerHash() {
     return std::chrono::duration<double, std::milli>(Steady::now() - begin).count() / kRounds;
 }
 
+// What the helper processes manage when every core hashes at once: 19 MiB per hash no longer
+// fits the shared cache, so this, not one core's speed times the cores, is the real ceiling.
+double hashesPerSecondOnAllCores(HashWorkerPool& workers, unsigned cores, double seconds) {
+    PasswordHasher hasher{HashCost{}, &workers};
+    std::string encoded = hasher.hash("load test password");
+    auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+    std::atomic<std::size_t> hashes{0};
+    auto started = Steady::now();
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < cores; ++t)
+        threads.emplace_back([&] {
+            for (std::size_t n = 0; n < kMaxRequestsPerClient && Steady::now() < deadline; ++n) {
+                hasher.verify(encoded, "load test password");
+                ++hashes;
+            }
+        });
+    for (auto& t : threads) t.join();
+    return static_cast<double>(hashes) / std::chrono::duration<double>(Steady::now() - started).count();
+}
+
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -182,8 +202,11 @@ int main(int argc, char** argv) {
         server.stop();
         double ms = millisecondsPerHash();
         double bound = cores * 1000.0 / ms;
-        std::printf("argon2id %.1f ms per hash; bound %.0f sign-ins/s; measured %.0f (%.0f %% of the bound)\n", ms,
-                    bound, signIns.perSecond, 100.0 * signIns.perSecond / bound);
+        std::printf("argon2id %.1f ms per hash on one core; bound %.0f sign-ins/s; measured %.0f (%.0f %% of it)\n",
+                    ms, bound, signIns.perSecond, 100.0 * signIns.perSecond / bound);
+        double ceiling = hashesPerSecondOnAllCores(*hashWorkers, cores, options.seconds);
+        std::printf("argon2id on all %u cores at once, no HTTP: %.0f hashes/s; sign-ins reach %.0f %% of that\n",
+                    cores, ceiling, 100.0 * signIns.perSecond / ceiling);
     }
     std::fclose(discard);
     std::error_code ignored;

@@ -101,18 +101,38 @@ TEST_P(StorageTest, AttemptsCountWithinAWindowAndRestartAfterIt) {
     EXPECT_EQ(storage_->attempts("other", 160, 60).count, 0);
 }
 
-TEST_P(StorageTest, RecordWritesAreConditionalOnTheVersionRead) {
+TEST_P(StorageTest, RecordWritesHonourTheirPrecondition) {
+    using Kind = Precondition::Kind;
+    const RateRule plenty{1000, 60};
     EXPECT_FALSE(storage_->record("acc-1"));
-    EXPECT_TRUE(storage_->insertRecord("acc-1", {R"({"gem":1})", 1, 100, 1}));
-    EXPECT_FALSE(storage_->insertRecord("acc-1", {R"({"gem":2})", 1, 100, 1}));
-    EXPECT_TRUE(storage_->updateRecord("acc-1", 1, {R"({"gem":3})", 2, 100, 2}));
-    EXPECT_FALSE(storage_->updateRecord("acc-1", 1, {R"({"gem":4})", 2, 100, 2}));
+    EXPECT_FALSE(storage_->writeRecord("acc-1", "{}", {Kind::Exists, 0}, 100, plenty));
+    EXPECT_FALSE(storage_->writeRecord("acc-1", "{}", {Kind::Version, 1}, 100, plenty));
+    EXPECT_EQ(storage_->writeRecord("acc-1", R"({"gem":1})", {Kind::Absent, 0}, 100, plenty), 1);
+    EXPECT_FALSE(storage_->writeRecord("acc-1", "{}", {Kind::Absent, 0}, 100, plenty));
+    EXPECT_FALSE(storage_->writeRecord("acc-1", "{}", {Kind::Version, 0}, 100, plenty));
+    EXPECT_EQ(storage_->writeRecord("acc-1", R"({"gem":2})", {}, 100, plenty), 2);
+    EXPECT_EQ(storage_->writeRecord("acc-1", R"({"gem":3})", {Kind::Version, 2}, 100, plenty), 3);
+    EXPECT_FALSE(storage_->writeRecord("acc-1", R"({"gem":4})", {Kind::Version, 2}, 100, plenty));
+    EXPECT_EQ(storage_->writeRecord("acc-1", R"({"gem":5})", {Kind::Exists, 0}, 100, plenty), 4);
+    EXPECT_EQ(storage_->writeRecord("acc-2", "{}", {Kind::Version, 0}, 100, plenty), 1);
 
     auto stored = open()->record("acc-1");
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->body, R"({"gem":3})");
-    EXPECT_EQ(stored->version, 2);
-    EXPECT_EQ(stored->writesInWindow, 2);
+    EXPECT_EQ(stored->body, R"({"gem":5})");
+    EXPECT_EQ(stored->version, 4);
+    EXPECT_EQ(stored->windowStart, 100);
+    EXPECT_EQ(stored->writesInWindow, 4);
+}
+
+TEST_P(StorageTest, RecordWritesStopAtTheLimitUntilTheWindowCloses) {
+    const RateRule three{3, 60};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(storage_->writeRecord("acc-1", "{}", {}, 100 + i, three), i + 1);
+    EXPECT_FALSE(storage_->writeRecord("acc-1", "{}", {}, 159, three)) << "the window opened at 100";
+    EXPECT_FALSE(storage_->writeRecord("acc-1", "{}", {Precondition::Kind::Exists, 0}, 159, three));
+    EXPECT_EQ(storage_->writeRecord("acc-1", "{}", {}, 160, three), 4);
+    auto stored = storage_->record("acc-1");
+    EXPECT_EQ(stored->windowStart, 160);
+    EXPECT_EQ(stored->writesInWindow, 1);
 }
 
 TEST_P(StorageTest, ConcurrentCountersLoseNothing) {
@@ -127,7 +147,7 @@ TEST_P(StorageTest, ConcurrentCountersLoseNothing) {
 
 TEST_P(StorageTest, TextIsStoredByteForByte) {
     std::string body = "{\"name\":\"Zoë \\u0000 ' \\\" ; DROP TABLE records; --\",\"level\":{\"2\":{},\"1\":{}}}";
-    ASSERT_TRUE(storage_->insertRecord("acc-'1", {body, 1, 0, 1}));
+    ASSERT_EQ(storage_->writeRecord("acc-'1", body, {}, 0, {10, 60}), 1);
     EXPECT_EQ(storage_->record("acc-'1")->body, body);
 }
 
