@@ -2,11 +2,11 @@
 // routines, half waiting for seconds, half for the next frame. Reports the heap
 // allocations made per frame, which should be none once the scene runs.
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#include <benchmark/benchmark.h>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/World.h"

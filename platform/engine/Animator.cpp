@@ -42,7 +42,9 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 
 bool Animator::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
-void Animator::MapTrigger(std::string trigger, std::string clip) { triggerClips_.Set(trigger, std::move(clip)); }
+void Animator::MapTrigger(std::string trigger, std::string clip) {
+    triggerClips_.Set(trigger, std::move(clip));
+}
 
 void Animator::Play(std::string_view clip) {
     const AnimationClip* found = FindClip(clip);
@@ -112,7 +114,8 @@ bool Animator::FireEventsUpTo(const AnimationClip& clip, float time) {
     const std::uint64_t play = playCount_;
     const GameObjectHandle self = gameObject().handle();
     const std::size_t clipIndex = static_cast<std::size_t>(&clip - clips_.data());
-    while (nextEvent_ < clips_[clipIndex].events.size() && clips_[clipIndex].events[nextEvent_].time <= time) {
+    while (nextEvent_ < clips_[clipIndex].events.size() &&
+           clips_[clipIndex].events[nextEvent_].time <= time) {
         // A copy: the operation may change this animator's clips.
         const std::string operation = clips_[clipIndex].events[nextEvent_].operation;
         ++nextEvent_;

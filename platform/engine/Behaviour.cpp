@@ -9,7 +9,9 @@
 
 namespace tessera {
 
-bool Behaviour::isActiveAndEnabled() const { return !destroyed_ && enabled() && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return !destroyed_ && enabled() && gameObject().activeInHierarchy();
+}
 
 World& Behaviour::world() const { return gameObject().world(); }
 
@@ -40,7 +42,9 @@ void Behaviour::StopCoroutine(RoutineHandle routine) { world().routines().Stop(r
 
 void Behaviour::StopAllCoroutines() { world().routines().StopAll(*this); }
 
-bool Behaviour::IsCoroutineRunning(RoutineHandle routine) const { return world().routines().IsRunning(routine); }
+bool Behaviour::IsCoroutineRunning(RoutineHandle routine) const {
+    return world().routines().IsRunning(routine);
+}
 
 void Behaviour::EnabledChanged() {
     if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;

@@ -16,7 +16,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
     const float halfHeight = orthographicSize;
     const float halfWidth = orthographicSize * aspect();
     return {centre.x + (screen.x / static_cast<float>(world.screenWidth()) * 2.0f - 1.0f) * halfWidth,
-            centre.y + (screen.y / static_cast<float>(world.screenHeight()) * 2.0f - 1.0f) * halfHeight, 0.0f};
+            centre.y + (screen.y / static_cast<float>(world.screenHeight()) * 2.0f - 1.0f) * halfHeight,
+            0.0f};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 point) const {

@@ -14,7 +14,9 @@ class ChildList {
 public:
     class Iterator {
     public:
-        Iterator(const std::vector<GameObject*>* slots, std::size_t index) : slots_(slots), index_(index) { Skip(); }
+        Iterator(const std::vector<GameObject*>* slots, std::size_t index) : slots_(slots), index_(index) {
+            Skip();
+        }
         GameObject* operator*() const { return (*slots_)[index_]; }
         Iterator& operator++() {
             ++index_;

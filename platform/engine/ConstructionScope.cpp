@@ -4,7 +4,8 @@
 
 namespace tessera {
 
-ConstructionScope::ConstructionScope(World& world) : world_(world), firstWaiting_(world.BeginConstruction()) {}
+ConstructionScope::ConstructionScope(World& world)
+    : world_(world), firstWaiting_(world.BeginConstruction()) {}
 
 ConstructionScope::~ConstructionScope() { world_.EndConstruction(firstWaiting_); }
 

@@ -9,7 +9,9 @@ namespace {
 constexpr double kStepTolerance = 1e-9;
 }  // namespace
 
-void FrameTime::SetTimeScale(float scale) { timeScale_ = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
+void FrameTime::SetTimeScale(float scale) {
+    timeScale_ = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
 
 int FrameTime::BeginFrame(float realDeltaSeconds) {
     const double real = std::isfinite(realDeltaSeconds) && realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0;

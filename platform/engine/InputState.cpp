@@ -4,9 +4,15 @@ namespace tessera {
 
 InputState::InputState() { pending_.reserve(32); }
 
-void InputState::PointerDown(Vector2 screenPixels) { pending_.push_back({EventKind::PointerDown, screenPixels, Key::Count}); }
-void InputState::PointerMove(Vector2 screenPixels) { pending_.push_back({EventKind::PointerMove, screenPixels, Key::Count}); }
-void InputState::PointerUp(Vector2 screenPixels) { pending_.push_back({EventKind::PointerUp, screenPixels, Key::Count}); }
+void InputState::PointerDown(Vector2 screenPixels) {
+    pending_.push_back({EventKind::PointerDown, screenPixels, Key::Count});
+}
+void InputState::PointerMove(Vector2 screenPixels) {
+    pending_.push_back({EventKind::PointerMove, screenPixels, Key::Count});
+}
+void InputState::PointerUp(Vector2 screenPixels) {
+    pending_.push_back({EventKind::PointerUp, screenPixels, Key::Count});
+}
 void InputState::KeyDown(Key key) {
     if (key < Key::Count) pending_.push_back({EventKind::KeyDown, {}, key});
 }

@@ -17,7 +17,9 @@ public:
         std::string text;
     };
 
-    void Write(LogLevel level, std::string_view line) override { lines_.push_back({level, std::string(line)}); }
+    void Write(LogLevel level, std::string_view line) override {
+        lines_.push_back({level, std::string(line)});
+    }
     const std::vector<Line>& lines() const { return lines_; }
     bool Contains(LogLevel level, std::string_view fragment) const {
         for (const Line& line : lines_) {

@@ -23,8 +23,12 @@ std::string MemorySettingsStore::GetString(std::string_view key, std::string_vie
     return value ? *value : std::string(fallback);
 }
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
-void MemorySettingsStore::SetFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+void MemorySettingsStore::SetFloat(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }

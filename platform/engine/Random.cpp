@@ -14,7 +14,9 @@ RandomSource& Source() {
 
 void Random::InitState(std::uint64_t seed) { Source().Seed(seed); }
 int Random::Range(int minInclusive, int maxExclusive) { return Source().Range(minInclusive, maxExclusive); }
-float Random::Range(float minInclusive, float maxInclusive) { return Source().Range(minInclusive, maxInclusive); }
+float Random::Range(float minInclusive, float maxInclusive) {
+    return Source().Range(minInclusive, maxInclusive);
+}
 float Random::value() { return Source().value(); }
 
 }  // namespace tessera

@@ -33,7 +33,8 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-Routine::promise_type::Suspend Routine::promise_type::Wait(RoutineWait::Kind kind, std::uint64_t mark, double until) {
+Routine::promise_type::Suspend Routine::promise_type::Wait(RoutineWait::Kind kind, std::uint64_t mark,
+                                                           double until) {
     RoutineWait& state = root->wait;
     state = RoutineWait{};
     state.kind = kind;
@@ -49,15 +50,18 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSec
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSecondsRealtime request) {
     const FrameTime& time = root->world->time();
-    return Wait(RoutineWait::Kind::RealSeconds, time.frameCount(), time.preciseUnscaledTime() + request.seconds);
+    return Wait(RoutineWait::Kind::RealSeconds, time.frameCount(),
+                time.preciseUnscaledTime() + request.seconds);
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForFixedUpdate) {
-    return Wait(RoutineWait::Kind::FixedStep, root->world->routines().passCount(RoutineScheduler::Pass::FixedStep));
+    return Wait(RoutineWait::Kind::FixedStep,
+                root->world->routines().passCount(RoutineScheduler::Pass::FixedStep));
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    return Wait(RoutineWait::Kind::EndOfFrame, root->world->routines().passCount(RoutineScheduler::Pass::EndOfFrame));
+    return Wait(RoutineWait::Kind::EndOfFrame,
+                root->world->routines().passCount(RoutineScheduler::Pass::EndOfFrame));
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(NextFrame) {

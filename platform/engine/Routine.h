@@ -120,7 +120,8 @@ private:
     public:
         // Owns the nested frame until the awaiting routine moves on (or is destroyed).
         NestedAwaiter(Handle nested, promise_type* parent) : nested_(nested), parent_(parent) {}
-        NestedAwaiter(NestedAwaiter&& other) noexcept : nested_(std::exchange(other.nested_, {})), parent_(other.parent_) {}
+        NestedAwaiter(NestedAwaiter&& other) noexcept
+            : nested_(std::exchange(other.nested_, {})), parent_(other.parent_) {}
         NestedAwaiter(const NestedAwaiter&) = delete;
         NestedAwaiter& operator=(const NestedAwaiter&) = delete;
         NestedAwaiter& operator=(NestedAwaiter&&) = delete;

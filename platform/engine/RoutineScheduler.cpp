@@ -83,7 +83,9 @@ const RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t id) con
     return nullptr;
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle routine) const { return routine && FindEntry(routine.id) != nullptr; }
+bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
+    return routine && FindEntry(routine.id) != nullptr;
+}
 
 bool RoutineScheduler::IsReady(Routine::promise_type& promise, Pass pass) const {
     const RoutineWait& wait = promise.wait;

@@ -33,7 +33,9 @@ public:
 
     void ResumeReady(Pass pass);
     // How many passes of the kind have begun; a wait records it to skip the current one.
-    std::uint64_t passCount(Pass pass) const { return pass == Pass::FixedStep ? fixedPasses_ : endOfFramePasses_; }
+    std::uint64_t passCount(Pass pass) const {
+        return pass == Pass::FixedStep ? fixedPasses_ : endOfFramePasses_;
+    }
     // Forgets the places of ended routines; only between passes.
     void Compact();
 

@@ -32,7 +32,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const GameObject* parent = owner_->parent();
     const Vector3 inParent = parent ? parent->transform().InverseTransformPoint(world) : world;
-    const Vector2 unturned = Rotate({inParent.x - localPosition.x, inParent.y - localPosition.y}, -localRotation);
+    const Vector2 unturned =
+        Rotate({inParent.x - localPosition.x, inParent.y - localPosition.y}, -localRotation);
     return {SafeDivide(unturned.x, localScale.x), SafeDivide(unturned.y, localScale.y),
             SafeDivide(inParent.z - localPosition.z, localScale.z)};
 }

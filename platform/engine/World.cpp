@@ -27,8 +27,7 @@ World*& World::ThreadCurrent() {
 
 World* World::current() { return ThreadCurrent(); }
 
-World::World(Services services)
-    : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this) {
+World::World(Services services) : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this) {
     services_ = fallbacks_->Complete(services);
     slots_.reserve(256);
     roots_.reserve(64);
@@ -81,9 +80,7 @@ GameObject* World::Resolve(GameObjectHandle handle) const {
     return slot.generation == handle.generation_ ? slot.object.get() : nullptr;
 }
 
-void World::AddRoot(GameObject& object) {
-    roots_.push_back(&object);
-}
+void World::AddRoot(GameObject& object) { roots_.push_back(&object); }
 
 void World::RemoveRoot(GameObject& object) {
     const auto found = std::find(roots_.begin(), roots_.end(), &object);
@@ -100,7 +97,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     if (fromRoot) nameOrPath.remove_prefix(1);
     const std::size_t slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
     GameObject* found = nullptr;
     VisitActive([&](GameObject& object) {
         if (object.name() != first || (fromRoot && object.parent())) return false;
@@ -306,7 +304,9 @@ GameObject* World::Instantiate(std::string_view path, Vector3 position, float ro
     return made;
 }
 
-void World::RegisterScene(std::string name, std::function<void(World&)> builder) { scenes_.Set(name, std::move(builder)); }
+void World::RegisterScene(std::string name, std::function<void(World&)> builder) {
+    scenes_.Set(name, std::move(builder));
+}
 
 void World::LoadScene(std::string_view name) {
     if (!scenes_.Contains(name)) {
@@ -382,7 +382,8 @@ void World::CompactAfterFrame() {
 void World::RunFor(float seconds, float frameSeconds) {
     WorldScope scope(*this);
     if (!(frameSeconds > 0.0f)) return;
-    const auto frames = static_cast<long>(std::ceil(static_cast<double>(seconds) / frameSeconds - kTimeTolerance));
+    const auto frames =
+        static_cast<long>(std::ceil(static_cast<double>(seconds) / frameSeconds - kTimeTolerance));
     for (long frame = 0; frame < frames; ++frame) Step(frameSeconds);
 }
 
@@ -417,11 +418,12 @@ Collider2D* World::OverlapPoint(Vector2 worldPoint) const {
         Collider2D* collider = object.GetComponent<Collider2D>();
         if (!collider || !collider->OverlapPoint(worldPoint)) return false;
         const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-        const Rank rank{sprite ? SortingLayerRank(sprite->sortingLayer) : 0, sprite ? sprite->sortingOrder : 0,
-                        object.transform().position().z};
-        const bool above = !best || rank.layer > bestRank.layer ||
-                           (rank.layer == bestRank.layer &&
-                            (rank.order > bestRank.order || (rank.order == bestRank.order && rank.depth <= bestRank.depth)));
+        const Rank rank{sprite ? SortingLayerRank(sprite->sortingLayer) : 0,
+                        sprite ? sprite->sortingOrder : 0, object.transform().position().z};
+        const bool above =
+            !best || rank.layer > bestRank.layer ||
+            (rank.layer == bestRank.layer &&
+             (rank.order > bestRank.order || (rank.order == bestRank.order && rank.depth <= bestRank.depth)));
         if (above) {
             best = collider;
             bestRank = rank;

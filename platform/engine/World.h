@@ -106,7 +106,8 @@ public:
     void RunFor(float seconds, float frameSeconds = 1.0f / 60.0f);
     // Steps until the condition holds (tested before each frame); false if it still does
     // not after the limit.
-    bool RunUntil(const std::function<bool()>& condition, float limitSeconds, float frameSeconds = 1.0f / 60.0f);
+    bool RunUntil(const std::function<bool()>& condition, float limitSeconds,
+                  float frameSeconds = 1.0f / 60.0f);
     void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
 
     FrameTime& time() { return time_; }

@@ -1,6 +1,6 @@
-#include <thread>
-
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Collider2D.h"
@@ -34,8 +34,9 @@ private:
             co_await NextFrame{};
         }
         if (!piece) co_return;
-        trace->push_back(std::to_string(Time::frameCount()) + ":" + std::to_string(piece->transform().position().x) +
-                         "," + std::to_string(piece->transform().position().y));
+        trace->push_back(std::to_string(Time::frameCount()) + ":" +
+                         std::to_string(piece->transform().position().x) + "," +
+                         std::to_string(piece->transform().position().y));
         world().Destroy(piece.get(), Random::Range(0.0f, 0.5f));
     }
 };

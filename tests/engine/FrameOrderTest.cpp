@@ -1,8 +1,8 @@
-#include <algorithm>
-#include <limits>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -45,8 +45,8 @@ TEST_F(FrameOrder, OneFrameRunsItsPassesInOrder) {
 
     world.Step(0.02f);
 
-    EXPECT_THAT(journal, ElementsAre("w.FixedUpdate", "w.fixed", "w.Update", "w.nextFrame", "w.seconds", "draw",
-                                     "w.endOfFrame"));
+    EXPECT_THAT(journal, ElementsAre("w.FixedUpdate", "w.fixed", "w.Update", "w.nextFrame", "w.seconds",
+                                     "draw", "w.endOfFrame"));
     EXPECT_EQ(world.Find("doomed"), nullptr);
 }
 
@@ -145,7 +145,8 @@ TEST_F(FrameOrder, ClocksAndTheirFacade) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.125f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 
-    for (float refused : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float refused :
+         {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         Time::SetTimeScale(refused);
         EXPECT_EQ(Time::timeScale(), 0.0f) << refused;
     }

@@ -63,7 +63,8 @@ TEST_F(GameObjects, DestroyRunsOnDisableOnlyForActiveAndOnDestroyOnlyForAwake) {
     world.Destroy(parent);
     world.Destroy(parent);  // twice is harmless
 
-    EXPECT_THAT(journal, ElementsAre("parent.OnDisable", "child.OnDisable", "child.OnDestroy", "parent.OnDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("parent.OnDisable", "child.OnDisable", "child.OnDestroy", "parent.OnDestroy"));
 }
 
 TEST_F(GameObjects, DelayedDestructionCountsGameTime) {
@@ -179,14 +180,17 @@ TEST_F(GameObjects, ComponentsAreFoundOnTheObjectAndBelow) {
     EXPECT_EQ(root->GetComponent<SpriteRenderer>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<SpriteRenderer>(), &shownSprite);
     EXPECT_THAT(root->GetComponentsInChildren<SpriteRenderer>(), ElementsAre(&shownSprite));
-    EXPECT_THAT(root->GetComponentsInChildren<SpriteRenderer>(true), ElementsAre(&shownSprite, &hiddenSprite));
+    EXPECT_THAT(root->GetComponentsInChildren<SpriteRenderer>(true),
+                ElementsAre(&shownSprite, &hiddenSprite));
     EXPECT_EQ(world.FindObjectOfType<SpriteRenderer>(), &shownSprite);
 }
 
 TEST_F(GameObjects, SendMessageReachesEveryBehaviourThatRegisteredTheOperation) {
     class Listener : public Behaviour {
     public:
-        explicit Listener(int& calls) { RegisterOperation("SetAppeared", [&calls] { ++calls; }); }
+        explicit Listener(int& calls) {
+            RegisterOperation("SetAppeared", [&calls] { ++calls; });
+        }
     };
     int calls = 0;
     GameObject* piece = world.CreateGameObject("piece");

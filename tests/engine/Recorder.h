@@ -12,7 +12,8 @@ namespace tessera::test {
 // A behaviour that writes each lifecycle call, as "<label>.<call>", into a shared journal.
 class Recorder : public Behaviour {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
 
     void Note(const std::string& what) { journal_.push_back(label_ + "." + what); }
 

@@ -1,7 +1,7 @@
-#include <stdexcept>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "platform/engine/MemoryLog.h"
 #include "platform/engine/World.h"
@@ -128,8 +128,8 @@ TEST_F(Routines, NestedRoutineRunsInsideAndTheOuterContinuesAfterIt) {
     EXPECT_THAT(journal, ElementsAre("r.outer begins"));
     journal.clear();
     world.RunFor(0.5f, 0.1f);
-    EXPECT_THAT(journal, ElementsAre("r.Update", "r.Update", "r.Update", "r.Update", "r.Update", "r.inner done",
-                                     "r.outer continues", "r.nested tick 1"));
+    EXPECT_THAT(journal, ElementsAre("r.Update", "r.Update", "r.Update", "r.Update", "r.Update",
+                                     "r.inner done", "r.outer continues", "r.nested tick 1"));
     EXPECT_EQ(alive, 2);  // the outer and its nested ticks; the waited one is gone
 }
 

@@ -130,8 +130,8 @@ TEST_F(Scenes, NestedConstructionWakesAtTheOutermostEndAndInstantiateInAwakeWake
         }
         EXPECT_TRUE(journal.empty());
     }
-    EXPECT_THAT(journal, ElementsAre("pool.Awake", "effect.Awake", "effect.OnEnable", "pool.after Instantiate",
-                                     "pool.OnEnable", "b.Awake", "b.OnEnable"));
+    EXPECT_THAT(journal, ElementsAre("pool.Awake", "effect.Awake", "effect.OnEnable",
+                                     "pool.after Instantiate", "pool.OnEnable", "b.Awake", "b.OnEnable"));
 }
 
 }  // namespace
