@@ -76,8 +76,12 @@ std::optional<BoardDumpError> BoardDump::Load(LevelManager& level, std::string_v
     std::vector<Placement> placements;
     if (auto fault = Parse(level, text, placements)) return fault;
     RemovePieces(level);
+    level.currentBombsActive = 0;
     for (const Placement& placement : placements) {
-        if (placement.token.hasPiece) Place(*placement.cell, placement.token);
+        if (!placement.token.hasPiece) continue;
+        Place(*placement.cell, placement.token);
+        // The bomb goal counts the timed bombs on the board.
+        if (placement.token.type == ItemsTypes::BOMB) ++level.currentBombsActive;
     }
     return std::nullopt;
 }

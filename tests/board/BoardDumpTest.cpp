@@ -43,6 +43,7 @@ TEST(BoardDump, EveryKindOfPieceSurvivesARoundTripAndThePieceStart) {
     EXPECT_EQ(board.piece(0, 1)->color(), Item::kColorBomb);
     EXPECT_EQ(board.piece(1, 1)->color(), Item::kIngredientBase + 1);
     EXPECT_EQ(board.piece(3, 1)->stack, 12);
+    EXPECT_EQ(board.level().currentBombsActive, 2);
 }
 
 TEST(BoardDump, LoadingReplacesTheOldPiecesAtOnce) {
