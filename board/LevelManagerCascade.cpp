@@ -23,8 +23,8 @@ constexpr float kDropPause = 0.2f;
 constexpr int kDropPasses = 20;              // each pass moves a piece one receptive cell down
 constexpr int kPraiseCombo = 3;
 
-// Calls the action on every cell that exists and is not a hole, column by column from
-// the left, each column from the bottom up: the order in which pieces are moved down.
+// Calls the action on every cell (holes included), column by column from the left, each
+// column from the bottom up: the order in which pieces are moved down.
 template <class Action>
 void ForEachCellBottomUp(const LevelManager& level, Action action) {
     for (int col = 0; col < level.maxCols; ++col) {
@@ -36,7 +36,7 @@ void ForEachCellBottomUp(const LevelManager& level, Action action) {
 
 // The groups as weak references: members of a group may be removed (by a neighbour's
 // special effect) while the cascade waits between them.
-std::vector<std::vector<Ref<Item>>> Weak(const std::vector<LevelManager::PieceList>& groups) {
+std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::PieceList>& groups) {
     std::vector<std::vector<Ref<Item>>> weak;
     weak.reserve(groups.size());
     for (const LevelManager::PieceList& group : groups) weak.emplace_back(group.begin(), group.end());
@@ -122,7 +122,8 @@ Routine LevelManager::FallingDownCor() {
 
         combinedItems = combineManager->GetCombine();
         if (!combinedItems.empty()) ++combo;
-        for (const std::vector<Ref<Item>>& group : Weak(combinedItems)) {
+        const std::vector<std::vector<Ref<Item>>> groups = WeakGroups(combinedItems);
+        for (const std::vector<Ref<Item>>& group : groups) {
             for (const Ref<Item>& member : group) {
                 if (member && member->currentType != ItemsTypes::NONE) co_await WaitForSeconds{kSpecialMemberPause};
                 if (member) member->DestroyItem(true, "", false);
