@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/LoginHandler.h"
+#include "account/User.h"
+#include "platform/Services.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/MemorySettingsStore.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
+#include "platform/services/MemoryLog.h"
+
+namespace tessera {
+
+// A record in one line: Record(20, 5, {{"1", {0, 0}}}).
+inline User Record(std::int32_t gem, std::int32_t life,
+                   std::initializer_list<std::pair<const char*, User::Level>> levels) {
+    User user{gem, life, OrderedMap<User::Level>{}};
+    for (const auto& [key, level] : levels) (*user.level)[key] = level;
+    return user;
+}
+
+// A world with an in-memory settings store, a kept log and a wall clock standing at a known
+// second. Settings preset before Start() are what the controller finds at start-up.
+class AccountFixture {
+public:
+    static constexpr long long kClockSeconds = 1766491445;
+
+    AccountFixture()
+        : clock(std::chrono::system_clock::time_point(std::chrono::seconds(kClockSeconds))),
+          world(Services{.log = &log, .settings = &settings, .clock = &clock}),
+          scope_(world) {}
+
+    LoginHandler& Start() { return world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>(); }
+
+    std::vector<std::string> Lines(LogLevel level) const {
+        std::vector<std::string> lines;
+        for (const MemoryLog::Entry& entry : log.Entries()) {
+            if (entry.level == level) lines.push_back(entry.line);
+        }
+        return lines;
+    }
+
+    MemoryLog log;
+    MemorySettingsStore settings;
+    ManualClock clock;
+    World world;
+
+private:
+    WorldScope scope_;
+};
+
+}  // namespace tessera
