@@ -17,9 +17,13 @@ constexpr int kMaxLoopPassesPerAdvance = 64;
 }  // namespace
 
 void Animator::AddClip(AnimationClip clip) {
-    clip.duration = std::max(clip.duration, 0.0f);
-    if (clip.duration <= 0.0f) clip.loop = false;
-    for (AnimationClip::Event& event : clip.events) event.time = std::clamp(event.time, 0.0f, clip.duration);
+    // Times outside the clip (NaN included) are pulled into it, so playing always ends
+    // and sorting stays well defined.
+    const auto inClip = [&clip](float time) { return time > 0.0f ? std::min(time, clip.duration) : 0.0f; };
+    clip.duration = clip.duration > 0.0f ? clip.duration : 0.0f;
+    if (clip.duration == 0.0f || !std::isfinite(clip.duration)) clip.loop = false;
+    for (AnimationClip::Event& event : clip.events) event.time = inClip(event.time);
+    for (AnimationClip::PositionKey& key : clip.positionCurve) key.time = inClip(key.time);
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
     std::stable_sort(clip.positionCurve.begin(), clip.positionCurve.end(),

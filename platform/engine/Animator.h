@@ -14,7 +14,8 @@ namespace tessera {
 // Plays named clips in game time. Triggers start the clip mapped to them; integer and
 // boolean parameters are kept for the rules (and for clips chosen by them). Each event of
 // a clip calls SendMessage on the object exactly once per pass through the clip — an
-// event at the very end included. A looping clip of no length plays as a single pass.
+// event at the very end included. A looping clip of no length (or of endless length)
+// plays as a single pass.
 class Animator : public Behaviour {
 public:
     // Replaces a clip of the same name.

@@ -43,15 +43,22 @@ Routine::promise_type::Suspend Routine::promise_type::Wait(RoutineWait::Kind kin
     return {false};
 }
 
+namespace {
+// A negative or NaN wait is a slip in the caller: it waits for the next frame rather than
+// never ending.
+double WaitLength(float seconds) { return seconds > 0.0f ? seconds : 0.0; }
+}  // namespace
+
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSeconds request) {
     const FrameTime& time = root->world->time();
-    return Wait(RoutineWait::Kind::GameSeconds, time.frameCount(), time.preciseTime() + request.seconds);
+    return Wait(RoutineWait::Kind::GameSeconds, time.frameCount(),
+                time.preciseTime() + WaitLength(request.seconds));
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSecondsRealtime request) {
     const FrameTime& time = root->world->time();
     return Wait(RoutineWait::Kind::RealSeconds, time.frameCount(),
-                time.preciseUnscaledTime() + request.seconds);
+                time.preciseUnscaledTime() + WaitLength(request.seconds));
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForFixedUpdate) {

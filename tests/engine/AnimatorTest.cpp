@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/Animator.h"
 #include "platform/engine/World.h"
 
@@ -109,6 +111,16 @@ TEST_F(Animations, PositionCurvesMoveTheObjectAndParametersAreKept) {
 
     animator->Play("missing");
     EXPECT_EQ(animator->currentClip(), "fall");
+}
+
+TEST_F(Animations, ClipsWithMeaninglessTimesStillEnd) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    animator->AddClip(
+        AnimationClip("broken", nan, true).AddEvent(nan, "Flash").AddKey(nan, {1, 1, 0}).AddKey(-1, {}));
+    animator->Play("broken");
+    world.Step(0.1f);
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_THAT(calls, ElementsAre("Flash"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/engine/MemoryLog.h"
@@ -99,6 +100,14 @@ TEST_F(Routines, GameTimeWaitsStandStillAtTimeScaleZeroRealTimeWaitsDoNot) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.game"), 0);
     world.Step(0.1f);  // exactly 0.5 s of game time: not missed by rounding
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.game"), 1);
+}
+
+TEST_F(Routines, AMeaninglessWaitLengthWaitsOneFrame) {
+    for (float seconds : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        runner->StartCoroutine(runner->After(seconds, "after"));
+    }
+    world.Step(0.1f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.after"), 2);
 }
 
 TEST_F(Routines, ConditionsAreTestedAfterUpdateAndAHeldConditionDoesNotWait) {
