@@ -17,7 +17,8 @@ std::optional<int> StoredInt(const ISettingsStore& settings, const std::string& 
     // A key of another type answers whatever fallback it is asked with; an integer does not.
     const int value = settings.GetInt(key, 0);
     if (value == settings.GetInt(key, 1)) return value;
-    Log::Error("legacy setting \"" + key + "\" is not an integer; it stays stored and is not taken into the record");
+    Log::Error("legacy setting \"" + key +
+               "\" is not an integer; it stays stored and is not taken into the record");
     return std::nullopt;
 }
 

@@ -83,8 +83,8 @@ void LoginHandler::LoadStoredRecord(ISettingsStore& settings) {
     }
     StartFreshRecord();
     const std::string copyKey = KeepUnreadableCopy(settings, text);
-    Log::Error("stored \"" + std::string(kRecordKey) + "\" cannot be read (" + read.error + "); its text is kept under \"" +
-               copyKey + "\" and a fresh record is used");
+    Log::Error("stored \"" + std::string(kRecordKey) + "\" cannot be read (" + read.error +
+               "); its text is kept under \"" + copyKey + "\" and a fresh record is used");
 }
 
 void LoginHandler::StartFreshRecord() {
@@ -97,7 +97,8 @@ std::string LoginHandler::KeepUnreadableCopy(ISettingsStore& settings, const std
     std::string key(kUnreadableRecordKey);
     if (settings.HasKey(key)) {
         const auto now = world().services().clock->Now().time_since_epoch();
-        const std::string stamped = key + "." + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+        const std::string stamped =
+            key + "." + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
         key = stamped;
         for (int copy = 2; settings.HasKey(key); ++copy) key = stamped + "-" + std::to_string(copy);
     }

@@ -33,7 +33,8 @@ public:
     // Raised when the signed-in account signs out.
     Event<> onLogout;
 
-    // Adds the level, or keeps the better stars and the better score of the two.
+    // Adds the level, or keeps the better stars and the better score of the two. A record
+    // still without its map gets level 1 back first, as the next frame would give it.
     void AddOrUpdateLevel(std::string_view key, User::Level newValue);
     // The greater gems, lives and per-level stars and score of two records, over the levels
     // "1" to N, N being the larger map's size. Neither input is changed.

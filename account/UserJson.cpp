@@ -22,13 +22,15 @@ std::int32_t ReadInt32(const Json& value, const std::string& path) {
     if (!value.is_number_integer()) throw Fault{path + " is not an integer"};
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
-                                                 : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
+                          : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
     if (!fits) throw Fault{path + " does not fit a 32-bit integer"};
     return value.get<std::int32_t>();
 }
 
-void ReadMember(const Json& object, std::string_view name, const std::string& objectPath, std::int32_t& field) {
+void ReadMember(const Json& object, std::string_view name, const std::string& objectPath,
+                std::int32_t& field) {
     const auto found = object.find(name);
     if (found == object.end()) return;
     field = ReadInt32(*found, objectPath.empty() ? Quoted(name) : objectPath + "." + Quoted(name));
@@ -68,7 +70,8 @@ std::string UserJson::Write(const User& user) {
     document["level"] = nullptr;
     if (user.level) {
         Json levels = Json::object();
-        for (const auto& [key, level] : *user.level) levels[key] = Json{{"star", level.star}, {"score", level.score}};
+        for (const auto& [key, level] : *user.level)
+            levels[key] = Json{{"star", level.star}, {"score", level.score}};
         document["level"] = std::move(levels);
     }
     // Level keys come from earlier texts and callers; a stray byte must not stop a save.

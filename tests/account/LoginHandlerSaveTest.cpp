@@ -41,7 +41,9 @@ TEST(LoginHandlerSaveTest, AddOrUpdateLevelAddsANewLevelAndKeepsTheBetterOfEachF
 
         handler.AddOrUpdateLevel(c.key, c.newValue);
 
-        EXPECT_EQ(UserJson::Write(handler.user), std::string(R"({"gem":20,"life":5,"level":)") + c.levels + "}") << c.key;
+        EXPECT_EQ(UserJson::Write(handler.user),
+                  std::string(R"({"gem":20,"life":5,"level":)") + c.levels + "}")
+            << c.key;
     }
 }
 
@@ -53,7 +55,8 @@ TEST(LoginHandlerSaveTest, LocalSaveStoresAndLogsTheRecordText) {
 
     handler.LocalSave();
 
-    const std::string text = R"({"gem":3,"life":5,"level":{"1":{"star":0,"score":0},"2":{"star":1,"score":40}}})";
+    const std::string text =
+        R"({"gem":3,"life":5,"level":{"1":{"star":0,"score":0},"2":{"star":1,"score":40}}})";
     EXPECT_EQ(fixture.settings.GetString("user"), text);
     EXPECT_EQ(fixture.Lines(LogLevel::Info).back(), "Local Save " + text);
 }

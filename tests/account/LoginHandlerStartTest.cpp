@@ -36,11 +36,19 @@ TEST(LoginHandlerStartTest, LegacyProgressIsTakenIntoTheFirstRecordAndItsKeysDel
     };
     const Case cases[] = {
         {"purse and two levels, stars clamped",
-         {{"Gems", 55}, {"Lifes", 2}, {"Level.001.StarsCount", 3}, {"Score1", 900}, {"Level.002.StarsCount", 5}, {"Score2", 100}},
+         {{"Gems", 55},
+          {"Lifes", 2},
+          {"Level.001.StarsCount", 3},
+          {"Score1", 900},
+          {"Level.002.StarsCount", 5},
+          {"Score2", 100}},
          {},
          Record(55, 2, {{"1", {3, 900}}, {"2", {3, 100}}})},
         {"levels 1, 2 and 5 give three levels",
-         {{"Level.001.StarsCount", 1}, {"Level.002.StarsCount", 2}, {"Level.005.StarsCount", 3}, {"Score5", 50}},
+         {{"Level.001.StarsCount", 1},
+          {"Level.002.StarsCount", 2},
+          {"Level.005.StarsCount", 3},
+          {"Score5", 50}},
          {},
          Record(20, 5, {{"1", {1, 0}}, {"2", {2, 0}}, {"3", {0, 0}}})},
         {"a score without stars stays, negative stars read 0",
@@ -77,7 +85,8 @@ TEST(LoginHandlerStartTest, ALegacyKeyThatIsNotAnIntegerStaysStoredWithAnError) 
 }
 
 TEST(LoginHandlerStartTest, AStoredRecordIsTakenAsItStandsWithoutMigrating) {
-    const std::string stored = R"({"gem":7,"life":3,"level":{"1":{"star":2,"score":40},"2":{"star":0,"score":0}}})";
+    const std::string stored =
+        R"({"gem":7,"life":3,"level":{"1":{"star":2,"score":40},"2":{"star":0,"score":0}}})";
     AccountFixture fixture;
     fixture.settings.SetString("user", stored);
     fixture.settings.SetInt("Gems", 55);
@@ -102,7 +111,8 @@ TEST(LoginHandlerStartTest, AStoredRecordWithoutLevelsGetsLevelOneBackOnTheNextF
 
 // The first half of a real record, as a write cut short by a dead battery leaves it.
 TEST(LoginHandlerStartTest, AnUnreadableRecordIsKeptAsideAndNoSaveWritesOverTheCopy) {
-    const std::string whole = R"({"gem":420,"life":3,"level":{"1":{"star":3,"score":900},"2":{"star":1,"score":80}}})";
+    const std::string whole =
+        R"({"gem":420,"life":3,"level":{"1":{"star":3,"score":900},"2":{"star":1,"score":80}}})";
     const std::string truncated = whole.substr(0, whole.size() / 2);
     const std::string stamped = "user.unreadable." + std::to_string(AccountFixture::kClockSeconds);
     struct Case {
@@ -124,12 +134,15 @@ TEST(LoginHandlerStartTest, AnUnreadableRecordIsKeptAsideAndNoSaveWritesOverTheC
 
         EXPECT_EQ(UserJson::Write(handler.user), kFreshRecord) << c.copyKey;
         EXPECT_EQ(fixture.settings.GetString(c.copyKey), truncated) << c.copyKey;
-        for (const std::string& key : c.earlierCopies) EXPECT_EQ(fixture.settings.GetString(key), "earlier " + key);
+        for (const std::string& key : c.earlierCopies)
+            EXPECT_EQ(fixture.settings.GetString(key), "earlier " + key);
         EXPECT_EQ(fixture.settings.GetString("user"), kFreshRecord);
-        EXPECT_TRUE(fixture.settings.HasKey("Gems")) << "the first-start migration ran over an unreadable record";
+        EXPECT_TRUE(fixture.settings.HasKey("Gems"))
+            << "the first-start migration ran over an unreadable record";
         const std::vector<std::string> errors = fixture.Lines(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("stored \"user\" cannot be read (user record: parse error at line 1"), std::string::npos)
+        EXPECT_NE(errors[0].find("stored \"user\" cannot be read (user record: parse error at line 1"),
+                  std::string::npos)
             << errors[0];
         EXPECT_NE(errors[0].find("\"" + c.copyKey + "\""), std::string::npos) << errors[0];
     }
@@ -137,7 +150,8 @@ TEST(LoginHandlerStartTest, AnUnreadableRecordIsKeptAsideAndNoSaveWritesOverTheC
 
 TEST(LoginHandlerStartTest, OneControllerLivesAcrossSceneLoadsAndALaterOneRemovesItself) {
     AccountFixture fixture;
-    fixture.world.RegisterScene("game", [](World& world) { world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>(); });
+    fixture.world.RegisterScene(
+        "game", [](World& world) { world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>(); });
     fixture.world.LoadScene("game");
     fixture.world.Step(1.0f / 60.0f);
     LoginHandler* first = LoginHandler::Instance;

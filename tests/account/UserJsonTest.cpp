@@ -1,7 +1,6 @@
-#include "account/UserJson.h"
-
 #include <gtest/gtest.h>
 
+#include "account/UserJson.h"
 #include "tests/account/AccountFixture.h"
 
 namespace tessera {
@@ -39,7 +38,8 @@ TEST(UserJsonTest, AbsentMembersReadAsZeroAndUnknownOnesAreIgnored) {
     const Case cases[] = {
         {"{}", User{0, 0, std::nullopt}},
         {R"({"life":3,"theme":"dark"})", User{0, 3, std::nullopt}},
-        {R"( { "level" : { "3" : { } , "1" : { "score" : 9 } } } )", Record(0, 0, {{"3", {0, 0}}, {"1", {0, 9}}})},
+        {R"( { "level" : { "3" : { } , "1" : { "score" : 9 } } } )",
+         Record(0, 0, {{"3", {0, 0}}, {"1", {0, 9}}})},
     };
     for (const Case& c : cases) ExpectReads(c.text, c.expected);
 }
@@ -57,7 +57,8 @@ TEST(UserJsonTest, ABadTextGivesAnErrorSayingWhatAndWhereAndNoRecord) {
         {R"({"life":-2147483649})", R"(user record: "life" does not fit a 32-bit integer)"},
         {R"({"gem":1,"level":[1]})", R"(user record: "level" is not an object)"},
         {R"({"level":{"1":{"star":1},"4":3}})", R"(user record: "level"."4" is not an object)"},
-        {R"({"level":{"4":{"star":true,"score":0}}})", R"(user record: "level"."4"."star" is not an integer)"},
+        {R"({"level":{"4":{"star":true,"score":0}}})",
+         R"(user record: "level"."4"."star" is not an integer)"},
         {"[20,5]", "user record: the text is not a JSON object"},
         {R"({"gem":20,"life":5,"lev)", "user record: parse error at line 1, column 24"},
         {"", "user record: parse error at line 1, column 1"},
