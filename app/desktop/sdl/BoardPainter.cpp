@@ -51,7 +51,8 @@ Raster Glass(bool cracked) {
     return raster;
 }
 
-Raster Cage() {
+// A cage that takes more hits has a gold frame.
+Raster Cage(bool reinforced) {
     Raster raster = CellRaster();
     const auto frame = Outline(CellBox(5.0f), 3.5f);
     Field bars = frame;
@@ -62,7 +63,7 @@ Raster Cage() {
     }
     raster.Fill(Moved(bars, {1.0f, 2.5f}), art::kShadow, 1.5f);
     raster.Fill(bars, art::Vertical(Rgba::Hex(0xF4F6FA), Rgba::Hex(0x8890A0), -48.0f, 48.0f));
-    raster.Fill(Grow(frame, -2.0f), kWhite.WithAlpha(0.5f));
+    raster.Fill(Grow(frame, -2.0f), reinforced ? art::kGold : kWhite.WithAlpha(0.5f));
     return raster;
 }
 
@@ -150,9 +151,9 @@ void PaintBoard(ArtBook& book) {
     book.Add("cell/0", Cell(Rgba::Hex(0x3B3384, 0.85f)), kCellWorldSize);
     book.Add("cell/1", Cell(Rgba::Hex(0x463D96, 0.85f)), kCellWorldSize);
     book.Add("block/single", Glass(false), kCellWorldSize);
-    book.Alias("block", "block/single");
     book.Add("block/double", Glass(true), kCellWorldSize);
-    book.Add("block/wire", Cage(), kCellWorldSize);
+    book.Add("block/wire", Cage(false), kCellWorldSize);
+    book.Add("block/wire_multi", Cage(true), kCellWorldSize);
     book.Add("block/solid", Stone(), kCellWorldSize);
     book.Add("block/undestroyable", Steel(), kCellWorldSize);
     book.Add("block/thriving", Bramble(), kCellWorldSize);

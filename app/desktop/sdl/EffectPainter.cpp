@@ -103,10 +103,11 @@ Raster Particle() {
 }  // namespace
 
 void PaintEffects(ArtBook& book) {
-    book.Add("effect/explosion", Explosion(), {1.6f, 1.6f});
+    // Explosions are shown at half scale.
+    book.Add("effect/explosion", Explosion(), {3.0f, 3.0f});
     book.Add("effect/firework", Firework(), {2.4f, 2.4f});
-    book.Add("effect/stripe", StripeSweep(), {4.8f, 1.2f});
-    book.Add("effect/sparkle", Sparkle(), {0.8f, 0.8f});
+    book.Add("effect/stripes", StripeSweep(), {4.8f, 1.2f});
+    book.Add("effect/replace", Sparkle(), {1.2f, 1.2f});
     book.Add("effect/circle", Ring(), {1.6f, 1.6f});
     book.Add("effect/bomb", BombBoost(), {1.2f, 1.2f});
     book.Add("effect/colour_change", ColourChange(), {1.2f, 1.2f});

@@ -151,9 +151,9 @@ void PaintInterface(ArtBook& book) {
     book.Alias("boost/ExtraMoves", "ui/plus");
     book.Alias("boost/Packages", "piece/1/package");
     book.Alias("boost/Stripes", "piece/4/h");
-    book.Alias("boost/ExtraTime", "badge/clock");
+    book.Alias("boost/ExtraTime", "piece/5sec");
     book.Alias("boost/Bomb", "effect/bomb");
-    book.Alias("boost/Colorful_bomb", "piece/colour_bomb");
+    book.Alias("boost/Colorful_bomb", "piece/colorbomb");
     book.Alias("boost/Hand", "ui/hand");
     book.Alias("boost/Random_color", "effect/colour_change");
 }

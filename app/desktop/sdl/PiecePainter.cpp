@@ -12,7 +12,9 @@ using namespace shapes;
 using art::kWhite;
 
 constexpr int kPiecePixels = 128;
-constexpr Vector2 kCellWorldSize{1.2f, 1.2f};
+// Cells draw their pieces at 0.6 scale, so a piece picture spans a cell of 1.2 world
+// units at that scale.
+constexpr Vector2 kPieceWorldSize{2.0f, 2.0f};
 
 Raster Tile(int colour) {
     Raster raster(kPiecePixels, kPiecePixels, 100.0f);
@@ -114,29 +116,27 @@ Raster ClockBadge() {
 void PaintPieceColour(ArtBook& book, int colour) {
     const std::string name = "piece/" + std::to_string(colour);
     const Raster plain = Tile(colour);
-    book.Add(name, plain, kCellWorldSize);
+    book.Add(name, plain, kPieceWorldSize);
     for (const bool across : {true, false}) {
         Raster striped = plain;
         Stripes(striped, colour, across);
-        book.Add(name + (across ? "/h" : "/v"), striped, kCellWorldSize);
+        book.Add(name + (across ? "/h" : "/v"), striped, kPieceWorldSize);
     }
     Raster wrapped = plain;
     Wrapping(wrapped, colour);
-    book.Add(name + "/package", wrapped, kCellWorldSize);
+    book.Add(name + "/package", wrapped, kPieceWorldSize);
     Raster timed = plain;
     Fuse(timed);
     CountDisc(timed);
-    book.Add(name + "/bomb", timed, kCellWorldSize);
+    book.Add(name + "/bomb", timed, kPieceWorldSize);
 }
 
 void PaintOtherPieces(ArtBook& book) {
-    book.Add("piece/colour_bomb", ColourBomb(), kCellWorldSize);
-    book.Alias("piece/555", "piece/colour_bomb");
-    book.Add("ingredient/1", Hazelnut(), kCellWorldSize);
-    book.Add("ingredient/2", Cherry(), kCellWorldSize);
-    book.Alias("piece/1001", "ingredient/1");
-    book.Alias("piece/1002", "ingredient/2");
-    book.Add("badge/clock", ClockBadge(), {0.5f, 0.5f});
+    book.Add("piece/colorbomb", ColourBomb(), kPieceWorldSize);
+    book.Add("piece/ingredient1", Hazelnut(), kPieceWorldSize);
+    book.Add("piece/ingredient2", Cherry(), kPieceWorldSize);
+    // Rides on a piece at twice the piece's scale: a badge of about a third of a cell.
+    book.Add("piece/5sec", ClockBadge(), {0.35f, 0.35f});
 }
 
 }  // namespace tessera

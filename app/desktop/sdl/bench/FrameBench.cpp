@@ -63,8 +63,8 @@ void BuildBoard(World& world) {
             GameObject& cell = Sprite(world, "Square", board, (row + col) % 2 == 0 ? "cell/0" : "cell/1", at);
             const int index = row * kSide + col;
             std::string piece = "piece/" + std::to_string((index * 7 + row) % 6) + specials[index % 12];
-            if (index == 40) piece = "piece/colour_bomb";
-            Sprite(world, "Item", &cell, piece, {0.0f, 0.0f, -0.1f}, 1);
+            if (index == 40) piece = "piece/colorbomb";
+            Sprite(world, "Item", &cell, piece, {0.0f, 0.0f, -0.1f}, 1).transform().localScale = {0.6f, 0.6f, 1.0f};
         }
     }
     for (int col = 0; col < kSide; ++col) {

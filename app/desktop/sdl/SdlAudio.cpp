@@ -1,0 +1,142 @@
+#include "app/desktop/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/sdl/SoundRecipes.h"
+#include "platform/ILog.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 16;
+constexpr int kBufferFrames = 1024;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// Mono samples as interleaved stereo frames.
+std::vector<std::int16_t> StereoFrames(const std::vector<float>& samples) {
+    std::vector<std::int16_t> frames;
+    frames.reserve(samples.size() * 2);
+    for (const float sample : samples) {
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+        frames.push_back(value);
+        frames.push_back(value);
+    }
+    return frames;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(ILog* log) : log_(log) {
+    open_ = Open();
+    if (open_) Synthesise();
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    clips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (log_ != nullptr) log_->Write(LogLevel::Info, std::string("No audio device, sound is off: ") + SDL_GetError());
+        return false;
+    }
+    // No format changes allowed: SDL converts, and the synthesised frames match the device.
+    if (Mix_OpenAudioDevice(Synth::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        if (log_ != nullptr) log_->Write(LogLevel::Info, std::string("No audio device, sound is off: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);
+    channelChunks_.assign(kChannels, nullptr);
+    return true;
+}
+
+void SdlAudio::Synthesise() {
+    std::vector<std::string> names = SoundRecipes::ClipNames();
+    for (const std::string& track : SoundRecipes::MusicNames()) names.push_back(track);
+    for (const std::string& name : names) {
+        std::optional<Synth> synth = SoundRecipes::Make(name);
+        if (!synth) continue;
+        Clip& clip = clips_[name];
+        clip.frames = StereoFrames(synth->samples());
+        clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
+                                           static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t))));
+    }
+}
+
+SdlAudio::Clip* SdlAudio::Find(std::string_view name) {
+    auto found = clips_.find(name);
+    if (found == clips_.end() || !found->second.chunk) {
+        WarnOnce(name);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void SdlAudio::WarnOnce(std::string_view clip) {
+    if (log_ == nullptr || warned_.contains(clip)) return;
+    warned_.emplace(clip);
+    log_->Write(LogLevel::Warning, "No sound is synthesised under the name \"" + std::string(clip) + "\"");
+}
+
+int SdlAudio::VoicesPlaying(std::string_view clip) const {
+    const auto found = clips_.find(clip);
+    if (!open_ || found == clips_.end()) return 0;
+    int voices = 0;
+    for (int channel = 1; channel < kChannels; ++channel) {
+        if (channelChunks_[static_cast<std::size_t>(channel)] == found->second.chunk.get() && Mix_Playing(channel) != 0) {
+            ++voices;
+        }
+    }
+    return voices;
+}
+
+void SdlAudio::PlayOneShot(std::string_view clipName, float volume) {
+    if (!open_) return;
+    Clip* clip = Find(clipName);
+    if (clip == nullptr) return;
+    const std::uint32_t now = SDL_GetTicks();
+    if (clip->lastStarted != 0 && now - clip->lastStarted < kRepeatMilliseconds) return;
+    if (VoicesPlaying(clipName) >= kVoicesPerClip) return;
+    const int channel = Mix_PlayChannel(-1, clip->chunk.get(), 0);
+    if (channel < 0) return;  // every voice is busy: this one is not missed in the din
+    clip->lastStarted = std::max<std::uint32_t>(now, 1);
+    channelChunks_[static_cast<std::size_t>(channel)] = clip->chunk.get();
+    Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlAudio::PlayMusic(std::string_view track, bool loop, float volume) {
+    if (!open_) return;
+    Clip* clip = Find(track);
+    if (clip == nullptr) return;
+    if (channelChunks_[kMusicChannel] == clip->chunk.get() && Mix_Playing(kMusicChannel) != 0) {
+        SetMusicVolume(volume);
+        return;
+    }
+    Mix_PlayChannel(kMusicChannel, clip->chunk.get(), loop ? -1 : 0);
+    channelChunks_[kMusicChannel] = clip->chunk.get();
+    SetMusicVolume(volume);
+}
+
+void SdlAudio::StopMusic() {
+    if (!open_) return;
+    Mix_HaltChannel(kMusicChannel);
+    channelChunks_[kMusicChannel] = nullptr;
+}
+
+void SdlAudio::SetMusicVolume(float volume) {
+    if (open_) Mix_Volume(kMusicChannel, MixerVolume(volume));
+}
+
+}  // namespace tessera
