@@ -110,13 +110,15 @@ void Square::FallOut() {
 }
 
 bool Square::IsObstacleObject() const {
+    if (type != SquareTypes::NONE) return false;
     const GameObject* parent = gameObject().parent();
     const Square* holder = parent != nullptr ? parent->GetComponent<Square>() : nullptr;
-    return type == SquareTypes::NONE && holder != nullptr && holder->type == SquareTypes::WIREBLOCK;
+    return holder != nullptr && holder->type == SquareTypes::WIREBLOCK;
 }
 
 void Square::Start() {
     spriteRenderer = gameObject().GetComponent<SpriteRenderer>();
+    if (LevelManager::THIS == nullptr) return;
     const LevelManager& level = *LevelManager::THIS;
     const bool onBottomRow = row == level.maxRows - 1;
     const bool ingredientLevel = level.target == Target::INGREDIENT &&
