@@ -89,6 +89,7 @@ TEST(Reshuffle, KeepsSpecialPiecesIngredientsAndBombsAndReplacesEveryPlainOne) {
     EXPECT_TRUE(playing.Banner()->activeSelf());
     EXPECT_TRUE(playing.Heard("noMatch"));
     ASSERT_TRUE(playing.RunUntilInputIsFree());
+    EXPECT_EQ(playing.levelLoaded, 2);
     playing.game.RunFor(1.0f);  // the faded pieces are gone a second after they start to fade
 
     EXPECT_EQ(level.GetSquare(2, 2)->item.get(), striped);
@@ -100,7 +101,6 @@ TEST(Reshuffle, KeepsSpecialPiecesIngredientsAndBombsAndReplacesEveryPlainOne) {
     for (const GameObjectHandle& old : plain) EXPECT_FALSE(old) << "a plain piece survived the reshuffle";
     EXPECT_EQ(PiecesOnBoard(level).size(), 25u);
     EXPECT_TRUE(level.GetMatches().empty()) << BoardDump::Write(level);
-    EXPECT_EQ(playing.levelLoaded, 2);
 }
 
 TEST(Reshuffle, DoesNothingOutsidePlaying) {
