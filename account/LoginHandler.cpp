@@ -93,14 +93,15 @@ void LoginHandler::StartFreshRecord() {
 }
 
 // "user.unreadable", or that name with the time and a count when an earlier copy holds it.
+// A start that finds the same text again (no save point came in between) keeps no second copy.
 std::string LoginHandler::KeepUnreadableCopy(ISettingsStore& settings, const std::string& text) const {
+    const auto now = world().services().clock->Now().time_since_epoch();
+    const std::string stamped = std::string(kUnreadableRecordKey) + "." +
+                                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
     std::string key(kUnreadableRecordKey);
-    if (settings.HasKey(key)) {
-        const auto now = world().services().clock->Now().time_since_epoch();
-        const std::string stamped =
-            key + "." + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-        key = stamped;
-        for (int copy = 2; settings.HasKey(key); ++copy) key = stamped + "-" + std::to_string(copy);
+    for (int copy = 1; settings.HasKey(key); ++copy) {
+        if (settings.GetString(key) == text) return key;
+        key = copy == 1 ? stamped : stamped + "-" + std::to_string(copy);
     }
     settings.SetString(key, text);
     settings.Flush();

@@ -116,26 +116,27 @@ TEST(LoginHandlerStartTest, AnUnreadableRecordIsKeptAsideAndNoSaveWritesOverTheC
     const std::string truncated = whole.substr(0, whole.size() / 2);
     const std::string stamped = "user.unreadable." + std::to_string(AccountFixture::kClockSeconds);
     struct Case {
-        std::vector<std::string> earlierCopies;
+        std::vector<std::pair<std::string, std::string>> earlierCopies;
         std::string copyKey;
     };
     const Case cases[] = {
         {{}, "user.unreadable"},
-        {{"user.unreadable"}, stamped},
-        {{"user.unreadable", stamped}, stamped + "-2"},
+        {{{"user.unreadable", "older"}}, stamped},
+        {{{"user.unreadable", "older"}, {stamped, "old"}}, stamped + "-2"},
+        {{{"user.unreadable", "older"}, {stamped, "old"}, {stamped + "-2", "recent"}}, stamped + "-3"},
+        {{{"user.unreadable", "older"}, {stamped, truncated}}, stamped},
     };
     for (const Case& c : cases) {
         AccountFixture fixture;
         fixture.settings.SetString("user", truncated);
         fixture.settings.SetInt("Gems", 55);
-        for (const std::string& key : c.earlierCopies) fixture.settings.SetString(key, "earlier " + key);
+        for (const auto& [key, text] : c.earlierCopies) fixture.settings.SetString(key, text);
         LoginHandler& handler = fixture.Start();
         ApplicationLifecycle::OnPause.Raise(true);
 
         EXPECT_EQ(UserJson::Write(handler.user), kFreshRecord) << c.copyKey;
         EXPECT_EQ(fixture.settings.GetString(c.copyKey), truncated) << c.copyKey;
-        for (const std::string& key : c.earlierCopies)
-            EXPECT_EQ(fixture.settings.GetString(key), "earlier " + key);
+        for (const auto& [key, text] : c.earlierCopies) EXPECT_EQ(fixture.settings.GetString(key), text);
         EXPECT_EQ(fixture.settings.GetString("user"), kFreshRecord);
         EXPECT_TRUE(fixture.settings.HasKey("Gems"))
             << "the first-start migration ran over an unreadable record";
