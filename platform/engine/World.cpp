@@ -452,6 +452,15 @@ Camera* World::mainCamera() const {
     return mainCamera_;
 }
 
+void World::SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond < 0) {
+        WorldScope scope(*this);
+        Log::Error("A target frame rate of " + std::to_string(framesPerSecond) + " frames a second was refused");
+        return;
+    }
+    targetFrameRate_ = framesPerSecond;
+}
+
 void World::SetScreenSize(int widthPixels, int heightPixels) {
     if (widthPixels <= 0 || heightPixels <= 0) {
         WorldScope scope(*this);

@@ -123,6 +123,11 @@ public:
     // The first active camera tagged "MainCamera", else the first active camera.
     Camera* mainCamera() const;
 
+    // The pace the game asks the host to draw at; 0 (the start) leaves it to the host.
+    // A negative rate is refused.
+    void SetTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return targetFrameRate_; }
+
     void SetScreenSize(int widthPixels, int heightPixels);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -218,6 +223,7 @@ private:
 
     std::function<void()> drawHook_;
     bool stepping_ = false;
+    int targetFrameRate_ = 0;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     std::vector<std::string> sortingLayers_ = {"Default", "UI"};
