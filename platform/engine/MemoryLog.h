@@ -1,36 +1,31 @@
 #pragma once
 
+#include <mutex>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/ILog.h"
 
 namespace tessera {
 
-// Keeps the lines, for tests and the simulator's report.
+// Keeps every line with its level, for the simulator's JSON output and for tests.
 class MemoryLog : public ILog {
 public:
-    struct Line {
+    struct Entry {
         LogLevel level;
-        std::string text;
+        std::string line;
+        bool operator==(const Entry&) const = default;
     };
 
-    void Write(LogLevel level, std::string_view line) override {
-        lines_.push_back({level, std::string(line)});
-    }
-    const std::vector<Line>& lines() const { return lines_; }
-    bool Contains(LogLevel level, std::string_view fragment) const {
-        for (const Line& line : lines_) {
-            if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    }
-    void Clear() { lines_.clear(); }
+    void Write(LogLevel level, std::string_view line) override;
+    std::vector<Entry> Entries() const;
+    // Whether some line of this level contains the given text.
+    bool Contains(LogLevel level, std::string_view text) const;
+    void Clear();
 
 private:
-    std::vector<Line> lines_;
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace tessera

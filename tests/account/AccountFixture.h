@@ -11,10 +11,10 @@
 #include "platform/Services.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ManualClock.h"
+#include "platform/engine/MemoryLog.h"
 #include "platform/engine/MemorySettingsStore.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
-#include "platform/services/MemoryLog.h"
 
 namespace tessera {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/services/JsonLinesAnalytics.h"
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 #include "tests/services/TempFolder.h"
 
 namespace tessera {

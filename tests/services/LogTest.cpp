@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 #include "platform/services/StreamLog.h"
 #include "platform/services/TeeLog.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 #include "platform/services/SqliteSettingsStore.h"
 #include "tests/services/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 #include "platform/services/SqliteSettingsStore.h"
 #include "tests/services/TempFolder.h"
 

@@ -79,8 +79,8 @@ public:
 
     std::vector<std::string> LogLines(LogLevel level) const {
         std::vector<std::string> lines;
-        for (const MemoryLog::Line& line : log.lines()) {
-            if (line.level == level) lines.push_back(line.text);
+        for (const MemoryLog::Entry& entry : log.Entries()) {
+            if (entry.level == level) lines.push_back(entry.line);
         }
         return lines;
     }

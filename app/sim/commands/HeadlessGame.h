@@ -14,7 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
 #include "platform/services/DirectoryResources.h"
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 
 namespace tessera {
 

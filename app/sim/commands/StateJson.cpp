@@ -6,7 +6,7 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/services/LogLevelName.h"
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 
 namespace tessera {
 

@@ -1,4 +1,4 @@
-#include "platform/services/MemoryLog.h"
+#include "platform/engine/MemoryLog.h"
 
 #include <algorithm>
 
@@ -19,6 +19,11 @@ bool MemoryLog::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return entry.level == level && entry.line.find(text) != std::string::npos;
     });
+}
+
+void MemoryLog::Clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
 }
 
 }  // namespace tessera
