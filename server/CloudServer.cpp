@@ -13,6 +13,8 @@ namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
+constexpr int kListenBacklog = 1024;
+
 // When the request on this worker thread began; the logger reads and clears it.
 thread_local std::optional<SteadyTime> requestStart;
 
@@ -101,9 +103,7 @@ void CloudServer::configureHttp() {
 
 int CloudServer::start() {
     int port = config_.listenPort;
-    bool bound = port == 0 ? (port = http_.bind_to_any_port(config_.listenHost)) > 0
-                           : http_.bind_to_port(config_.listenHost, port);
-    if (!bound)
+    if (!http_.bindWithBacklog(config_.listenHost, port, kListenBacklog))
         throw std::runtime_error("cannot listen on " + config_.listenHost + ":" +
                                  std::to_string(config_.listenPort));
     serving_ = std::thread([this] { http_.listen_after_bind(); });

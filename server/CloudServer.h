@@ -4,6 +4,7 @@
 #include "server/AccountService.h"
 #include "server/ClientAddress.h"
 #include "server/HashWorkerPool.h"
+#include "server/HttpServer.h"
 #include "server/Clock.h"
 #include "server/PasswordHasher.h"
 #include "server/RecordRoutes.h"
@@ -50,7 +51,7 @@ private:
     ClientAddress addresses_;
     AccountRoutes accountRoutes_;
     RecordRoutes recordRoutes_;
-    httplib::Server http_;
+    HttpServer http_;
     std::thread serving_;
 };
 

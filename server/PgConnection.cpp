@@ -32,6 +32,8 @@ PgConnection::PgConnection(const std::string& url) : connection_(PQconnectdb(url
         connection_ = nullptr;
         throw StoreError("cannot connect to PostgreSQL: " + message);
     }
+    // Notices ("relation already exists, skipping") are not faults; libpq would print them.
+    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
 }
 
 PgConnection::~PgConnection() {

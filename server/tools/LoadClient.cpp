@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,7 @@ struct Figures {
     double p50 = 0;
     double p99 = 0;
     std::size_t failures = 0;
+    std::string firstFailure;
 };
 
 std::string recordOfAboutOneKiB() {
@@ -63,11 +65,14 @@ Account signUp(int port, const std::string& email) {
     return {body["accountId"], body["idToken"]};
 }
 
-// Runs `clients` threads, each calling `request(client index, http client)` until the time is up.
+// Runs `clients` threads, each calling `request(client index, http client)` until the time is
+// up; any answer but 200 counts as a failure.
 template <class Request>
 Figures measure(int port, int clients, double seconds, Request request) {
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
     std::atomic<std::size_t> failures{0};
+    std::mutex failureMutex;
+    std::string firstFailure;
     auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
     auto started = Steady::now();
     std::vector<std::thread> threads;
@@ -79,7 +84,14 @@ Figures measure(int port, int clients, double seconds, Request request) {
             auto& mine = latencies[static_cast<std::size_t>(c)];
             for (std::size_t n = 0; n < kMaxRequestsPerClient && Steady::now() < deadline; ++n) {
                 auto begin = Steady::now();
-                if (!request(c, client)) ++failures;
+                auto res = request(c, client);
+                if (!res || res->status != 200) {
+                    ++failures;
+                    std::lock_guard lock(failureMutex);
+                    if (firstFailure.empty())
+                        firstFailure = res ? "HTTP " + std::to_string(res->status) + " " + res->body
+                                           : "no answer, error " + std::to_string(static_cast<int>(res.error()));
+                }
                 mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - begin).count());
             }
         });
@@ -95,12 +107,13 @@ Figures measure(int port, int clients, double seconds, Request request) {
     figures.p50 = all[all.size() / 2];
     figures.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
     figures.failures = failures;
+    figures.firstFailure = firstFailure;
     return figures;
 }
 
 void print(const char* what, int clients, const Figures& f) {
     std::printf("%-8s %3d clients  %8.0f req/s  p50 %6.2f ms  p99 %6.2f ms%s\n", what, clients, f.perSecond, f.p50,
-                f.p99, f.failures ? ("  FAILURES " + std::to_string(f.failures)).c_str() : "");
+                f.p99, f.failures ? ("  FAILURES " + std::to_string(f.failures) + ", first: " + f.firstFailure).c_str() : "");
     std::fflush(stdout);
 }
 
@@ -181,13 +194,13 @@ int main(int argc, char** argv) {
             auto put = measure(port, clients, options.seconds, [&](int c, httplib::Client& http) {
                 const auto& a = accounts[static_cast<std::size_t>(c)];
                 auto res = http.Put("/v1/db/users/" + a.id, {{"Authorization", "Bearer " + a.token}}, body, "application/json");
-                return res && res->status == 200;
+                return res;
             });
             print("PUT", clients, put);
             auto get = measure(port, clients, options.seconds, [&](int c, httplib::Client& http) {
                 const auto& a = accounts[static_cast<std::size_t>(c)];
                 auto res = http.Get("/v1/db/users/" + a.id, {{"Authorization", "Bearer " + a.token}});
-                return res && res->status == 200;
+                return res;
             });
             print("GET", clients, get);
         }
@@ -196,7 +209,7 @@ int main(int argc, char** argv) {
         auto signIns = measure(port, static_cast<int>(cores) * 2, options.seconds, [&](int, httplib::Client& http) {
             auto res = http.Post("/v1/sessions", json{{"email", email}, {"password", "load test password"}}.dump(),
                                  "application/json");
-            return res && res->status == 200;
+            return res;
         });
         print("sign-in", static_cast<int>(cores) * 2, signIns);
         server.stop();
