@@ -90,6 +90,11 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite,
     shown.flipX = shown.flipX != sprite.flipX;
     shown.flipY = shown.flipY != sprite.flipY;
     Color colour = sprite.color;
+    if (greyed) {
+        const float luma = 0.30f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+        const float soft = 0.45f + luma * 0.55f;
+        colour = {soft, soft, soft, colour.a};
+    }
     if (pressed) {
         shown.size = shown.size * kPressedScale;
         colour = {colour.r * kPressedShade, colour.g * kPressedShade, colour.b * kPressedShade, colour.a};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "app/desktop/sdl/Letterbox.h"
+#include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/Key.h"
+#include "platform/engine/Vector2.h"
+
+namespace tessera {
+
+class IApplication;
+class World;
+
+// SDL events to the world: the mouse and the first finger drive the pointer (mapped from
+// window coordinates through the letterbox, high-DPI included), keys map to the engine's
+// keys (Escape is Back), taps on interface buttons click them, and closing the window asks
+// the application to quit.
+class SdlInput {
+public:
+    SdlInput(World& world, IApplication& application) : world_(world), application_(application) {}
+
+    // windowSize: the window in its own coordinates (SDL_GetWindowSize).
+    void Handle(const SDL_Event& event, const Letterbox& letterbox, Vector2 windowSize);
+    // The button held down, drawn pressed; nullptr when none.
+    GameObject* pressedButton() const { return pressed_.get(); }
+
+    static std::optional<Key> KeyFor(SDL_Keycode key);
+
+private:
+    void Down(Vector2 screen, const Letterbox& letterbox);
+    void Move(Vector2 screen);
+    void Up(Vector2 screen, const Letterbox& letterbox);
+
+    World& world_;
+    IApplication& application_;
+    GameObjectHandle pressed_;
+    bool held_ = false;
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace tessera
