@@ -20,9 +20,12 @@ std::string normalisedEmail(const std::string& text) {
     return *email;
 }
 
+ApiError badPasswordLength() {
+    return ApiError(400, "invalid_password", "the password must be 8 to 1024 bytes long");
+}
+
 void checkPassword(const std::string& password) {
-    if (password.size() < kMinPassword || password.size() > kMaxPassword)
-        throw ApiError(400, "invalid_password", "the password must be 8 to 1024 bytes long");
+    if (password.size() < kMinPassword || password.size() > kMaxPassword) throw badPasswordLength();
 }
 
 void checkDisplayName(const std::string& name) {
@@ -71,6 +74,7 @@ TokenPair AccountService::create(const std::string& emailText, const std::string
 TokenPair AccountService::signIn(const std::string& emailText, const std::string& password,
                                  const std::string& clientAddress) {
     std::string email = normalisedEmail(emailText);
+    if (password.size() > kMaxPassword) throw badPasswordLength();  // never ours; not worth a hash
     throttleAddress(clientAddress);
     std::string failures = "failures:" + email;
     if (auto wait = throttle_.check(failures, config_.accountFailures)) {

@@ -77,10 +77,11 @@ void CloudServer::configureHttp() {
     http_.set_payload_max_length(config_.maxBodyBytes);
     http_.set_keep_alive_max_count(1000);
     http_.set_tcp_nodelay(true);
-    http_.set_pre_routing_handler([maxBody = config_.maxBodyBytes](const httplib::Request& req, httplib::Response& res) {
+    std::size_t maxBody = config_.maxBodyBytes;
+    http_.set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();
         return refuseUnreadBody(req, res, maxBody) ? httplib::Server::HandlerResponse::Handled
-                                          : httplib::Server::HandlerResponse::Unhandled;
+                                                   : httplib::Server::HandlerResponse::Unhandled;
     });
     http_.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request&, httplib::Response& res) {
@@ -106,7 +107,12 @@ int CloudServer::start() {
     if (!http_.bindWithBacklog(config_.listenHost, port, kListenBacklog))
         throw std::runtime_error("cannot listen on " + config_.listenHost + ":" +
                                  std::to_string(config_.listenPort));
-    serving_ = std::thread([this] { http_.listen_after_bind(); });
+    serving_ = std::thread([this] {
+        http_.listen_after_bind();
+        stopped_ = true;
+    });
+    // A stop() before the accept loop runs would be lost, and wait() would never return.
+    while (!http_.is_running() && !stopped_) std::this_thread::yield();
     return port;
 }
 

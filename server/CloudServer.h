@@ -17,6 +17,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -53,6 +54,7 @@ private:
     RecordRoutes recordRoutes_;
     HttpServer http_;
     std::thread serving_;
+    std::atomic<bool> stopped_{false};
 };
 
 }  // namespace tessera::cloud
