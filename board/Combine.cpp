@@ -13,32 +13,28 @@ Vector2 PlaceOf(const Item& item) {
 }
 }  // namespace
 
-void Combine::AddingItem(Item* item) {
+void Combine::AddingItem(Item* item) { Add(item, PlaceOf(*item)); }
+
+void Combine::Add(Item* item, Vector2 place) {
     addingItem = item;
-    const Vector2 place = PlaceOf(*item);
-    if (CompareColumns(*item)) {
+    if (ExtendsRow(place)) {
         // A row run that jumped to another row starts counting again.
         if (latestItemPositionH.y != place.y && latestItemPositionH.y > -1.0f) hCount = 0;
         ++hCount;
         latestItemPositionH = place;
-    } else if (CompareRows(*item)) {
+    } else if (ExtendsColumn(place)) {
         if (latestItemPositionV.x != place.x && latestItemPositionV.x > -1.0f) vCount = 0;
         ++vCount;
         latestItemPositionV = place;
     }
     if (hCount > 0 && vCount == 0) vCount = 1;
     items.push_back(item);
+    previousPlace_ = place;
 }
 
-bool Combine::CompareColumns(const Item& item) const {
-    const Item* last = PreviousItem();
-    return !last || PlaceOf(*last).x < PlaceOf(item).x;
-}
+bool Combine::CompareColumns(const Item& item) const { return ExtendsRow(PlaceOf(item)); }
 
-bool Combine::CompareRows(const Item& item) const {
-    const Item* last = PreviousItem();
-    return !last || PlaceOf(*last).y < PlaceOf(item).y;
-}
+bool Combine::CompareRows(const Item& item) const { return ExtendsColumn(PlaceOf(item)); }
 
 Item* Combine::PreviousItem() const { return items.empty() ? nullptr : items.back(); }
 
@@ -48,6 +44,7 @@ void Combine::Reset() {
     hCount = 0;
     nextType = ItemsTypes::NONE;
     addingItem = nullptr;
+    previousPlace_ = {};
     latestItemPositionH = {-1.0f, -1.0f};
     latestItemPositionV = {-1.0f, -1.0f};
 }

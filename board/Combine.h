@@ -21,6 +21,8 @@ public:
     Item* AddingItem() const { return addingItem; }
     // Adds the piece, counting it along the row or the column it extends.
     void AddingItem(Item* item);
+    // The same for a piece whose (col, row) the caller already knows.
+    void Add(Item* item, Vector2 place);
     // The group is empty, or its last member lies in a column left of the piece.
     bool CompareColumns(const Item& item) const;
     // The group is empty, or its last member lies in a row above the piece.
@@ -32,7 +34,11 @@ public:
     void Reset();
 
 private:
+    bool ExtendsRow(Vector2 place) const { return items.empty() || previousPlace_.x < place.x; }
+    bool ExtendsColumn(Vector2 place) const { return items.empty() || previousPlace_.y < place.y; }
+
     Item* addingItem = nullptr;
+    Vector2 previousPlace_;
     Vector2 latestItemPositionH{-1.0f, -1.0f};
     Vector2 latestItemPositionV{-1.0f, -1.0f};
 };

@@ -5,7 +5,6 @@
 
 #include "board/Item.h"
 #include "board/ScanMarks.h"
-#include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Random.h"
 
@@ -24,10 +23,15 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
     combines.clear();
     tempCombines.clear();
     dicGeneration = NextScanGeneration();
+    // Each pass opens at most one group per piece, and each merge uses up a scanned group.
+    const auto mostGroups = static_cast<std::size_t>(4 * maxCols * maxRows);
+    if (pool_.size() < mostGroups) pool_.resize(mostGroups);
     poolUsed_ = 0;
 
-    Scan(false);
-    Scan(true);
+    BoardView& view = BoardView::Scratch();
+    view.Capture(level, false);
+    Scan(view, false);
+    Scan(view, true);
     MergeCrossingCombines();
 
     std::vector<std::vector<Item*>> result;
@@ -39,36 +43,39 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
 }
 
 // Row pass: rows from the top, left to right. Column pass: columns from the left, top to
-// bottom, which moves every piece into its column group.
-void CombineManager::Scan(bool columnPass) {
-    const LevelManager& level = *LevelManager::THIS;
+// bottom, which moves every piece into its column group. A piece's left and upper
+// neighbours are those of the cell it was found on, which is its own cell.
+void CombineManager::Scan(const BoardView& view, bool columnPass) {
     vChecking = columnPass;
     const int outer = columnPass ? maxCols : maxRows;
     const int inner = columnPass ? maxRows : maxCols;
     for (int i = 0; i < outer; ++i) {
         for (int j = 0; j < inner; ++j) {
-            const Square* cell = columnPass ? level.GetSquare(i, j, false) : level.GetSquare(j, i, false);
-            Item* piece = cell ? cell->item.get() : nullptr;
-            if (piece) AddToCombine(FindCombine(*piece), *piece);
+            const int col = columnPass ? i : j;
+            const int row = columnPass ? j : i;
+            const BoardView::Spot& spot = view.at(col, row);
+            if (!spot.piece) continue;
+            const BoardView::Spot& neighbour = columnPass ? view.at(col, row - 1) : view.at(col - 1, row);
+            AddToCombine(FindCombine(spot, neighbour), *spot.piece,
+                         {static_cast<float>(col), static_cast<float>(row)});
         }
     }
 }
 
-Combine& CombineManager::FindCombine(Item& piece) {
-    const Item* neighbour = vChecking ? piece.GetTopItem() : piece.GetLeftItem();
-    if (Links(neighbour, piece)) {
-        if (Combine* group = GroupOf(*neighbour)) return *group;
+Combine& CombineManager::FindCombine(const BoardView::Spot& spot, const BoardView::Spot& neighbour) {
+    if (Links(neighbour, spot)) {
+        if (Combine* group = GroupOf(*neighbour.piece)) return *group;
     }
     return NewCombine();
 }
 
-bool CombineManager::Links(const Item* neighbour, const Item& piece) {
-    return neighbour && neighbour->color() == piece.color() && neighbour->currentType != ItemsTypes::MEGABOMB &&
-           neighbour->currentType != ItemsTypes::INGREDIENT;
+bool CombineManager::Links(const BoardView::Spot& neighbour, const BoardView::Spot& spot) {
+    return neighbour.piece && neighbour.color == spot.color && neighbour.type != ItemsTypes::MEGABOMB &&
+           neighbour.type != ItemsTypes::INGREDIENT;
 }
 
-void CombineManager::AddToCombine(Combine& group, Item& piece) {
-    group.AddingItem(&piece);
+void CombineManager::AddToCombine(Combine& group, Item& piece, Vector2 place) {
+    group.Add(&piece, place);
     MapTo(piece, group);
     if (LongEnough(group) && !Contains(tempCombines, &group)) tempCombines.push_back(&group);
 }
@@ -83,8 +90,7 @@ void CombineManager::MapTo(Item& piece, Combine& group) const {
 }
 
 Combine& CombineManager::NewCombine() {
-    if (poolUsed_ == pool_.size()) pool_.push_back(std::make_unique<Combine>());
-    Combine& group = *pool_[poolUsed_++];
+    Combine& group = pool_[poolUsed_++];
     group.Reset();
     return group;
 }

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "board/BoardView.h"
 #include "board/Combine.h"
 
 namespace tessera {
@@ -21,9 +21,9 @@ public:
     std::vector<std::vector<Item*>> GetCombine();
 
 private:
-    void Scan(bool columnPass);
-    Combine& FindCombine(Item& piece);
-    void AddToCombine(Combine& group, Item& piece);
+    void Scan(const BoardView& view, bool columnPass);
+    Combine& FindCombine(const BoardView::Spot& spot, const BoardView::Spot& neighbour);
+    void AddToCombine(Combine& group, Item& piece, Vector2 place);
     Combine* GroupOf(const Item& piece) const;
     void MapTo(Item& piece, Combine& group) const;
     Combine& NewCombine();
@@ -31,7 +31,7 @@ private:
     Combine& MergeCombines(const Combine& g, const Combine& h);
     bool WasMerged(const Combine* group) const;
     static bool LongEnough(const Combine& group);
-    static bool Links(const Item* neighbour, const Item& piece);
+    static bool Links(const BoardView::Spot& neighbour, const BoardView::Spot& spot);
     static void SetNextItemType(Combine& group);
     static void MarkSpecialPiece(const Combine& group);
 
@@ -44,7 +44,8 @@ private:
     bool vChecking = false;
 
     std::vector<Combine*> merged_;
-    std::vector<std::unique_ptr<Combine>> pool_;
+    // Groups side by side, reused from scan to scan; sized before a scan hands out any.
+    std::vector<Combine> pool_;
     std::size_t poolUsed_ = 0;
 };
 

@@ -5,7 +5,7 @@
 
 #include "board/FloatingScore.h"
 #include "board/ItemAnimEvents.h"
-#include "platform/engine/AnimationClip.h"
+#include "board/TimedClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -21,13 +21,6 @@ constexpr float kEffectSeconds = 1.0f;
 constexpr int kNoColor = 10;
 constexpr int kEffectSortingOrder = 3;
 
-AnimationClip Clip(std::string name, float seconds) {
-    AnimationClip clip;
-    clip.name = std::move(name);
-    clip.duration = seconds;
-    return clip;
-}
-
 GameObject* MakeEffect(World& world, std::string name, std::string picture) {
     GameObject* effect = world.CreateGameObject(std::move(name));
     effect->AddComponent<SpriteRenderer>(std::move(picture)).sortingOrder = kEffectSortingOrder;
@@ -40,10 +33,8 @@ GameObject* MakeItemExplosion(World& world) {
     GameObject* explosion = MakeEffect(world, "ItemExpl", "effect/explosion");
     explosion->GetComponent<SpriteRenderer>()->enabled(false);
     auto& animator = explosion->AddComponent<Animator>();
-    AnimationClip explode = Clip("explode", kExplosionSeconds);
-    explode.events.push_back({kExplosionSeconds, "SetAnimationDestroyingFinished"});
-    animator.AddClip(std::move(explode));
-    animator.AddClip(Clip("stop", 0.0f));
+    animator.AddClip(TimedClip("explode", kExplosionSeconds, "SetAnimationDestroyingFinished"));
+    animator.AddClip(TimedClip("stop", 0.0f));
     animator.MapTrigger("stop", "stop");
     animator.SetInteger("color", kNoColor);
     explosion->AddComponent<ItemAnimEvents>();
@@ -54,7 +45,7 @@ GameObject* MakeItemExplosion(World& world) {
 GameObject* MakePlayingEffect(World& world, std::string name, std::string picture, std::string clip) {
     GameObject* effect = MakeEffect(world, std::move(name), std::move(picture));
     auto& animator = effect->AddComponent<Animator>();
-    animator.AddClip(Clip(clip, kEffectSeconds));
+    animator.AddClip(TimedClip(clip, kEffectSeconds));
     animator.Play(clip);
     return effect;
 }
@@ -62,7 +53,7 @@ GameObject* MakePlayingEffect(World& world, std::string name, std::string pictur
 // The five-seconds marker rides on its piece until the piece goes; then it flies off.
 GameObject* MakeFiveSecondsMarker(World& world) {
     GameObject* marker = MakeEffect(world, "5sec", "piece/5sec");
-    marker->AddComponent<Animator>().AddClip(Clip("5secfly", kEffectSeconds));
+    marker->AddComponent<Animator>().AddClip(TimedClip("5secfly", kEffectSeconds));
     return marker;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/Item.h"
-#include "platform/engine/AnimationClip.h"
+#include "board/TimedClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
@@ -24,14 +24,6 @@ constexpr float kDisappearSeconds = 0.3f;
 constexpr float kStopSeconds = 0.2f;
 constexpr float kTipSeconds = 1.0f;
 
-AnimationClip Clip(std::string name, float seconds, std::string endOperation = "") {
-    AnimationClip clip;
-    clip.name = std::move(name);
-    clip.duration = seconds;
-    if (!endOperation.empty()) clip.events.push_back({seconds, std::move(endOperation)});
-    return clip;
-}
-
 // Picture names the front ends draw: "piece/<colour>" with "/h", "/v", "/package" and
 // "/bomb" for the specials of that colour.
 void FillPictures(Item& piece) {
@@ -51,11 +43,11 @@ void FillPictures(Item& piece) {
 // piece, whether or not an explosion of the pool was free for it.
 Animator& AddAnimator(GameObject& object) {
     auto& animator = object.AddComponent<Animator>();
-    animator.AddClip(Clip("appear", kAppearSeconds, "SetAppeared"));
-    animator.AddClip(Clip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished"));
-    animator.AddClip(Clip("disAppear", kDisappearSeconds));
-    animator.AddClip(Clip("stop", kStopSeconds));
-    animator.AddClip(Clip("tip", kTipSeconds));
+    animator.AddClip(TimedClip("appear", kAppearSeconds, "SetAppeared"));
+    animator.AddClip(TimedClip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished"));
+    animator.AddClip(TimedClip("disAppear", kDisappearSeconds));
+    animator.AddClip(TimedClip("stop", kStopSeconds));
+    animator.AddClip(TimedClip("tip", kTipSeconds));
     for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"}) animator.MapTrigger(trigger, trigger);
     animator.Play("appear");
     return animator;

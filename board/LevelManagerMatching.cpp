@@ -1,8 +1,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "board/BoardView.h"
 #include "board/Item.h"
-#include "board/Square.h"
+#include "board/LineSearch.h"
 #include "level/LevelManager.h"
 
 namespace tessera {
@@ -14,13 +15,15 @@ std::vector<LevelManager::PieceList> LevelManager::GetMatches(FindSeparating sep
     static thread_local PieceList line;
     newCombines.clear();
     countedSquares.clear();
+    BoardView& view = BoardView::Scratch();
+    view.Capture(*this, true);
+    const LineSearch search(view, countedSquares);
     for (int col = 0; col < maxCols; ++col) {
         for (int row = 0; row < maxRows; ++row) {
-            Square* cell = GetSquare(col, row, false);
-            if (!cell) continue;
-            const Item* piece = cell->item.get();
-            if (piece && countedSquares.contains(*piece)) continue;
-            cell->FindMatchesAround(separating, matches, line);
+            const BoardView::Spot& spot = view.at(col, row);
+            // Counted in this scan: the captured board keeps the mark beside the piece.
+            if (!spot.cell || spot.counted) continue;
+            search.Around(col, row, separating, matches, line);
             if (line.size() >= static_cast<std::size_t>(matches)) newCombines.push_back(line);
         }
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <vector>
+
+#include "model/ItemsTypes.h"
+
+namespace tessera {
+
+class Item;
+class LevelManager;
+class Square;
+
+// The board's cells and pieces, each looked up once and laid out side by side, for the
+// scans that visit every cell several times: a lookup through the world, or a read from a
+// piece object, costs more than the scan's own work. Valid until the board changes; a scan
+// captures it when it begins.
+class BoardView {
+public:
+    static constexpr int kNoLine = INT_MIN;
+
+    // The stretch of a row or column a line through a cell covers, ends included; empty
+    // (first > last) where no line can run.
+    struct Run {
+        int first = 0;
+        int last = -1;
+        int length() const { return last - first + 1; }
+    };
+
+    // What the scans read of one cell.
+    struct Spot {
+        Square* cell = nullptr;
+        Item* piece = nullptr;
+        int color = 0;
+        ItemsTypes type = ItemsTypes::NONE;
+        // The colour a line through this cell may have: the piece's colour when it can be
+        // part of a line (not being destroyed, no colour bomb or ingredient, and a refill
+        // piece in refill-only mode), otherwise kNoLine.
+        int lineColor = kNoLine;
+        // Columns of the horizontal and rows of the vertical line through the cell.
+        Run across;
+        Run down;
+        // A line search of the current board scan has counted the piece.
+        mutable bool counted = false;
+    };
+
+    // With `measureLines` the stretches of possible lines are measured as well.
+    void Capture(const LevelManager& level, bool measureLines);
+
+    // The spot at (col, row); outside the board a spot without cell or piece.
+    const Spot& at(int col, int row) const {
+        return col >= 0 && col < cols_ && row >= 0 && row < rows_ ? spots_[static_cast<std::size_t>(row * cols_ + col)]
+                                                                  : outside_;
+    }
+    // The same for a place known to be on the board.
+    const Spot& inside(int col, int row) const { return spots_[static_cast<std::size_t>(row * cols_ + col)]; }
+    int cols() const { return cols_; }
+    int rows() const { return rows_; }
+
+    // This thread's view, reused so that a scan allocates nothing.
+    static BoardView& Scratch();
+
+private:
+    // Marks every stretch of equal line colours along rows (across) or columns (down).
+    void MeasureRuns(bool across);
+
+    int cols_ = 0;
+    int rows_ = 0;
+    std::vector<Spot> spots_;
+    Spot outside_;
+};
+
+}  // namespace tessera

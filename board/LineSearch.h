@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "model/FindSeparating.h"
+
+namespace tessera {
+
+class BoardView;
+class CountedPieces;
+class Item;
+
+// The line search on a captured board: the step of Square::FindMoreMatches and the line
+// through a cell of Square::FindMatchesAround, shared by them and the board scan.
+class LineSearch {
+public:
+    LineSearch(const BoardView& view, CountedPieces& counted) : view_(view), counted_(counted) {}
+
+    // Adds the piece at (col, row) to `found` when it carries the colour and may line up,
+    // then goes on along the axis both ways (left and right, or up and down) until the
+    // line ends or reaches a piece already found.
+    void Step(int col, int row, int color, std::vector<Item*>& found, FindSeparating axis) const;
+    // The vertical line through (col, row) when it has `matches` pieces, else the
+    // horizontal one when it has, else nothing; the pieces looked at are counted.
+    void Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& line) const;
+
+private:
+    // Adds the piece at (col, row) when it continues the line; false where the line ends.
+    bool Take(int col, int row, int color, std::vector<Item*>& found) const;
+    // The pieces of the line through (col, row) along the axis, counted, kept when long enough.
+    void TakeLine(int col, int row, bool across, int matches, std::vector<Item*>& line) const;
+
+    const BoardView& view_;
+    CountedPieces& counted_;
+};
+
+}  // namespace tessera
