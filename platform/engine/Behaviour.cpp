@@ -49,9 +49,9 @@ bool Behaviour::IsCoroutineRunning(RoutineHandle routine) const {
 void Behaviour::EnabledChanged() {
     if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;
     if (enabled()) {
-        world().EnableBehaviour(*this);
+        world().behaviours_.Enable(*this);
     } else {
-        world().DisableBehaviour(*this);
+        world().behaviours_.Disable(*this);
     }
 }
 

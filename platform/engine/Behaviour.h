@@ -58,6 +58,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class BehaviourRegistry;
 
     void EnabledChanged() override;
 

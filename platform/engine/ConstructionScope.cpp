@@ -5,8 +5,8 @@
 namespace tessera {
 
 ConstructionScope::ConstructionScope(World& world)
-    : world_(world), firstWaiting_(world.BeginConstruction()) {}
+    : world_(world), firstWaiting_(world.behaviours_.BeginConstruction()) {}
 
-ConstructionScope::~ConstructionScope() { world_.EndConstruction(firstWaiting_); }
+ConstructionScope::~ConstructionScope() { world_.behaviours_.EndConstruction(firstWaiting_); }
 
 }  // namespace tessera

@@ -29,9 +29,9 @@ void GameObject::RefreshActive(bool parentActive) {
         auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
         if (!behaviour) continue;
         if (active) {
-            world_->Activate(*behaviour);
+            world_->behaviours_.Activate(*behaviour);
         } else {
-            if (behaviour->awake_ && behaviour->enabled()) world_->DisableBehaviour(*behaviour);
+            if (behaviour->awake_ && behaviour->enabled()) world_->behaviours_.Disable(*behaviour);
             behaviour->StopAllCoroutines();
         }
     }
@@ -127,7 +127,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     components_.push_back(std::move(component));
-    if (behaviour && !destroyed_) world_->AdoptBehaviour(*behaviour);
+    if (behaviour && !destroyed_) world_->behaviours_.Adopt(*behaviour);
 }
 
 void GameObject::SendMessage(std::string_view operation) {

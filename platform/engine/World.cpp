@@ -27,14 +27,11 @@ World*& World::ThreadCurrent() {
 
 World* World::current() { return ThreadCurrent(); }
 
-World::World(Services services) : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this) {
+World::World(Services services)
+    : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this), behaviours_(*this) {
     services_ = fallbacks_->Complete(services);
     slots_.reserve(256);
     roots_.reserve(64);
-    behaviours_.reserve(256);
-    pendingStarts_.reserve(64);
-    startsRunning_.reserve(64);
-    waitingToWake_.reserve(64);
     graveyard_.reserve(64);
     parentsWithHoles_.reserve(64);
     delayedDestructions_.reserve(64);
@@ -157,21 +154,15 @@ void World::DestroyTree(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (!behaviour) continue;
-        if (wasActive && behaviour->awake_ && behaviour->enabled()) DisableBehaviour(*behaviour);
+        if (wasActive && behaviour->awake_ && behaviour->enabled()) behaviours_.Disable(*behaviour);
         behaviour->StopAllCoroutines();
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         if (GameObject* child = object.children_[i]) DestroyTree(*child);
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (!behaviour || behaviour->destroyed_) continue;
-        behaviour->destroyed_ = true;
-        behaviours_[behaviour->updateSlot_] = nullptr;
-        behavioursHaveHoles_ = true;
-        if (behaviour->awake_) behaviour->OnDestroy();
-        // OnDestroy may not start routines, but it may try.
-        behaviour->StopAllCoroutines();
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get()))
+            behaviours_.Retire(*behaviour);
     }
 }
 
@@ -191,87 +182,12 @@ void World::ProcessDelayedDestructions() {
     std::erase_if(delayedDestructions_, [](const DelayedDestruction& pending) { return !pending.object; });
 }
 
-// ----- behaviours -----
-
-void World::AdoptBehaviour(Behaviour& behaviour) {
-    behaviour.updateSlot_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
-    pendingStarts_.push_back(&behaviour);
-    if (behaviour.gameObject().activeInHierarchy()) {
-        WorldScope scope(*this);
-        Activate(behaviour);
-    }
-}
-
-void World::Activate(Behaviour& behaviour) {
-    if (!behaviour.awake_) {
-        if (constructionDepth_ > 0) {
-            waitingToWake_.push_back(&behaviour);
-            return;
-        }
-        Wake(behaviour);
-        if (!behaviour.isActiveAndEnabled()) return;
-    }
-    if (behaviour.enabled()) EnableBehaviour(behaviour);
-}
-
-void World::Wake(Behaviour& behaviour) {
-    behaviour.awake_ = true;
-    behaviour.Awake();
-}
-
-void World::EnableBehaviour(Behaviour& behaviour) { behaviour.OnEnable(); }
-
-void World::DisableBehaviour(Behaviour& behaviour) { behaviour.OnDisable(); }
-
-std::size_t World::BeginConstruction() { return constructionDepth_++ == 0 ? waitingToWake_.size() : 0; }
-
-void World::EndConstruction(std::size_t firstWaiting) {
-    if (--constructionDepth_ > 0) return;
-    WorldScope scope(*this);
-    // Waking may build more groups; they wake inside their own scopes and take their
-    // entries back off the end, so the index stays good.
-    for (std::size_t i = firstWaiting; i < waitingToWake_.size(); ++i) {
-        Behaviour& behaviour = *waitingToWake_[i];
-        if (!behaviour.awake_ && !behaviour.destroyed_ && behaviour.gameObject().activeInHierarchy()) {
-            Activate(behaviour);
-        }
-    }
-    waitingToWake_.resize(std::min(firstWaiting, waitingToWake_.size()));
-}
-
-void World::RunPendingStarts() {
-    startsRunning_.swap(pendingStarts_);
-    for (Behaviour* behaviour : startsRunning_) {
-        if (behaviour->destroyed_ || behaviour->started_) continue;
-        if (!behaviour->isActiveAndEnabled() || !behaviour->awake_) {
-            pendingStarts_.push_back(behaviour);
-            continue;
-        }
-        behaviour->started_ = true;
-        behaviour->Start();
-    }
-    startsRunning_.clear();
-}
-
 void World::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
         time_.BeginFixedStep();
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Behaviour* behaviour = behaviours_[i];
-            if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) behaviour->FixedUpdate();
-        }
+        behaviours_.RunFixedUpdates();
         routines_.ResumeReady(RoutineScheduler::Pass::FixedStep);
         time_.EndFixedStep();
-    }
-}
-
-void World::RunUpdates() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) behaviour->Update();
     }
 }
 
@@ -348,10 +264,10 @@ void World::Step(float realDeltaSeconds) {
     } clearStepping{stepping_};
     input_.BeginFrame();
     const int fixedSteps = time_.BeginFrame(realDeltaSeconds);
-    RunPendingStarts();
+    behaviours_.RunPendingStarts();
     RunFixedSteps(fixedSteps);
-    RunPendingStarts();
-    RunUpdates();
+    behaviours_.RunPendingStarts();
+    behaviours_.RunUpdates();
     routines_.ResumeReady(RoutineScheduler::Pass::Frame);
     if (drawHook_) drawHook_();
     routines_.ResumeReady(RoutineScheduler::Pass::EndOfFrame);
@@ -362,12 +278,7 @@ void World::Step(float realDeltaSeconds) {
 
 void World::CompactAfterFrame() {
     routines_.Compact();
-    if (behavioursHaveHoles_) {
-        std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = i;
-        behavioursHaveHoles_ = false;
-    }
-    std::erase_if(pendingStarts_, [](const Behaviour* behaviour) { return behaviour->destroyed_; });
+    behaviours_.Compact();
     for (GameObject* parent : parentsWithHoles_) {
         if (!parent->destroyed_) parent->CompactChildren();
     }
@@ -455,7 +366,8 @@ Camera* World::mainCamera() const {
 void World::SetTargetFrameRate(int framesPerSecond) {
     if (framesPerSecond < 0) {
         WorldScope scope(*this);
-        Log::Error("A target frame rate of " + std::to_string(framesPerSecond) + " frames a second was refused");
+        Log::Error("A target frame rate of " + std::to_string(framesPerSecond) +
+                   " frames a second was refused");
         return;
     }
     targetFrameRate_ = framesPerSecond;

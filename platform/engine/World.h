@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/engine/BehaviourRegistry.h"
 #include "platform/engine/ChildList.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
@@ -143,6 +144,7 @@ private:
     friend class Behaviour;
     friend class Component;
     friend class ConstructionScope;
+    friend class BehaviourRegistry;
     friend class WorldScope;
 
     static World*& ThreadCurrent();
@@ -173,20 +175,11 @@ private:
     }
 
     // Lifecycle, driven by GameObject and Behaviour.
-    void AdoptBehaviour(Behaviour& behaviour);
-    void Wake(Behaviour& behaviour);
-    void EnableBehaviour(Behaviour& behaviour);
-    void DisableBehaviour(Behaviour& behaviour);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     void NoteHoles(GameObject* parentOrNullForRoots);
     void DestroyTree(GameObject& object);
-    void RunPendingStarts();
     void RunFixedSteps(int steps);
-    void RunUpdates();
-    std::size_t BeginConstruction();
-    void EndConstruction(std::size_t firstWaiting);
-    void Activate(Behaviour& behaviour);
     void ProcessDelayedDestructions();
     void LoadRequestedScene();
     void CompactAfterFrame();
@@ -197,6 +190,7 @@ private:
     InputState input_;
     RandomSource random_;
     RoutineScheduler routines_;
+    BehaviourRegistry behaviours_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
@@ -206,12 +200,6 @@ private:
     bool rootsHaveHoles_ = false;
     std::vector<DelayedDestruction> delayedDestructions_;
 
-    std::vector<Behaviour*> behaviours_;
-    bool behavioursHaveHoles_ = false;
-    std::vector<Behaviour*> pendingStarts_;
-    std::vector<Behaviour*> startsRunning_;
-    std::vector<Behaviour*> waitingToWake_;
-    int constructionDepth_ = 0;
     mutable GameObjectHandle mainCameraObject_;
     mutable Camera* mainCamera_ = nullptr;
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace tessera {
+
+class Behaviour;
+class World;
+
+// The behaviours of one world and the calls of their lives: waking (held back while a
+// group is under construction), enabling and disabling, Start, FixedUpdate and Update in
+// the order the behaviours were added. Lists are walked by index, so callbacks may add
+// or destroy behaviours; places of destroyed ones are forgotten only between frames.
+class BehaviourRegistry {
+public:
+    explicit BehaviourRegistry(World& world);
+
+    // A behaviour just added to an object; it wakes now if its object is active.
+    void Adopt(Behaviour& behaviour);
+    // Its object became active (in the hierarchy).
+    void Activate(Behaviour& behaviour);
+    void Enable(Behaviour& behaviour);
+    void Disable(Behaviour& behaviour);
+    // Its object is being destroyed: OnDestroy if it ever woke, and no more calls.
+    void Retire(Behaviour& behaviour);
+
+    std::size_t BeginConstruction();
+    void EndConstruction(std::size_t firstWaiting);
+
+    void RunPendingStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void Compact();
+
+private:
+    void Wake(Behaviour& behaviour);
+
+    World& world_;
+    std::vector<Behaviour*> behaviours_;
+    bool haveHoles_ = false;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Behaviour*> startsRunning_;
+    std::vector<Behaviour*> waitingToWake_;
+    int constructionDepth_ = 0;
+};
+
+}  // namespace tessera
