@@ -110,6 +110,24 @@ TEST(Cascade, SpreadsNoThrivingBlockAfterOneWasDestroyed) {
     EXPECT_FALSE(board.level().thrivingBlockDestroyed);
 }
 
+TEST(Cascade, PollsWaitForFallsAndDestroyAnimationsButNotForFallsBeforeTheWin) {
+    BoardFixture board(OpenLevelText(3, 3, 4), "0 1 2\n1 2 0\n2 0 1");
+    LevelManager& level = board.level();
+    EXPECT_TRUE(level.IsAllItemsFallDown());
+    EXPECT_TRUE(level.IsAllDestoyFinished());
+
+    Item* piece = board.piece(1, 1);
+    piece->falling = true;
+    EXPECT_FALSE(level.IsAllItemsFallDown());
+    level.GameStatus = GameState::PreWinAnimations;
+    EXPECT_TRUE(level.IsAllItemsFallDown());
+
+    piece->destroying = true;
+    EXPECT_FALSE(level.IsAllDestoyFinished());
+    piece->animationFinished = true;
+    EXPECT_TRUE(level.IsAllDestoyFinished());
+}
+
 int ShownCaptions(const LevelManager& level) {
     int shown = 0;
     for (const GameObjectHandle& caption : level.gratzWords) shown += caption->activeSelf() ? 1 : 0;
