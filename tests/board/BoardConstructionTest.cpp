@@ -158,6 +158,25 @@ TEST(BoardConstruction, TheBoardSlidesToItsCentreAndIngredientLevelsSitHigher) {
     EXPECT_EQ(score.level().gameStatus(), GameState::Playing);
 }
 
+TEST(BoardConstruction, TheSlideInComesFromTheRightOvershootsAndStartsPlayAfterOneSecond) {
+    BoardFixture board("MODE 0\nSIZE 2/2\n10 10\n10 10");
+    LevelManager& level = board.level();
+    level.GameStatus = GameState::WaitForPopup;
+    const Vector3 target{-1.0f, 2.0f, 0.0f};
+    level.AnimateField(target);
+    const Transform& field = level.GameField->transform();
+    EXPECT_FLOAT_EQ(field.localPosition.x, target.x + 15.0f);
+    board.RunFor(0.7f);
+    EXPECT_NEAR(field.localPosition.x, target.x - 0.2f, 0.3f);
+    EXPECT_LT(field.localPosition.x, target.x);
+    EXPECT_FLOAT_EQ(field.localPosition.y, target.y);
+    board.RunFor(0.15f);
+    EXPECT_FLOAT_EQ(field.localPosition.x, target.x);
+    EXPECT_EQ(level.gameStatus(), GameState::WaitForPopup);
+    board.RunFor(0.2f);
+    EXPECT_EQ(level.gameStatus(), GameState::Playing);
+}
+
 TEST(BoardConstruction, TheBottomRowIsTheLowestOpenCellOfEachColumn) {
     BoardFixture board("SIZE 3/3\n10 00 10\n10 00 10\n00 00 10");
     const std::vector<Square*> bottom = board.level().GetBottomRow();
