@@ -16,27 +16,31 @@ nlohmann::json signedIn(const TokenPair& pair) {
 }
 
 nlohmann::json profileJson(const StoredAccount& a) {
-    nlohmann::json provider = {{"providerId", "password"}, {"email", a.email},
-                               {"displayName", a.displayName}, {"photoUrl", a.photoUrl},
+    nlohmann::json provider = {{"providerId", "password"},
+                               {"email", a.email},
+                               {"displayName", a.displayName},
+                               {"photoUrl", a.photoUrl},
                                {"uid", a.email}};
-    return {{"accountId", a.id},           {"email", a.email},
-            {"displayName", a.displayName}, {"photoUrl", a.photoUrl},
-            {"emailVerified", false},       {"anonymous", false},
+    return {{"accountId", a.id},
+            {"email", a.email},
+            {"displayName", a.displayName},
+            {"photoUrl", a.photoUrl},
+            {"emailVerified", false},
+            {"anonymous", false},
             {"providers", nlohmann::json::array({provider})}};
 }
 
 }  // namespace
 
-AccountRoutes::AccountRoutes(AccountService& accounts, TokenService& tokens,
-                             const ClientAddress& addresses, const ServiceConfig& config,
-                             RequestLog& log)
+AccountRoutes::AccountRoutes(AccountService& accounts, TokenService& tokens, const ClientAddress& addresses,
+                             const ServiceConfig& config, RequestLog& log)
     : accounts_(accounts), tokens_(tokens), addresses_(addresses), config_(config), log_(log) {}
 
 void AccountRoutes::install(httplib::Server& server) {
     auto route = [this](void (AccountRoutes::*member)(const httplib::Request&, httplib::Response&)) {
-        return HttpReply::guarded(
-            [this, member](const httplib::Request& req, httplib::Response& res) { (this->*member)(req, res); },
-            log_);
+        return HttpReply::guarded([this, member](const httplib::Request& req,
+                                                 httplib::Response& res) { (this->*member)(req, res); },
+                                  log_);
     };
     server.Post("/v1/accounts", route(&AccountRoutes::createAccount));
     server.Post("/v1/sessions", route(&AccountRoutes::signIn));
@@ -50,7 +54,8 @@ void AccountRoutes::install(httplib::Server& server) {
 
 Caller AccountRoutes::caller(const httplib::Request& req) {
     std::string token = HttpReply::bearerToken(req);
-    if (token.empty()) throw ApiError(401, "missing_token", "sign in and send Authorization: Bearer <idToken>");
+    if (token.empty())
+        throw ApiError(401, "missing_token", "sign in and send Authorization: Bearer <idToken>");
     return tokens_.authenticate(token);
 }
 
@@ -60,10 +65,9 @@ std::string AccountRoutes::clientAddress(const httplib::Request& req) const {
 
 void AccountRoutes::createAccount(const httplib::Request& req, httplib::Response& res) {
     auto body = JsonBody::parseObject(req.body, config_.maxJsonDepth);
-    auto pair = accounts_.create(JsonBody::requiredString(body, "email"),
-                                 JsonBody::requiredString(body, "password"),
-                                 JsonBody::optionalString(body, "displayName").value_or(""),
-                                 clientAddress(req));
+    auto pair =
+        accounts_.create(JsonBody::requiredString(body, "email"), JsonBody::requiredString(body, "password"),
+                         JsonBody::optionalString(body, "displayName").value_or(""), clientAddress(req));
     HttpReply::json(res, 201, signedIn(pair));
 }
 
@@ -111,7 +115,8 @@ void AccountRoutes::providers(const httplib::Request& req, httplib::Response& re
             // A stale token asks as anyone would.
         }
     }
-    HttpReply::json(res, 200, {{"providers", accounts_.providersFor(req.get_param_value("email"), callerEmail)}});
+    HttpReply::json(res, 200,
+                    {{"providers", accounts_.providersFor(req.get_param_value("email"), callerEmail)}});
 }
 
 }  // namespace tessera::cloud

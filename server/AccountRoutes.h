@@ -1,12 +1,12 @@
 #pragma once
 
+#include <httplib.h>
+
 #include "server/AccountService.h"
 #include "server/ClientAddress.h"
 #include "server/RequestLog.h"
 #include "server/ServiceConfig.h"
 #include "server/TokenService.h"
-
-#include <httplib.h>
 
 namespace tessera::cloud {
 

@@ -49,8 +49,13 @@ ApiError tooManyAttempts(std::int64_t retryAfter) {
 AccountService::AccountService(Storage& storage, PasswordHasher& hasher, TokenService& tokens,
                                Throttle& throttle, const Clock& clock, const ServiceConfig& config,
                                RequestLog& log)
-    : storage_(storage), hasher_(hasher), tokens_(tokens), throttle_(throttle), clock_(clock),
-      config_(config), log_(log) {}
+    : storage_(storage),
+      hasher_(hasher),
+      tokens_(tokens),
+      throttle_(throttle),
+      clock_(clock),
+      config_(config),
+      log_(log) {}
 
 void AccountService::throttleAddress(const std::string& clientAddress) {
     if (auto wait = throttle_.count("address:" + clientAddress, config_.addressAttempts))
@@ -63,8 +68,7 @@ TokenPair AccountService::create(const std::string& emailText, const std::string
     checkPassword(password);
     checkDisplayName(displayName);
     throttleAddress(clientAddress);
-    StoredAccount account{Secrets::accountId(), email, hasher_.hash(password), displayName, "",
-                          clock_.now()};
+    StoredAccount account{Secrets::accountId(), email, hasher_.hash(password), displayName, "", clock_.now()};
     if (!storage_.insertAccount(account))
         throw ApiError(409, "email_exists", "an account with this e-mail address exists");
     log_.event("account created " + account.id + " from " + clientAddress);
@@ -83,8 +87,10 @@ TokenPair AccountService::signIn(const std::string& emailText, const std::string
     }
     auto account = storage_.accountByEmail(email);
     bool matches = false;
-    if (account) matches = hasher_.verify(account->passwordHash, password);
-    else hasher_.verifyAgainstDummy(password);
+    if (account)
+        matches = hasher_.verify(account->passwordHash, password);
+    else
+        hasher_.verifyAgainstDummy(password);
     if (!matches) {
         throttle_.count(failures, config_.accountFailures);
         log_.event("sign-in failed from " + clientAddress);
@@ -100,8 +106,7 @@ StoredAccount AccountService::profile(const std::string& accountId) {
     return *account;
 }
 
-StoredAccount AccountService::updateProfile(const std::string& accountId,
-                                            const ProfileChange& change) {
+StoredAccount AccountService::updateProfile(const std::string& accountId, const ProfileChange& change) {
     StoredAccount account = profile(accountId);
     if (change.displayName) {
         checkDisplayName(*change.displayName);

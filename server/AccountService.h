@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "server/Clock.h"
 #include "server/PasswordHasher.h"
 #include "server/RequestLog.h"
@@ -7,10 +11,6 @@
 #include "server/Storage.h"
 #include "server/Throttle.h"
 #include "server/TokenService.h"
-
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace tessera::cloud {
 
@@ -22,14 +22,12 @@ struct ProfileChange {
 // Accounts and sign-in. Failures are ApiErrors with a stable code.
 class AccountService {
 public:
-    AccountService(Storage& storage, PasswordHasher& hasher, TokenService& tokens,
-                   Throttle& throttle, const Clock& clock, const ServiceConfig& config,
-                   RequestLog& log);
+    AccountService(Storage& storage, PasswordHasher& hasher, TokenService& tokens, Throttle& throttle,
+                   const Clock& clock, const ServiceConfig& config, RequestLog& log);
 
-    TokenPair create(const std::string& email, const std::string& password,
-                     const std::string& displayName, const std::string& clientAddress);
-    TokenPair signIn(const std::string& email, const std::string& password,
+    TokenPair create(const std::string& email, const std::string& password, const std::string& displayName,
                      const std::string& clientAddress);
+    TokenPair signIn(const std::string& email, const std::string& password, const std::string& clientAddress);
     StoredAccount profile(const std::string& accountId);
     StoredAccount updateProfile(const std::string& accountId, const ProfileChange& change);
     // Only a caller signed in as that address learns its providers; everyone else gets the

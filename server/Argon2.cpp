@@ -35,8 +35,8 @@ std::string Argon2::unmatchable(const HashCost& cost) {
     std::array<unsigned char, 32> digest{};
     randombytes_buf(salt.data(), salt.size());
     randombytes_buf(digest.data(), digest.size());
-    return "$argon2id$v=19$m=" + std::to_string(cost.memoryKiB) + ",t=" + std::to_string(cost.passes) + ",p=1$" +
-           base64(salt.data(), salt.size()) + "$" + base64(digest.data(), digest.size());
+    return "$argon2id$v=19$m=" + std::to_string(cost.memoryKiB) + ",t=" + std::to_string(cost.passes) +
+           ",p=1$" + base64(salt.data(), salt.size()) + "$" + base64(digest.data(), digest.size());
 }
 
 }  // namespace tessera::cloud

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "server/HashCost.h"
-
 #include <string>
+
+#include "server/HashCost.h"
 
 namespace tessera::cloud {
 

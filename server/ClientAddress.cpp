@@ -15,8 +15,7 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-ClientAddress::ClientAddress(std::vector<std::string> trustedProxies)
-    : trusted_(std::move(trustedProxies)) {}
+ClientAddress::ClientAddress(std::vector<std::string> trustedProxies) : trusted_(std::move(trustedProxies)) {}
 
 bool ClientAddress::trusted(const std::string& address) const {
     return std::find(trusted_.begin(), trusted_.end(), address) != trusted_.end();

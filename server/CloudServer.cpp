@@ -1,11 +1,11 @@
 #include "server/CloudServer.h"
 
-#include "server/DatabaseFactory.h"
-#include "server/HttpReply.h"
-
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+
+#include "server/DatabaseFactory.h"
+#include "server/HttpReply.h"
 
 namespace tessera::cloud {
 
@@ -83,17 +83,17 @@ void CloudServer::configureHttp() {
         return refuseUnreadBody(req, res, maxBody) ? httplib::Server::HandlerResponse::Handled
                                                    : httplib::Server::HandlerResponse::Unhandled;
     });
-    http_.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response& res) {
+    http_.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
             HttpReply::describeLibraryError(res);
             return httplib::Server::HandlerResponse::Handled;
         }));
     http_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         double millis = 0;
         if (requestStart) {
-            millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               *requestStart)
-                         .count();
+            millis =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *requestStart)
+                    .count();
             requestStart.reset();
         }
         log_.request(req.method, printable(req.path), res.status, millis);

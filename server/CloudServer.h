@@ -1,11 +1,17 @@
 #pragma once
 
+#include <httplib.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
 #include "server/AccountRoutes.h"
 #include "server/AccountService.h"
 #include "server/ClientAddress.h"
+#include "server/Clock.h"
 #include "server/HashWorkerPool.h"
 #include "server/HttpServer.h"
-#include "server/Clock.h"
 #include "server/PasswordHasher.h"
 #include "server/RecordRoutes.h"
 #include "server/RecordService.h"
@@ -14,12 +20,6 @@
 #include "server/Storage.h"
 #include "server/Throttle.h"
 #include "server/TokenService.h"
-
-#include <httplib.h>
-
-#include <atomic>
-#include <cstdio>
-#include <thread>
 
 namespace tessera::cloud {
 

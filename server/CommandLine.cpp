@@ -27,7 +27,8 @@ void setListen(ServiceConfig& config, const std::string& text) {
     std::string host = text.substr(0, colon);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     auto port = positive("--listen", text.substr(colon + 1));
-    if (port > 65535) throw std::invalid_argument("--listen: port " + std::to_string(port) + " is above 65535");
+    if (port > 65535)
+        throw std::invalid_argument("--listen: port " + std::to_string(port) + " is above 65535");
     config.listenHost = host;
     config.listenPort = static_cast<int>(port);
 }
@@ -53,19 +54,31 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 parsed.help = true;
                 continue;
             }
-            if (i + 1 >= args.size()) throw std::invalid_argument("unknown option or missing value: " + option);
+            if (i + 1 >= args.size())
+                throw std::invalid_argument("unknown option or missing value: " + option);
             const std::string& value = args[++i];
-            if (option == "--data") c.dataDir = value;
-            else if (option == "--database") c.database = value;
-            else if (option == "--listen") setListen(c, value);
-            else if (option == "--trusted-proxy") c.trustedProxies.push_back(value);
-            else if (option == "--threads") c.threads = static_cast<std::size_t>(positive(option, value));
-            else if (option == "--address-attempts") c.addressAttempts.limit = positive(option, value);
-            else if (option == "--account-failures") c.accountFailures.limit = positive(option, value);
-            else if (option == "--record-writes") c.recordWrites.limit = positive(option, value);
-            else if (option == "--hash-memory-kib") c.hashCost.memoryKiB = static_cast<std::size_t>(positive(option, value));
-            else if (option == "--hash-passes") c.hashCost.passes = static_cast<std::uint64_t>(positive(option, value));
-            else throw std::invalid_argument("unknown option: " + option);
+            if (option == "--data")
+                c.dataDir = value;
+            else if (option == "--database")
+                c.database = value;
+            else if (option == "--listen")
+                setListen(c, value);
+            else if (option == "--trusted-proxy")
+                c.trustedProxies.push_back(value);
+            else if (option == "--threads")
+                c.threads = static_cast<std::size_t>(positive(option, value));
+            else if (option == "--address-attempts")
+                c.addressAttempts.limit = positive(option, value);
+            else if (option == "--account-failures")
+                c.accountFailures.limit = positive(option, value);
+            else if (option == "--record-writes")
+                c.recordWrites.limit = positive(option, value);
+            else if (option == "--hash-memory-kib")
+                c.hashCost.memoryKiB = static_cast<std::size_t>(positive(option, value));
+            else if (option == "--hash-passes")
+                c.hashCost.passes = static_cast<std::uint64_t>(positive(option, value));
+            else
+                throw std::invalid_argument("unknown option: " + option);
         }
         if (!c.hashCost.meetsMinimum())
             throw std::invalid_argument("argon2id cost below 19456 KiB and 2 passes is refused");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/ServiceConfig.h"
-
 #include <string>
 #include <vector>
+
+#include "server/ServiceConfig.h"
 
 namespace tessera::cloud {
 

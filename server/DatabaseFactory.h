@@ -1,10 +1,10 @@
 #pragma once
 
-#include "server/ServiceConfig.h"
-#include "server/SqlDatabase.h"
-
 #include <memory>
 #include <string>
+
+#include "server/ServiceConfig.h"
+#include "server/SqlDatabase.h"
 
 namespace tessera::cloud {
 

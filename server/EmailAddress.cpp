@@ -22,8 +22,8 @@ std::optional<std::string> EmailAddress::normalise(const std::string& text) {
     auto at = address.rfind('@');
     if (at == std::string::npos || at == 0 || at > 64 || address.size() > 254) return std::nullopt;
     std::string domain = address.substr(at + 1);
-    if (domain.empty() || domain.find('@') != std::string::npos ||
-        domain.find('.') == std::string::npos || domain.front() == '.' || domain.back() == '.')
+    if (domain.empty() || domain.find('@') != std::string::npos || domain.find('.') == std::string::npos ||
+        domain.front() == '.' || domain.back() == '.')
         return std::nullopt;
     if (address.substr(0, at).find('@') != std::string::npos) return std::nullopt;
     if (!std::all_of(address.begin(), address.end(),

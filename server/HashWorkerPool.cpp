@@ -1,18 +1,18 @@
 #include "server/HashWorkerPool.h"
 
-#include "server/Argon2.h"
-
 #include <sodium.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cinttypes>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+#include "server/Argon2.h"
 
 namespace tessera::cloud {
 
@@ -41,7 +41,8 @@ bool receiveAll(int fd, char* data, std::size_t size) {
 
 bool sendFrame(int fd, const std::string& payload) {
     auto size = static_cast<std::uint32_t>(payload.size());
-    return sendAll(fd, reinterpret_cast<const char*>(&size), sizeof size) && sendAll(fd, payload.data(), payload.size());
+    return sendAll(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
+           sendAll(fd, payload.data(), payload.size());
 }
 
 bool receiveFrame(int fd, std::string& payload) {
@@ -64,7 +65,7 @@ std::string answer(const std::string& request) {
 }
 
 [[noreturn]] void serve(int fd, pid_t parent) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a crashed service leaves no helpers behind
+    prctl(PR_SET_PDEATHSIG, SIGKILL);   // a crashed service leaves no helpers behind
     if (getppid() != parent) _exit(0);  // it died before the line above took effect
     std::string request;
     while (receiveFrame(fd, request)) {

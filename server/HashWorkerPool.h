@@ -1,13 +1,13 @@
 #pragma once
 
-#include "server/HashCost.h"
-
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "server/HashCost.h"
 
 namespace tessera::cloud {
 

@@ -1,10 +1,10 @@
 #include "server/HttpReply.h"
 
+#include <memory>
+
 #include "server/Precondition.h"
 #include "server/StoreError.h"
 #include "server/VersionConflict.h"
-
-#include <memory>
 
 namespace tessera::cloud {
 
@@ -64,7 +64,8 @@ void HttpReply::describeLibraryError(httplib::Response& res) {
     if (!res.body.empty() || res.has_header("Content-Type")) return;
     switch (res.status) {
         case 413:
-            json(res, 413, errorBody("payload_too_large", "the request body is larger than the service accepts"));
+            json(res, 413,
+                 errorBody("payload_too_large", "the request body is larger than the service accepts"));
             break;
         case 404:
             json(res, 404, errorBody("not_found", "no such resource"));

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "server/ApiError.h"
-#include "server/RequestLog.h"
-
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "server/ApiError.h"
+#include "server/RequestLog.h"
 
 namespace tessera::cloud {
 

@@ -14,15 +14,17 @@ void checkDepth(const std::string& text, std::size_t maxDepth) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > maxDepth)
                 throw ApiError(400, "too_deep",
-                               "JSON nests deeper than " + std::to_string(maxDepth) +
-                                   " levels at byte " + std::to_string(i + 1));
+                               "JSON nests deeper than " + std::to_string(maxDepth) + " levels at byte " +
+                                   std::to_string(i + 1));
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }

@@ -1,12 +1,12 @@
 #include "server/PasswordHasher.h"
 
-#include "server/Argon2.h"
-
 #include <sodium.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+
+#include "server/Argon2.h"
 
 namespace tessera::cloud {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "server/HashCost.h"
-#include "server/HashWorkerPool.h"
-
 #include <semaphore>
 #include <string>
+
+#include "server/HashCost.h"
+#include "server/HashWorkerPool.h"
 
 namespace tessera::cloud {
 

@@ -1,10 +1,10 @@
 #include "server/PgConnection.h"
 
-#include "server/StoreError.h"
-
 #include <libpq-fe.h>
 
 #include <memory>
+
+#include "server/StoreError.h"
 
 namespace tessera::cloud {
 
@@ -33,7 +33,8 @@ PgConnection::PgConnection(const std::string& url) : connection_(PQconnectdb(url
         throw StoreError("cannot connect to PostgreSQL: " + message);
     }
     // Notices ("relation already exists, skipping") are not faults; libpq would print them.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
 }
 
 PgConnection::~PgConnection() {
@@ -54,8 +55,7 @@ SqlResult PgConnection::run(const std::string& sql, const std::vector<SqlParam>&
 
     int count = static_cast<int>(params.size());
     const std::string& name = statementName(sql, count);
-    ResultHandle result(PQexecPrepared(connection_, name.c_str(), count, values.data(), nullptr,
-                                       nullptr, 0),
+    ResultHandle result(PQexecPrepared(connection_, name.c_str(), count, values.data(), nullptr, nullptr, 0),
                         &PQclear);
     if (!succeeded(result.get())) throw StoreError("PostgreSQL failed: " + lastError(connection_));
 
@@ -78,8 +78,7 @@ const std::string& PgConnection::statementName(const std::string& sql, int param
     auto found = names_.find(sql);
     if (found != names_.end()) return found->second;
     std::string name = "s" + std::to_string(names_.size() + 1);
-    ResultHandle prepared(PQprepare(connection_, name.c_str(), sql.c_str(), paramCount, nullptr),
-                          &PQclear);
+    ResultHandle prepared(PQprepare(connection_, name.c_str(), sql.c_str(), paramCount, nullptr), &PQclear);
     if (!succeeded(prepared.get()))
         throw StoreError("PostgreSQL refused a statement: " + lastError(connection_));
     return names_.emplace(sql, std::move(name)).first->second;

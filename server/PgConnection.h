@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/SqlConnection.h"
-
 #include <string>
 #include <unordered_map>
+
+#include "server/SqlConnection.h"
 
 struct pg_conn;
 

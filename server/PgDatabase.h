@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "server/ConnectionPool.h"
 #include "server/PgConnection.h"
 #include "server/SqlDatabase.h"
-
-#include <string>
 
 namespace tessera::cloud {
 

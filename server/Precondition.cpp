@@ -1,8 +1,8 @@
 #include "server/Precondition.h"
 
-#include "server/ApiError.h"
-
 #include <cctype>
+
+#include "server/ApiError.h"
 
 namespace tessera::cloud {
 
@@ -37,10 +37,14 @@ std::string Precondition::etag(std::int64_t version) { return "\"" + std::to_str
 
 bool Precondition::holdsFor(std::int64_t currentVersion) const {
     switch (kind) {
-        case Kind::None: return true;
-        case Kind::Version: return currentVersion == version;
-        case Kind::Exists: return currentVersion > 0;
-        case Kind::Absent: return currentVersion == 0;
+        case Kind::None:
+            return true;
+        case Kind::Version:
+            return currentVersion == version;
+        case Kind::Exists:
+            return currentVersion > 0;
+        case Kind::Absent:
+            return currentVersion == 0;
     }
     return false;
 }

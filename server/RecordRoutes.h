@@ -1,20 +1,20 @@
 #pragma once
 
+#include <httplib.h>
+
 #include "server/RecordService.h"
 #include "server/RequestLog.h"
 #include "server/ServiceConfig.h"
 #include "server/Storage.h"
 #include "server/TokenService.h"
 
-#include <httplib.h>
-
 namespace tessera::cloud {
 
 // /v1/db/users/<account id> and /healthz.
 class RecordRoutes {
 public:
-    RecordRoutes(RecordService& records, TokenService& tokens, Storage& storage,
-                 const ServiceConfig& config, RequestLog& log);
+    RecordRoutes(RecordService& records, TokenService& tokens, Storage& storage, const ServiceConfig& config,
+                 RequestLog& log);
     void install(httplib::Server& server);
 
 private:

@@ -1,9 +1,9 @@
 #include "server/RecordService.h"
 
+#include <algorithm>
+
 #include "server/StoreError.h"
 #include "server/VersionConflict.h"
-
-#include <algorithm>
 
 namespace tessera::cloud {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "server/Clock.h"
 #include "server/Precondition.h"
 #include "server/RateRule.h"
 #include "server/Storage.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
 
 namespace tessera::cloud {
 

@@ -6,8 +6,7 @@
 
 namespace tessera::cloud {
 
-void RequestLog::request(const std::string& method, const std::string& path, int status,
-                         double millis) {
+void RequestLog::request(const std::string& method, const std::string& path, int status, double millis) {
     char timing[32];
     std::snprintf(timing, sizeof timing, "%.2f ms", millis);
     write(method + " " + path + " " + std::to_string(status) + " " + timing);

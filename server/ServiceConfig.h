@@ -1,28 +1,28 @@
 #pragma once
 
-#include "server/HashCost.h"
-#include "server/RateRule.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "server/HashCost.h"
+#include "server/RateRule.h"
+
 namespace tessera::cloud {
 
 // Everything the service can be told. The command line fills it; tests build it directly.
 struct ServiceConfig {
-    std::filesystem::path dataDir;        // holds the SQLite file when `database` is empty
-    std::string database;                 // "" = SQLite in dataDir; postgres[ql]://... = PostgreSQL
+    std::filesystem::path dataDir;  // holds the SQLite file when `database` is empty
+    std::string database;           // "" = SQLite in dataDir; postgres[ql]://... = PostgreSQL
     std::string listenHost = "127.0.0.1";
-    int listenPort = 8787;                // 0 = any free port (tests)
+    int listenPort = 8787;  // 0 = any free port (tests)
     std::vector<std::string> trustedProxies;
 
     HashCost hashCost;
-    RateRule addressAttempts{20, 60};     // sign-ins and account creations per client address
-    RateRule accountFailures{5, 60};      // failed sign-ins per e-mail; a lock-out lasts one window
-    RateRule recordWrites{120, 60};       // record PUTs per account
+    RateRule addressAttempts{20, 60};  // sign-ins and account creations per client address
+    RateRule accountFailures{5, 60};   // failed sign-ins per e-mail; a lock-out lasts one window
+    RateRule recordWrites{120, 60};    // record PUTs per account
 
     std::size_t threads = 64;
     std::size_t maxBodyBytes = 64 * 1024;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "server/SqlConnection.h"
-
 #include <functional>
+
+#include "server/SqlConnection.h"
 
 namespace tessera::cloud {
 

@@ -1,10 +1,10 @@
 #include "server/SqliteConnection.h"
 
-#include "server/StoreError.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
+
+#include "server/StoreError.h"
 
 namespace tessera::cloud {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "server/SqlConnection.h"
-
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+
+#include "server/SqlConnection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

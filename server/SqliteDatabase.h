@@ -1,11 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <mutex>
+
 #include "server/ConnectionPool.h"
 #include "server/SqlDatabase.h"
 #include "server/SqliteConnection.h"
-
-#include <filesystem>
-#include <mutex>
 
 namespace tessera::cloud {
 

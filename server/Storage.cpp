@@ -1,8 +1,8 @@
 #include "server/Storage.h"
 
-#include "server/StoreError.h"
-
 #include <vector>
+
+#include "server/StoreError.h"
 
 namespace tessera::cloud {
 
@@ -44,9 +44,10 @@ bool Storage::healthy() {
 }
 
 bool Storage::insertAccount(const StoredAccount& a) {
-    return db_->write("INSERT INTO accounts (id, email, password_hash, display_name, photo_url, "
-                      "created_at) VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING",
-                      {a.id, a.email, a.passwordHash, a.displayName, a.photoUrl, a.createdAt})
+    return db_->write(
+                  "INSERT INTO accounts (id, email, password_hash, display_name, photo_url, "
+                  "created_at) VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING",
+                  {a.id, a.email, a.passwordHash, a.displayName, a.photoUrl, a.createdAt})
                .changes == 1;
 }
 
@@ -69,43 +70,43 @@ void Storage::updateProfile(const std::string& id, const std::string& displayNam
 }
 
 void Storage::insertSession(const StoredSession& s) {
-    db_->write("INSERT INTO sessions (family_id, account_id, access_hash, refresh_hash, "
-               "access_expires_at, refresh_expires_at) VALUES ($1, $2, $3, $4, $5, $6)",
-               {s.familyId, s.accountId, s.accessHash, s.refreshHash, s.accessExpiresAt,
-                s.refreshExpiresAt});
+    db_->write(
+        "INSERT INTO sessions (family_id, account_id, access_hash, refresh_hash, "
+        "access_expires_at, refresh_expires_at) VALUES ($1, $2, $3, $4, $5, $6)",
+        {s.familyId, s.accountId, s.accessHash, s.refreshHash, s.accessExpiresAt, s.refreshExpiresAt});
 }
 
 std::optional<StoredSession> Storage::sessionByAccessHash(const std::string& accessHash) {
-    auto result = db_->read("SELECT family_id, account_id, access_hash, refresh_hash, "
-                            "access_expires_at, refresh_expires_at FROM sessions "
-                            "WHERE access_hash = $1",
-                            {accessHash});
+    auto result = db_->read(
+        "SELECT family_id, account_id, access_hash, refresh_hash, "
+        "access_expires_at, refresh_expires_at FROM sessions "
+        "WHERE access_hash = $1",
+        {accessHash});
     if (result.rows.empty()) return std::nullopt;
     const auto& r = result.rows.front();
     return StoredSession{r[0], r[1], r[2], r[3], number(r[4]), number(r[5])};
 }
 
-RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next,
-                                      std::int64_t now) {
+RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now) {
     RefreshOutcome outcome = RefreshOutcome::Unknown;
     db_->transaction([&](SqlConnection& c) {
-        auto rotated = c.run("UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
-                             "access_expires_at = $4, refresh_expires_at = $5 "
-                             "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
-                             "RETURNING family_id, account_id",
-                             {spentHash, next.accessHash, next.refreshHash, next.accessExpiresAt,
-                              next.refreshExpiresAt, now});
+        auto rotated = c.run(
+            "UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
+            "access_expires_at = $4, refresh_expires_at = $5 "
+            "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
+            "RETURNING family_id, account_id",
+            {spentHash, next.accessHash, next.refreshHash, next.accessExpiresAt, next.refreshExpiresAt, now});
         if (!rotated.rows.empty()) {
             next.familyId = rotated.rows.front()[0];
             next.accountId = rotated.rows.front()[1];
-            c.run("INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) "
-                  "VALUES ($1, $2, $3)",
-                  {spentHash, next.familyId, next.refreshExpiresAt});
+            c.run(
+                "INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) "
+                "VALUES ($1, $2, $3)",
+                {spentHash, next.familyId, next.refreshExpiresAt});
             outcome = RefreshOutcome::Rotated;
             return;
         }
-        auto spent = c.run("SELECT family_id FROM spent_refresh_tokens WHERE hash = $1",
-                           {spentHash});
+        auto spent = c.run("SELECT family_id FROM spent_refresh_tokens WHERE hash = $1", {spentHash});
         if (spent.rows.empty()) return;
         c.run("DELETE FROM sessions WHERE family_id = $1", {spent.rows.front()[0]});
         outcome = RefreshOutcome::Reused;
@@ -128,8 +129,7 @@ void Storage::purgeExpired(std::int64_t now) {
     });
 }
 
-AttemptWindow Storage::countAttempt(const std::string& key, std::int64_t now,
-                                    std::int64_t windowSeconds) {
+AttemptWindow Storage::countAttempt(const std::string& key, std::int64_t now, std::int64_t windowSeconds) {
     // One statement, so concurrent attempts on several nodes never lose a count.
     auto result = db_->write(
         "INSERT INTO attempts (key, window_start, count) VALUES ($1, $2, 1) "
@@ -143,8 +143,7 @@ AttemptWindow Storage::countAttempt(const std::string& key, std::int64_t now,
     return {number(row[0]), number(row[1])};
 }
 
-AttemptWindow Storage::attempts(const std::string& key, std::int64_t now,
-                                std::int64_t windowSeconds) {
+AttemptWindow Storage::attempts(const std::string& key, std::int64_t now, std::int64_t windowSeconds) {
     auto result = db_->read("SELECT count, window_start FROM attempts WHERE key = $1", {key});
     if (result.rows.empty()) return {0, now};
     AttemptWindow window{number(result.rows.front()[0]), number(result.rows.front()[1])};
@@ -153,9 +152,10 @@ AttemptWindow Storage::attempts(const std::string& key, std::int64_t now,
 }
 
 std::optional<StoredRecord> Storage::record(const std::string& accountId) {
-    auto result = db_->read("SELECT body, version, window_start, writes_in_window FROM records "
-                            "WHERE account_id = $1",
-                            {accountId});
+    auto result = db_->read(
+        "SELECT body, version, window_start, writes_in_window FROM records "
+        "WHERE account_id = $1",
+        {accountId});
     if (result.rows.empty()) return std::nullopt;
     const auto& r = result.rows.front();
     return StoredRecord{r[0], number(r[1]), number(r[2]), number(r[3])};
@@ -168,20 +168,26 @@ std::optional<std::int64_t> Storage::writeRecord(const std::string& accountId, c
     // within a window it is allowed while the count is below the limit.
     const std::string fresh = "records.window_start <= CAST($3 AS BIGINT) - CAST($4 AS BIGINT)";
     const std::string allowed = "(" + fresh + " OR records.writes_in_window < $5)";
-    const std::string counted = "window_start = CASE WHEN " + fresh + " THEN CAST($3 AS BIGINT) ELSE records.window_start END, "
-                                "writes_in_window = CASE WHEN " + fresh + " THEN 1 ELSE records.writes_in_window + 1 END";
-    const std::string insert = "INSERT INTO records (account_id, body, version, window_start, writes_in_window) "
-                               "VALUES ($1, $2, 1, $3, 1) ";
+    const std::string counted = "window_start = CASE WHEN " + fresh +
+                                " THEN CAST($3 AS BIGINT) ELSE records.window_start END, "
+                                "writes_in_window = CASE WHEN " +
+                                fresh + " THEN 1 ELSE records.writes_in_window + 1 END";
+    const std::string insert =
+        "INSERT INTO records (account_id, body, version, window_start, writes_in_window) "
+        "VALUES ($1, $2, 1, $3, 1) ";
     const std::string update = "UPDATE records SET body = $2, version = records.version + 1, " + counted +
                                " WHERE records.account_id = $1 AND " + allowed;
     using Kind = Precondition::Kind;
-    if (precondition.kind == Kind::Absent || (precondition.kind == Kind::Version && precondition.version == 0))
-        return returnedVersion(db_->write(insert + "ON CONFLICT DO NOTHING RETURNING version", {accountId, body, now}));
+    if (precondition.kind == Kind::Absent ||
+        (precondition.kind == Kind::Version && precondition.version == 0))
+        return returnedVersion(
+            db_->write(insert + "ON CONFLICT DO NOTHING RETURNING version", {accountId, body, now}));
 
     std::vector<SqlParam> params = {accountId, body, now, writes.windowSeconds, writes.limit};
     std::string sql = update;
     if (precondition.kind == Kind::None) {
-        sql = insert + "ON CONFLICT (account_id) DO UPDATE SET body = excluded.body, version = records.version + 1, " +
+        sql = insert +
+              "ON CONFLICT (account_id) DO UPDATE SET body = excluded.body, version = records.version + 1, " +
               counted + " WHERE " + allowed;
     } else if (precondition.kind == Kind::Version) {
         sql += " AND records.version = $6";

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "server/Precondition.h"
 #include "server/RateRule.h"
 #include "server/SqlDatabase.h"
 #include "server/StorageRows.h"
-
-#include <memory>
-#include <optional>
-#include <string>
 
 namespace tessera::cloud {
 
@@ -22,8 +22,7 @@ public:
     bool insertAccount(const StoredAccount& account);  // false: the e-mail is taken
     std::optional<StoredAccount> accountByEmail(const std::string& email);
     std::optional<StoredAccount> accountById(const std::string& id);
-    void updateProfile(const std::string& id, const std::string& displayName,
-                       const std::string& photoUrl);
+    void updateProfile(const std::string& id, const std::string& displayName, const std::string& photoUrl);
 
     void insertSession(const StoredSession& session);
     std::optional<StoredSession> sessionByAccessHash(const std::string& accessHash);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "server/Clock.h"
 #include "server/RateRule.h"
 #include "server/Storage.h"
-
-#include <cstdint>
-#include <string>
 
 namespace tessera::cloud {
 

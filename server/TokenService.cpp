@@ -1,9 +1,9 @@
 #include "server/TokenService.h"
 
+#include <sodium.h>
+
 #include "server/ApiError.h"
 #include "server/Secrets.h"
-
-#include <sodium.h>
 
 namespace tessera::cloud {
 
@@ -43,10 +43,13 @@ TokenPair TokenService::refresh(const std::string& refreshToken) {
     if (refreshToken.rfind(kRefreshPrefix, 0) != 0)
         throw ApiError(401, "invalid_refresh_token", "the refresh token is not one of ours");
     auto now = clock_.now();
-    TokenPair pair{"", Secrets::token(kIdPrefix), Secrets::token(kRefreshPrefix),
-                   config_.accessTokenSeconds};
-    StoredSession next{"", "", Secrets::sha256Hex(pair.idToken), Secrets::sha256Hex(pair.refreshToken),
-                       now + config_.accessTokenSeconds, now + config_.refreshTokenSeconds};
+    TokenPair pair{"", Secrets::token(kIdPrefix), Secrets::token(kRefreshPrefix), config_.accessTokenSeconds};
+    StoredSession next{"",
+                       "",
+                       Secrets::sha256Hex(pair.idToken),
+                       Secrets::sha256Hex(pair.refreshToken),
+                       now + config_.accessTokenSeconds,
+                       now + config_.refreshTokenSeconds};
     switch (storage_.rotateRefresh(Secrets::sha256Hex(refreshToken), next, now)) {
         case RefreshOutcome::Rotated:
             pair.accountId = next.accountId;

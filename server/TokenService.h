@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "server/Clock.h"
 #include "server/ServiceConfig.h"
 #include "server/Storage.h"
 #include "server/TokenPair.h"
-
-#include <string>
 
 namespace tessera::cloud {
 

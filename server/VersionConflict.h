@@ -1,8 +1,8 @@
 #pragma once
 
-#include "server/ApiError.h"
-
 #include <cstdint>
+
+#include "server/ApiError.h"
 
 namespace tessera::cloud {
 
@@ -11,7 +11,8 @@ namespace tessera::cloud {
 class VersionConflict : public ApiError {
 public:
     explicit VersionConflict(std::int64_t current)
-        : ApiError(412, "version_mismatch", "the record changed since it was read; load, merge and save again"),
+        : ApiError(412, "version_mismatch",
+                   "the record changed since it was read; load, merge and save again"),
           current_(current) {}
     std::int64_t current() const { return current_; }
 

@@ -1,12 +1,12 @@
-#include "server/CloudServer.h"
-#include "server/CommandLine.h"
-#include "server/SystemClock.h"
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <thread>
+
+#include "server/CloudServer.h"
+#include "server/CommandLine.h"
+#include "server/SystemClock.h"
 
 using namespace tessera::cloud;
 

@@ -1,12 +1,7 @@
 // tessera-cloud-load: starts the service in-process on a loopback port and measures it.
 // Record GET and PUT (about 1 KiB) at several client counts, and sign-ins per second against
 // what argon2id allows on this machine. Every loop is bounded in time and count.
-#include "server/CloudServer.h"
-#include "server/PasswordHasher.h"
-#include "server/SystemClock.h"
-
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -15,9 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "server/CloudServer.h"
+#include "server/PasswordHasher.h"
+#include "server/SystemClock.h"
 
 using namespace tessera::cloud;
 using nlohmann::json;
@@ -73,7 +73,8 @@ Figures measure(int port, int clients, double seconds, Request request) {
     std::atomic<std::size_t> failures{0};
     std::mutex failureMutex;
     std::string firstFailure;
-    auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+    auto deadline =
+        Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
     auto started = Steady::now();
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c)
@@ -89,8 +90,9 @@ Figures measure(int port, int clients, double seconds, Request request) {
                     ++failures;
                     std::lock_guard lock(failureMutex);
                     if (firstFailure.empty())
-                        firstFailure = res ? "HTTP " + std::to_string(res->status) + " " + res->body
-                                           : "no answer, error " + std::to_string(static_cast<int>(res.error()));
+                        firstFailure =
+                            res ? "HTTP " + std::to_string(res->status) + " " + res->body
+                                : "no answer, error " + std::to_string(static_cast<int>(res.error()));
                 }
                 mine.push_back(std::chrono::duration<double, std::milli>(Steady::now() - begin).count());
             }
@@ -112,8 +114,11 @@ Figures measure(int port, int clients, double seconds, Request request) {
 }
 
 void print(const char* what, int clients, const Figures& f) {
-    std::printf("%-8s %3d clients  %8.0f req/s  p50 %6.2f ms  p99 %6.2f ms%s\n", what, clients, f.perSecond, f.p50,
-                f.p99, f.failures ? ("  FAILURES " + std::to_string(f.failures) + ", first: " + f.firstFailure).c_str() : "");
+    std::printf("%-8s %3d clients  %8.0f req/s  p50 %6.2f ms  p99 %6.2f ms%s\n", what, clients, f.perSecond,
+                f.p50, f.p99,
+                f.failures
+                    ? ("  FAILURES " + std::to_string(f.failures) + ", first: " + f.firstFailure).c_str()
+                    : "");
     std::fflush(stdout);
 }
 
@@ -130,7 +135,8 @@ double millisecondsPerHash() {
 double hashesPerSecondOnAllCores(HashWorkerPool& workers, unsigned cores, double seconds) {
     PasswordHasher hasher{HashCost{}, &workers};
     std::string encoded = hasher.hash("load test password");
-    auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+    auto deadline =
+        Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
     std::atomic<std::size_t> hashes{0};
     auto started = Steady::now();
     std::vector<std::thread> threads;
@@ -149,8 +155,10 @@ Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
-        if (option == "--database") options.database = argv[i + 1];
-        else if (option == "--seconds") options.seconds = std::clamp(std::atof(argv[i + 1]), 0.2, 60.0);
+        if (option == "--database")
+            options.database = argv[i + 1];
+        else if (option == "--seconds")
+            options.seconds = std::clamp(std::atof(argv[i + 1]), 0.2, 60.0);
         else {
             std::fprintf(stderr, "usage: tessera-cloud-load [--database URL] [--seconds S]\n");
             std::exit(2);
@@ -165,7 +173,8 @@ int main(int argc, char** argv) {
     Options options = parse(argc, argv);
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     auto hashWorkers = HashWorkerPool::start(cores);  // as the program does, before any thread
-    auto dataDir = std::filesystem::temp_directory_path() / ("tessera-cloud-load-" + std::to_string(getpid()));
+    auto dataDir =
+        std::filesystem::temp_directory_path() / ("tessera-cloud-load-" + std::to_string(getpid()));
     ServiceConfig config;
     config.dataDir = dataDir;
     config.database = options.database;
@@ -186,14 +195,16 @@ int main(int argc, char** argv) {
         int most = *std::max_element(options.clients.begin(), options.clients.end());
         std::vector<Account> accounts;
         std::string stamp = std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
-        for (int c = 0; c < most; ++c) accounts.push_back(signUp(port, "load" + std::to_string(c) + "-" + stamp + "@example.com"));
+        for (int c = 0; c < most; ++c)
+            accounts.push_back(signUp(port, "load" + std::to_string(c) + "-" + stamp + "@example.com"));
 
         const std::string body = recordOfAboutOneKiB();
         std::printf("record body: %zu bytes\n", body.size());
         for (int clients : options.clients) {
             auto put = measure(port, clients, options.seconds, [&](int c, httplib::Client& http) {
                 const auto& a = accounts[static_cast<std::size_t>(c)];
-                auto res = http.Put("/v1/db/users/" + a.id, {{"Authorization", "Bearer " + a.token}}, body, "application/json");
+                auto res = http.Put("/v1/db/users/" + a.id, {{"Authorization", "Bearer " + a.token}}, body,
+                                    "application/json");
                 return res;
             });
             print("PUT", clients, put);
@@ -206,20 +217,24 @@ int main(int argc, char** argv) {
         }
 
         std::string email = "load0-" + stamp + "@example.com";
-        auto signIns = measure(port, static_cast<int>(cores) * 2, options.seconds, [&](int, httplib::Client& http) {
-            auto res = http.Post("/v1/sessions", json{{"email", email}, {"password", "load test password"}}.dump(),
-                                 "application/json");
-            return res;
-        });
+        auto signIns =
+            measure(port, static_cast<int>(cores) * 2, options.seconds, [&](int, httplib::Client& http) {
+                auto res = http.Post("/v1/sessions",
+                                     json{{"email", email}, {"password", "load test password"}}.dump(),
+                                     "application/json");
+                return res;
+            });
         print("sign-in", static_cast<int>(cores) * 2, signIns);
         server.stop();
         double ms = millisecondsPerHash();
         double bound = cores * 1000.0 / ms;
-        std::printf("argon2id %.1f ms per hash on one core; bound %.0f sign-ins/s; measured %.0f (%.0f %% of it)\n",
-                    ms, bound, signIns.perSecond, 100.0 * signIns.perSecond / bound);
+        std::printf(
+            "argon2id %.1f ms per hash on one core; bound %.0f sign-ins/s; measured %.0f (%.0f %% of it)\n",
+            ms, bound, signIns.perSecond, 100.0 * signIns.perSecond / bound);
         double ceiling = hashesPerSecondOnAllCores(*hashWorkers, cores, options.seconds);
-        std::printf("argon2id on all %u cores at once, no HTTP: %.0f hashes/s; sign-ins reach %.0f %% of that\n",
-                    cores, ceiling, 100.0 * signIns.perSecond / ceiling);
+        std::printf(
+            "argon2id on all %u cores at once, no HTTP: %.0f hashes/s; sign-ins reach %.0f %% of that\n",
+            cores, ceiling, 100.0 * signIns.perSecond / ceiling);
     }
     std::fclose(discard);
     std::error_code ignored;

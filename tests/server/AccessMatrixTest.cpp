@@ -1,10 +1,10 @@
 // A record is reachable by its own account only, however the path is spelled.
-#include "tests/server/TestService.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
+
+#include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
 namespace {

@@ -1,8 +1,8 @@
 // Profile reads and updates, e-mail normalisation, and the providers lookup that tells
 // nothing to strangers.
-#include "tests/server/TestService.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -12,7 +12,8 @@ using nlohmann::json;
 class AccountProfileTest : public ::testing::Test {
 protected:
     json me(const json& account) {
-        return json::parse(service_.client().Get("/v1/accounts/me", TestService::bearer(account["idToken"]))->body);
+        return json::parse(
+            service_.client().Get("/v1/accounts/me", TestService::bearer(account["idToken"]))->body);
     }
     json providers(const std::string& email, const httplib::Headers& headers = {}) {
         auto res = service_.client().Get("/v1/providers?email=" + email, headers);
@@ -35,8 +36,11 @@ TEST_F(AccountProfileTest, ProfileHasTheShapeTheGameReads) {
                               {"emailVerified", false},
                               {"anonymous", false},
                               {"providers",
-                               {{{"providerId", "password"}, {"email", "Ann@example.com"}, {"displayName", ""},
-                                 {"photoUrl", ""}, {"uid", "Ann@example.com"}}}}}));
+                               {{{"providerId", "password"},
+                                 {"email", "Ann@example.com"},
+                                 {"displayName", ""},
+                                 {"photoUrl", ""},
+                                 {"uid", "Ann@example.com"}}}}}));
     EXPECT_EQ(service_.signIn("Ann@EXAMPLE.com ", "correct horse")->status, 200);
     EXPECT_NE(service_.createAccount("bob@example.com")["accountId"], id);
 }

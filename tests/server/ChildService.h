@@ -1,10 +1,10 @@
 #pragma once
 
 #include <httplib.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace tessera::cloud::test {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "server/Clock.h"
-
 #include <atomic>
+
+#include "server/Clock.h"
 
 namespace tessera::cloud::test {
 

@@ -1,10 +1,10 @@
 #include "tests/server/PgSchema.h"
 
-#include "server/PgConnection.h"
-#include "server/Secrets.h"
-
 #include <cstdlib>
 #include <stdexcept>
+
+#include "server/PgConnection.h"
+#include "server/Secrets.h"
 
 namespace tessera::cloud::test {
 
@@ -19,8 +19,8 @@ PgSchema::PgSchema() {
     if (!server) throw std::runtime_error("TESSERA_TEST_PG is not set");
     name_ = "t_" + Secrets::sha256Hex(Secrets::token("")).substr(0, 16);
     PgConnection(*server).run("CREATE SCHEMA " + name_, {});
-    url_ = *server + (server->find('?') == std::string::npos ? "?" : "&") +
-           "options=-csearch_path%3D" + name_;
+    url_ =
+        *server + (server->find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + name_;
 }
 
 PgSchema::~PgSchema() {

@@ -1,18 +1,18 @@
 // The built program: restarts keep tokens and records, kill -9 loses no acknowledged write,
 // the command line explains itself, and the log never carries a secret.
-#include "tests/server/ChildService.h"
-#include "tests/server/PgSchema.h"
-#include "tests/server/TempDir.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
+
+#include "tests/server/ChildService.h"
+#include "tests/server/PgSchema.h"
+#include "tests/server/TempDir.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -20,13 +20,15 @@ namespace {
 using nlohmann::json;
 
 json signUp(const ChildService& service, const std::string& email) {
-    auto res = service.client().Post("/v1/accounts", json{{"email", email}, {"password", "correct horse"}}.dump(),
-                                     "application/json");
+    auto res = service.client().Post(
+        "/v1/accounts", json{{"email", email}, {"password", "correct horse"}}.dump(), "application/json");
     if (!res || res->status != 201) throw std::runtime_error("sign-up failed");
     return json::parse(res->body);
 }
 
-httplib::Headers bearer(const json& account) { return {{"Authorization", "Bearer " + account["idToken"].get<std::string>()}}; }
+httplib::Headers bearer(const json& account) {
+    return {{"Authorization", "Bearer " + account["idToken"].get<std::string>()}};
+}
 
 std::string path(const json& account) { return "/v1/db/users/" + account["accountId"].get<std::string>(); }
 
@@ -43,13 +45,14 @@ TEST(ProcessTest, TokensAndRecordsSurviveARestart) {
     {
         ChildService first({"--data", dir.path().string()}, dir.path() / "log");
         ann = signUp(first, "ann@example.com");
-        ASSERT_EQ(first.client().Put(path(ann), bearer(ann), R"({"gem":42})", "application/json")->status, 200);
+        ASSERT_EQ(first.client().Put(path(ann), bearer(ann), R"({"gem":42})", "application/json")->status,
+                  200);
     }
     ChildService second({"--data", dir.path().string()}, dir.path() / "log");
     EXPECT_EQ(second.client().Get("/v1/accounts/me", bearer(ann))->status, 200);
     EXPECT_EQ(second.client().Get(path(ann), bearer(ann))->body, R"({"gem":42})");
-    auto refreshed = second.client().Post("/v1/sessions/refresh", json{{"refreshToken", ann["refreshToken"]}}.dump(),
-                                          "application/json");
+    auto refreshed = second.client().Post(
+        "/v1/sessions/refresh", json{{"refreshToken", ann["refreshToken"]}}.dump(), "application/json");
     EXPECT_EQ(refreshed->status, 200);
 }
 
@@ -70,7 +73,8 @@ TEST_P(KillNineTest, NoAcknowledgedWriteIsLost) {
 
     constexpr int kWriters = 4;
     std::vector<json> accounts;
-    for (int w = 0; w < kWriters; ++w) accounts.push_back(signUp(*service, "w" + std::to_string(w) + "@example.com"));
+    for (int w = 0; w < kWriters; ++w)
+        accounts.push_back(signUp(*service, "w" + std::to_string(w) + "@example.com"));
 
     std::vector<std::int64_t> acknowledged(kWriters, 0);
     std::atomic<int> total{0};
@@ -81,8 +85,8 @@ TEST_P(KillNineTest, NoAcknowledgedWriteIsLost) {
         writers.emplace_back([&, w] {
             auto client = service->client();
             for (std::int64_t version = 1; version <= 100'000; ++version) {
-                auto res = client.Put(path(accounts[w]), bearer(accounts[w]), json{{"version", version}}.dump(),
-                                      "application/json");
+                auto res = client.Put(path(accounts[w]), bearer(accounts[w]),
+                                      json{{"version", version}}.dump(), "application/json");
                 if (!res || res->status != 200) return;
                 acknowledged[w] = version;
                 if (++total == 300) enough.notify_one();
@@ -137,15 +141,18 @@ TEST(ProcessTest, TheLogHasALinePerRequestAndNoSecrets) {
         ChildService service({"--data", dir.path().string()}, dir.path() / "log");
         ann = signUp(service, "ann@example.com");
         auto client = service.client();
-        client.Post("/v1/sessions", json{{"email", "ann@example.com"}, {"password", "wrong horse"}}.dump(), "application/json");
-        client.Post("/v1/sessions", json{{"email", "ann@example.com"}, {"password", "correct horse"}}.dump(), "application/json");
-        client.Post("/v1/sessions/refresh", json{{"refreshToken", ann["refreshToken"]}}.dump(), "application/json");
+        client.Post("/v1/sessions", json{{"email", "ann@example.com"}, {"password", "wrong horse"}}.dump(),
+                    "application/json");
+        client.Post("/v1/sessions", json{{"email", "ann@example.com"}, {"password", "correct horse"}}.dump(),
+                    "application/json");
+        client.Post("/v1/sessions/refresh", json{{"refreshToken", ann["refreshToken"]}}.dump(),
+                    "application/json");
         client.Put(path(ann), bearer(ann), "{}", "application/json");
     }
     std::string log = slurp(dir.path() / "log");
-    for (const std::string& line : std::vector<std::string>{"POST /v1/accounts 201", "POST /v1/sessions 401", "POST /v1/sessions 200",
-                                    "sign-in failed", "sign-in succeeded " + ann["accountId"].get<std::string>(),
-                                    "PUT " + path(ann) + " 401"})
+    for (const std::string& line : std::vector<std::string>{
+             "POST /v1/accounts 201", "POST /v1/sessions 401", "POST /v1/sessions 200", "sign-in failed",
+             "sign-in succeeded " + ann["accountId"].get<std::string>(), "PUT " + path(ann) + " 401"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " missing from\n" << log;
     for (const std::string& secret : std::vector<std::string>{"horse", "Bearer", "tid_", "trf_"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;

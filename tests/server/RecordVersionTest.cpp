@@ -1,7 +1,7 @@
 // Record versions: ETag on every read and write, 412 on a stale If-Match.
-#include "tests/server/TestService.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -11,7 +11,8 @@ using nlohmann::json;
 class RecordVersionTest : public ::testing::Test {
 protected:
     httplib::Result get() {
-        return service_.client().Get(TestService::recordPath(ann_["accountId"]), TestService::bearer(ann_["idToken"]));
+        return service_.client().Get(TestService::recordPath(ann_["accountId"]),
+                                     TestService::bearer(ann_["idToken"]));
     }
 
     TestService service_;
@@ -36,7 +37,8 @@ TEST_F(RecordVersionTest, TwoDevicesNeverOverwriteEachOther) {
 
     auto reloaded = get();  // the tablet loads, merges and saves again
     EXPECT_EQ(reloaded->body, R"({"gem":30})");
-    auto merged = service_.putRecord(ann_, R"({"gem":30,"life":5})", {{"If-Match", reloaded->get_header_value("ETag")}});
+    auto merged = service_.putRecord(ann_, R"({"gem":30,"life":5})",
+                                     {{"If-Match", reloaded->get_header_value("ETag")}});
     EXPECT_EQ(merged->status, 200);
     EXPECT_EQ(json::parse(merged->body), (json{{"version", 3}}));
     EXPECT_EQ(get()->body, R"({"gem":30,"life":5})");
@@ -55,9 +57,10 @@ TEST_F(RecordVersionTest, PreconditionsOnAMissingOrPresentRecord) {
 }
 
 TEST_F(RecordVersionTest, UnreadablePreconditionsAreRefused) {
-    for (const auto& header : {httplib::Headers{{"If-Match", "abc"}}, httplib::Headers{{"If-Match", "\"-1\""}},
-                               httplib::Headers{{"If-None-Match", "\"1\""}},
-                               httplib::Headers{{"If-Match", "\"1\""}, {"If-None-Match", "*"}}}) {
+    for (const auto& header :
+         {httplib::Headers{{"If-Match", "abc"}}, httplib::Headers{{"If-Match", "\"-1\""}},
+          httplib::Headers{{"If-None-Match", "\"1\""}},
+          httplib::Headers{{"If-Match", "\"1\""}, {"If-None-Match", "*"}}}) {
         auto res = service_.putRecord(ann_, "{}", header);
         EXPECT_EQ(res->status, 400);
         EXPECT_EQ(json::parse(res->body)["error"]["code"], "invalid_precondition");

@@ -1,11 +1,11 @@
 // Oversized and malformed bodies are refused with an answer naming the fault, and lose nothing.
-#include "tests/server/TestService.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -27,7 +27,8 @@ std::string answerToHeadersAlone(int port, const std::string& head) {
         timeval timeout{10, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         char buffer[4096];
-        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
     return answer;
@@ -63,8 +64,8 @@ TEST_F(RequestLimitsTest, BodiesAboveTheCapGet413) {
 
 TEST_F(RequestLimitsTest, OversizedOrUnannouncedBodiesAreRefusedBeforeTheyAreSent) {
     std::string put = "PUT " + TestService::recordPath(ann_["accountId"]) +
-                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + ann_["idToken"].get<std::string>() +
-                      "\r\nContent-Type: application/json\r\n";
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                      ann_["idToken"].get<std::string>() + "\r\nContent-Type: application/json\r\n";
     auto tooLarge = answerToHeadersAlone(service_.port(), put + "Content-Length: 100000000\r\n\r\n");
     EXPECT_EQ(tooLarge.rfind("HTTP/1.1 413", 0), 0u) << tooLarge;
     EXPECT_NE(tooLarge.find("payload_too_large"), std::string::npos);
@@ -93,7 +94,8 @@ TEST_F(RequestLimitsTest, RecordBodiesThatAreNotAJsonObjectGet400NamingTheFault)
         auto res = service_.putRecord(ann_, c.body);
         ASSERT_EQ(res->status, 400) << c.body;
         EXPECT_EQ(code(res), c.code) << c.body;
-        EXPECT_NE(json::parse(res->body)["error"]["message"].get<std::string>().find(c.mention), std::string::npos)
+        EXPECT_NE(json::parse(res->body)["error"]["message"].get<std::string>().find(c.mention),
+                  std::string::npos)
             << res->body;
     }
     expectRecordUnchanged();
@@ -123,8 +125,9 @@ TEST_F(RequestLimitsTest, AccountRequestsAreValidatedFieldByField) {
     }
     EXPECT_NO_THROW(service_.createAccount("bob@example.com", "8 bytes!"));
     EXPECT_NO_THROW(service_.createAccount("cy@example.com", std::string(1024, 'p')));
-    auto taken = service_.client().Post("/v1/accounts", json{{"email", "ann@example.com"}, {"password", "long enough"}}.dump(),
-                                        "application/json");
+    auto taken = service_.client().Post(
+        "/v1/accounts", json{{"email", "ann@example.com"}, {"password", "long enough"}}.dump(),
+        "application/json");
     EXPECT_EQ(taken->status, 409);
     EXPECT_EQ(code(taken), "email_exists");
 }

@@ -1,20 +1,20 @@
 // The pieces with rules of their own: e-mail normalisation, the throttled client address,
 // the command line's defaults, and the production password-hash cost.
+#include <gtest/gtest.h>
+
 #include "server/ClientAddress.h"
 #include "server/CommandLine.h"
 #include "server/EmailAddress.h"
 #include "server/HashWorkerPool.h"
 #include "server/PasswordHasher.h"
 
-#include <gtest/gtest.h>
-
 namespace tessera::cloud {
 namespace {
 
 TEST(EmailAddressTest, TrimsAndLowerCasesTheDomainOnly) {
     EXPECT_EQ(EmailAddress::normalise("  Ann.Lee+x@Mail.Example.COM\t"), "Ann.Lee+x@mail.example.com");
-    for (const char* bad : {"", "   ", "ann", "@example.com", "ann@", "ann@example", "ann@.com", "ann@example.",
-                            "a@b@example.com", "ann lee@example.com", "<ann>@example.com"})
+    for (const char* bad : {"", "   ", "ann", "@example.com", "ann@", "ann@example", "ann@.com",
+                            "ann@example.", "a@b@example.com", "ann lee@example.com", "<ann>@example.com"})
         EXPECT_FALSE(EmailAddress::normalise(bad)) << bad;
 }
 
@@ -25,8 +25,7 @@ TEST(ClientAddressTest, TakesTheRightMostUntrustedHop) {
         const char* forwarded;
         const char* client;
     };
-    for (const Case& c : {Case{"203.0.113.5", "1.1.1.1", "203.0.113.5"},
-                          Case{"10.0.0.1", "", "10.0.0.1"},
+    for (const Case& c : {Case{"203.0.113.5", "1.1.1.1", "203.0.113.5"}, Case{"10.0.0.1", "", "10.0.0.1"},
                           Case{"10.0.0.1", "203.0.113.5", "203.0.113.5"},
                           Case{"10.0.0.1", "6.6.6.6, 203.0.113.5, 10.0.0.2", "203.0.113.5"},
                           Case{"10.0.0.1", "203.0.113.5,10.0.0.2 ,", "203.0.113.5"},
@@ -49,8 +48,11 @@ TEST(CommandLineTest, DefaultsAreLoopbackSqliteAndTheMinimumHashCost) {
     EXPECT_EQ(set.config.listenPort, 9000);
     EXPECT_EQ(set.config.trustedProxies, (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
 
-    for (const auto& bad : std::vector<std::vector<std::string>>{{"--hash-passes", "1"}, {"--listen", "host:99999"},
-                                                                 {"--threads", "0"}, {"--frobnicate", "1"}, {"--data"}})
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--hash-passes", "1"},
+                                                                 {"--listen", "host:99999"},
+                                                                 {"--threads", "0"},
+                                                                 {"--frobnicate", "1"},
+                                                                 {"--data"}})
         EXPECT_NE(CommandLine::parse(bad).error, "") << bad.front();
 }
 

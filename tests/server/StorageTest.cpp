@@ -1,15 +1,15 @@
 // One suite for both back ends: what the service relies on from its storage.
-#include "server/PgDatabase.h"
-#include "server/SqliteDatabase.h"
-#include "server/Storage.h"
-#include "tests/server/PgSchema.h"
-#include "tests/server/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
+
+#include "server/PgDatabase.h"
+#include "server/SqliteDatabase.h"
+#include "server/Storage.h"
+#include "tests/server/PgSchema.h"
+#include "tests/server/TempDir.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -146,7 +146,8 @@ TEST_P(StorageTest, ConcurrentCountersLoseNothing) {
 }
 
 TEST_P(StorageTest, TextIsStoredByteForByte) {
-    std::string body = "{\"name\":\"Zoë \\u0000 ' \\\" ; DROP TABLE records; --\",\"level\":{\"2\":{},\"1\":{}}}";
+    std::string body =
+        "{\"name\":\"Zoë \\u0000 ' \\\" ; DROP TABLE records; --\",\"level\":{\"2\":{},\"1\":{}}}";
     ASSERT_EQ(storage_->writeRecord("acc-'1", body, {}, 0, {10, 60}), 1);
     EXPECT_EQ(storage_->record("acc-'1")->body, body);
 }

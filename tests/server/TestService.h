@@ -1,17 +1,17 @@
 #pragma once
 
-#include "server/CloudServer.h"
-#include "server/ServiceConfig.h"
-#include "tests/server/ManualClock.h"
-#include "tests/server/TempDir.h"
-
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "server/CloudServer.h"
+#include "server/ServiceConfig.h"
+#include "tests/server/ManualClock.h"
+#include "tests/server/TempDir.h"
 
 namespace tessera::cloud::test {
 

@@ -1,8 +1,8 @@
 // Sign-in throttling per account and per client address, and answers that do not tell an
 // unknown e-mail from a wrong password.
-#include "tests/server/TestService.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -26,7 +26,8 @@ TEST(ThrottleTest, TheSixthFailureInAMinuteIsRefusedAndTheLockEndsWithTheWindow)
     EXPECT_EQ(locked->status, 429);
     EXPECT_EQ(locked->get_header_value("Retry-After"), "50");
     EXPECT_EQ(json::parse(locked->body)["error"]["code"], "too_many_attempts");
-    EXPECT_EQ(service.signIn("bob@example.com", "wrong password")->status, 401) << "other accounts are not locked";
+    EXPECT_EQ(service.signIn("bob@example.com", "wrong password")->status, 401)
+        << "other accounts are not locked";
 
     service.clock().advance(50);
     EXPECT_EQ(service.signIn("ann@example.com", "correct horse")->status, 200);
@@ -53,7 +54,9 @@ TEST(ThrottleTest, AttemptsPerAddressCountTheRightMostUntrustedForwardedEntry) {
     // The attacker forges the left part of the header; the trusted proxies append the truth.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(signInVia(service, "u" + std::to_string(i) + "@example.com",
-                            "198.51.100." + std::to_string(i) + ", 203.0.113.7, 10.0.0.2")->status, 401);
+                            "198.51.100." + std::to_string(i) + ", 203.0.113.7, 10.0.0.2")
+                      ->status,
+                  401);
     auto refused = signInVia(service, "u9@example.com", "203.0.113.7");
     EXPECT_EQ(refused->status, 429);
     EXPECT_EQ(refused->get_header_value("Retry-After"), "60");

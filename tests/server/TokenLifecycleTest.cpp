@@ -1,7 +1,7 @@
 // Id and refresh tokens over HTTP: expiry, tampering, rotation, reuse, sign-out.
-#include "tests/server/TestService.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
 namespace {
@@ -50,8 +50,9 @@ TEST_F(TokenLifecycleTest, AnythingButTheExactTokenIsRefused) {
     std::string token = ann_["idToken"];
     std::string flipped = token;
     flipped.back() = flipped.back() == 'A' ? 'B' : 'A';
-    for (const std::string& forged : {flipped, token.substr(0, token.size() - 1), token + "A",
-                                      std::string(ann_["refreshToken"]), std::string("tid_"), std::string("")}) {
+    for (const std::string& forged :
+         {flipped, token.substr(0, token.size() - 1), token + "A", std::string(ann_["refreshToken"]),
+          std::string("tid_"), std::string("")}) {
         EXPECT_EQ(profileStatus(forged), 401) << forged;
     }
     auto basic = service_.client().Get("/v1/accounts/me", {{"Authorization", "Basic " + token}});
@@ -90,7 +91,8 @@ TEST_F(TokenLifecycleTest, SignOutRevokesBothTokensOfThatDeviceOnly) {
     EXPECT_EQ(profileStatus(ann_["idToken"]), 401);
     EXPECT_EQ(refresh(ann_["refreshToken"])->status, 401);
     EXPECT_EQ(profileStatus(otherDevice["idToken"]), 200);
-    EXPECT_EQ(service_.client().Delete("/v1/sessions/current", TestService::bearer(ann_["idToken"]))->status, 401);
+    EXPECT_EQ(service_.client().Delete("/v1/sessions/current", TestService::bearer(ann_["idToken"]))->status,
+              401);
 }
 
 }  // namespace
