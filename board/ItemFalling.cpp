@@ -54,7 +54,8 @@ Routine Item::FallingCor(Square* target, bool animate) {
 
 void Item::CheckNeedToFall(Square* target) {
     target->item = this;
-    if (Square* old = square.get(); old && old != target) old->item.reset();
+    // The old cell lets go only of this piece; one that moved in meanwhile stays put.
+    if (Square* old = square.get(); old && old != target && old->item == this) old->item.reset();
     square = target;
 }
 
