@@ -168,6 +168,34 @@ TEST(Destruction, FiveSecondsMarkerAddsTimeOnlyWhilePlaying) {
     }
 }
 
+// Pieces of each colour left on the board.
+std::array<int, 2> ColoursLeft(BoardFixture& board) {
+    std::array<int, 2> left{};
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (const Item* piece = board.piece(col, row)) ++left.at(static_cast<std::size_t>(piece->color()));
+        }
+    }
+    return left;
+}
+
+TEST(Destruction, ColourBombClearsAColourOnlyInTheEndOfLevelSequence) {
+    for (const GameState state : {GameState::Playing, GameState::PreWinAnimations}) {
+        SCOPED_TRACE(std::string(ToString(state)));
+        BoardFixture board(OpenBoard(3, 2), "* 0 1\n0 1 0");
+        board.level().GameStatus = state;
+        PieceAt(board, 0, 0).DestroyItem(true, "", false);
+        board.RunFor(1.0f);
+        EXPECT_FALSE(board.cell(0, 0).item);
+        const std::array<int, 2> left = ColoursLeft(board);
+        if (state == GameState::Playing) {
+            EXPECT_EQ(left, (std::array<int, 2>{3, 2}));
+        } else {
+            EXPECT_TRUE(left == (std::array<int, 2>{0, 2}) || left == (std::array<int, 2>{3, 0}));
+        }
+    }
+}
+
 // The pool's explosions are all taken; the pieces' own destroy clips still let every
 // destruction finish well before the pool frees up.
 TEST(Destruction, PlainPiecesFinishWithoutAnyFreeExplosion) {
