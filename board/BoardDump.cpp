@@ -34,25 +34,31 @@ std::vector<Word> SplitWords(std::string_view line) {
 
 const std::string& At(const std::vector<std::string>& pictures, int index) {
     static const std::string none;
-    return index >= 0 && static_cast<std::size_t>(index) < pictures.size() ? pictures[static_cast<std::size_t>(index)]
-                                                                            : none;
+    return index >= 0 && static_cast<std::size_t>(index) < pictures.size()
+               ? pictures[static_cast<std::size_t>(index)]
+               : none;
 }
 
 // The picture a piece of this type and colour shows once it has appeared.
 std::string PictureFor(const Item& piece, const BoardDumpToken& token) {
     const int colour = token.color;
     switch (token.type) {
-    case ItemsTypes::VERTICAL_STRIPPED:
-    case ItemsTypes::HORIZONTAL_STRIPPED: {
-        if (colour >= static_cast<int>(piece.stripedItems.size())) return {};
-        const StripedItem& striped = piece.stripedItems[static_cast<std::size_t>(colour)];
-        return token.type == ItemsTypes::VERTICAL_STRIPPED ? striped.vertical : striped.horizontal;
-    }
-    case ItemsTypes::PACKAGE: return At(piece.packageItems, colour);
-    case ItemsTypes::MEGABOMB: return At(piece.megaBombItems, 0);
-    case ItemsTypes::INGREDIENT: return At(piece.ingredientItems, colour - Item::kIngredientBase - 1);
-    case ItemsTypes::BOMB: return At(piece.bombItems, colour);
-    case ItemsTypes::NONE: break;
+        case ItemsTypes::VERTICAL_STRIPPED:
+        case ItemsTypes::HORIZONTAL_STRIPPED: {
+            if (colour >= static_cast<int>(piece.stripedItems.size())) return {};
+            const StripedItem& striped = piece.stripedItems[static_cast<std::size_t>(colour)];
+            return token.type == ItemsTypes::VERTICAL_STRIPPED ? striped.vertical : striped.horizontal;
+        }
+        case ItemsTypes::PACKAGE:
+            return At(piece.packageItems, colour);
+        case ItemsTypes::MEGABOMB:
+            return At(piece.megaBombItems, 0);
+        case ItemsTypes::INGREDIENT:
+            return At(piece.ingredientItems, colour - Item::kIngredientBase - 1);
+        case ItemsTypes::BOMB:
+            return At(piece.bombItems, colour);
+        case ItemsTypes::NONE:
+            break;
     }
     return At(piece.items, colour);
 }
@@ -132,9 +138,9 @@ std::optional<BoardDumpError> BoardDump::Parse(const LevelManager& level, std::s
         ++row;
     }
     if (row < level.maxRows) {
-        return BoardDumpError{lineNumber, 1,
-                              "the dump has " + std::to_string(row) + " rows, the board has " +
-                                  std::to_string(level.maxRows)};
+        return BoardDumpError{
+            lineNumber, 1,
+            "the dump has " + std::to_string(row) + " rows, the board has " + std::to_string(level.maxRows)};
     }
     return std::nullopt;
 }
@@ -144,8 +150,8 @@ std::optional<BoardDumpError> BoardDump::CheckPiece(const LevelManager& level, c
     if (!token.hasPiece) return std::nullopt;
     if (!cell.CanGoInto()) {
         return BoardDumpError{0, 0,
-                              "cell (" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ") is " +
-                                  std::string(ToString(cell.type)) + " and holds no piece"};
+                              "cell (" + std::to_string(cell.col) + ", " + std::to_string(cell.row) +
+                                  ") is " + std::string(ToString(cell.type)) + " and holds no piece"};
     }
     const bool coloured = token.type != ItemsTypes::MEGABOMB && token.type != ItemsTypes::INGREDIENT;
     if (coloured && token.color >= level.colorLimit) {
@@ -183,9 +189,11 @@ void BoardDump::Place(Square& cell, const BoardDumpToken& token) {
     piece->debugType = token.type;
     piece->SetColor(token.color);
     piece->stack = token.type == ItemsTypes::BOMB ? token.countdown : cell.stack;
-    if (token.type == ItemsTypes::INGREDIENT) piece->gameObject().SetName("ingredient_" + std::to_string(token.color));
-    SpriteRenderer* picture =
-        piece->sprRenderer != nullptr ? piece->sprRenderer : piece->gameObject().GetComponent<SpriteRenderer>();
+    if (token.type == ItemsTypes::INGREDIENT)
+        piece->gameObject().SetName("ingredient_" + std::to_string(token.color));
+    SpriteRenderer* picture = piece->sprRenderer != nullptr
+                                  ? piece->sprRenderer
+                                  : piece->gameObject().GetComponent<SpriteRenderer>();
     const std::string look = PictureFor(*piece, token);
     if (picture != nullptr && !look.empty()) picture->sprite = look;
 }

@@ -50,7 +50,8 @@ std::optional<BoardDumpToken> BoardDumpToken::Parse(std::string_view text, std::
         const auto [stop, error] = std::from_chars(digits.data(), end, countdown);
         if (digits.empty() || !IsDigit(digits[0]) || error != std::errc{} || stop != end ||
             countdown > kMaxCountdown) {
-            fault = "timed bomb " + Quoted(text) + " needs a countdown from 0 to " + std::to_string(kMaxCountdown);
+            fault = "timed bomb " + Quoted(text) + " needs a countdown from 0 to " +
+                    std::to_string(kMaxCountdown);
             return std::nullopt;
         }
         token.type = ItemsTypes::BOMB;
@@ -65,13 +66,20 @@ std::string BoardDumpToken::Format(const Item* piece) {
     if (piece == nullptr) return ".";
     const std::string colour = std::to_string(piece->color());
     switch (piece->currentType) {
-    case ItemsTypes::VERTICAL_STRIPPED: return colour + "v";
-    case ItemsTypes::HORIZONTAL_STRIPPED: return colour + "h";
-    case ItemsTypes::PACKAGE: return colour + "p";
-    case ItemsTypes::MEGABOMB: return "*";
-    case ItemsTypes::INGREDIENT: return "i" + std::to_string(piece->color() - Item::kIngredientBase);
-    case ItemsTypes::BOMB: return colour + "b" + std::to_string(piece->stack);
-    case ItemsTypes::NONE: break;
+        case ItemsTypes::VERTICAL_STRIPPED:
+            return colour + "v";
+        case ItemsTypes::HORIZONTAL_STRIPPED:
+            return colour + "h";
+        case ItemsTypes::PACKAGE:
+            return colour + "p";
+        case ItemsTypes::MEGABOMB:
+            return "*";
+        case ItemsTypes::INGREDIENT:
+            return "i" + std::to_string(piece->color() - Item::kIngredientBase);
+        case ItemsTypes::BOMB:
+            return colour + "b" + std::to_string(piece->stack);
+        case ItemsTypes::NONE:
+            break;
     }
     return colour;
 }

@@ -58,11 +58,14 @@ GameObject* MakeExitArrow(World& world) {
 void RegisterBoardTemplates(World& world) {
     world.RegisterTemplate("Prefabs/Square", MakeCell);
     // The goal counter recognises a block layer by this name.
-    world.RegisterTemplate("Prefabs/Block", [](World& w) { return MakeObstacle(w, "Block(Clone)", "block/single"); });
+    world.RegisterTemplate("Prefabs/Block",
+                           [](World& w) { return MakeObstacle(w, "Block(Clone)", "block/single"); });
     world.RegisterTemplate("Prefabs/WireBlock", MakeWireCage);
-    world.RegisterTemplate("Prefabs/SolidBlock", [](World& w) { return MakeObstacle(w, "SolidBlock", "block/solid"); });
-    world.RegisterTemplate("Prefabs/UndestroyableBlock",
-                           [](World& w) { return MakeObstacle(w, "UndestroyableBlock", "block/undestroyable"); });
+    world.RegisterTemplate("Prefabs/SolidBlock",
+                           [](World& w) { return MakeObstacle(w, "SolidBlock", "block/solid"); });
+    world.RegisterTemplate("Prefabs/UndestroyableBlock", [](World& w) {
+        return MakeObstacle(w, "UndestroyableBlock", "block/undestroyable");
+    });
     world.RegisterTemplate("Prefabs/ThrivingBlock",
                            [](World& w) { return MakeObstacle(w, "ThrivingBlock", "block/thriving"); });
     world.RegisterTemplate("Prefabs/arrow_ingredients", MakeExitArrow);

@@ -20,7 +20,8 @@ constexpr float kPieceScale = 0.6f;
 constexpr float kExitArrowOffset = -0.8f;
 
 bool IsBlockingType(SquareTypes type) {
-    return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE || type == SquareTypes::THRIVING;
+    return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE ||
+           type == SquareTypes::THRIVING;
 }
 
 bool IsIngredientKind(Ingredients kind) {
@@ -30,9 +31,13 @@ bool IsIngredientKind(Ingredients kind) {
 }  // namespace
 
 Square* Square::GetNeighborLeft(bool safe) const { return LevelManager::THIS->GetSquare(col - 1, row, safe); }
-Square* Square::GetNeighborRight(bool safe) const { return LevelManager::THIS->GetSquare(col + 1, row, safe); }
+Square* Square::GetNeighborRight(bool safe) const {
+    return LevelManager::THIS->GetSquare(col + 1, row, safe);
+}
 Square* Square::GetNeighborTop(bool safe) const { return LevelManager::THIS->GetSquare(col, row - 1, safe); }
-Square* Square::GetNeighborBottom(bool safe) const { return LevelManager::THIS->GetSquare(col, row + 1, safe); }
+Square* Square::GetNeighborBottom(bool safe) const {
+    return LevelManager::THIS->GetSquare(col, row + 1, safe);
+}
 
 std::vector<Square*> Square::GetAllNeghbors() const {
     std::vector<Square*> neighbours;
@@ -76,7 +81,8 @@ Item* Square::GenItem(bool falling) {
     piece->square = this;
 
     const std::size_t index = static_cast<std::size_t>(level.CellIndex(col, row));
-    if (index < level.levelSquaresFile.size() && level.levelSquaresFile[index].obstacle == SquareTypes::BOMB) {
+    if (index < level.levelSquaresFile.size() &&
+        level.levelSquaresFile[index].obstacle == SquareTypes::BOMB) {
         piece->currentType = ItemsTypes::BOMB;
     }
 
@@ -121,12 +127,14 @@ void Square::Start() {
     if (LevelManager::THIS == nullptr) return;
     const LevelManager& level = *LevelManager::THIS;
     const bool onBottomRow = row == level.maxRows - 1;
-    const bool ingredientLevel = level.target == Target::INGREDIENT &&
-                                 (IsIngredientKind(level.ingrTarget[0]) || IsIngredientKind(level.ingrTarget[1]));
-    const bool isCell = gameObject().parent() == nullptr || gameObject().parent()->GetComponent<Square>() == nullptr;
+    const bool ingredientLevel =
+        level.target == Target::INGREDIENT &&
+        (IsIngredientKind(level.ingrTarget[0]) || IsIngredientKind(level.ingrTarget[1]));
+    const bool isCell =
+        gameObject().parent() == nullptr || gameObject().parent()->GetComponent<Square>() == nullptr;
     if (isCell && onBottomRow && ingredientLevel) {
-        GameObject* arrow = world().Instantiate("Prefabs/arrow_ingredients", transform().position(), 0.0f,
-                                                &gameObject());
+        GameObject* arrow =
+            world().Instantiate("Prefabs/arrow_ingredients", transform().position(), 0.0f, &gameObject());
         if (arrow != nullptr) arrow->transform().localPosition = {0.0f, kExitArrowOffset, 0.0f};
     }
 }

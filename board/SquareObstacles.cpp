@@ -40,7 +40,8 @@ void Square::DestroyBlock() {
     GameObject* layer = block.back().get();
     if (layer == nullptr || !HitTopLayer(*layer)) return;
     if (type != SquareTypes::BLOCK) {
-        if (SoundBase::Instance != nullptr) SoundBase::Instance->PlayOneShot(SoundBase::Instance->block_destroy);
+        if (SoundBase::Instance != nullptr)
+            SoundBase::Instance->PlayOneShot(SoundBase::Instance->block_destroy);
         FlyOff(*layer);
     }
     RemoveTopLayer(*layer);
@@ -50,32 +51,33 @@ bool Square::HitTopLayer(GameObject& layer) {
     LevelManager& level = *LevelManager::THIS;
     const Vector3 here = transform().position();
     switch (type) {
-    case SquareTypes::BLOCK: {
-        if (GameObject* reported = gameObject().Find("Block(Clone)")) level.CheckCollectedTarget(*reported);
-        level.PopupScore(level.scoreForBlock, here, 0);
-        level.TargetBlocks(level.targetBlocks - 1);
-        if (auto* picture = layer.GetComponent<SpriteRenderer>()) picture->enabled(false);
-        return true;
-    }
-    case SquareTypes::WIREBLOCK: {
-        Square* cage = layer.GetComponent<Square>();
-        bool broken = true;
-        if (cage != nullptr) {
-            cage->stack -= 1;
-            broken = cage->stack < 1;
+        case SquareTypes::BLOCK: {
+            if (GameObject* reported = gameObject().Find("Block(Clone)"))
+                level.CheckCollectedTarget(*reported);
+            level.PopupScore(level.scoreForBlock, here, 0);
+            level.TargetBlocks(level.targetBlocks - 1);
+            if (auto* picture = layer.GetComponent<SpriteRenderer>()) picture->enabled(false);
+            return true;
         }
-        level.PopupScore(level.scoreForWireBlock, here, 0);
-        return broken;
-    }
-    case SquareTypes::SOLIDBLOCK:
-        level.PopupScore(level.scoreForSolidBlock, here, 0);
-        return true;
-    case SquareTypes::THRIVING:
-        level.PopupScore(level.scoreForThrivingBlock, here, 0);
-        level.thrivingBlockDestroyed = true;
-        return true;
-    default:
-        return false;
+        case SquareTypes::WIREBLOCK: {
+            Square* cage = layer.GetComponent<Square>();
+            bool broken = true;
+            if (cage != nullptr) {
+                cage->stack -= 1;
+                broken = cage->stack < 1;
+            }
+            level.PopupScore(level.scoreForWireBlock, here, 0);
+            return broken;
+        }
+        case SquareTypes::SOLIDBLOCK:
+            level.PopupScore(level.scoreForSolidBlock, here, 0);
+            return true;
+        case SquareTypes::THRIVING:
+            level.PopupScore(level.scoreForThrivingBlock, here, 0);
+            level.thrivingBlockDestroyed = true;
+            return true;
+        default:
+            return false;
     }
 }
 

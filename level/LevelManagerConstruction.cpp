@@ -42,8 +42,8 @@ void SetSortingOrder(GameObject& object, int order) {
 }  // namespace
 
 void LevelManager::GenerateLevel() {
-    const Vector3 boardPosition{-static_cast<float>(maxCols) / kBoardCentring, static_cast<float>(maxRows) / kBoardCentring,
-                         0.0f};
+    const Vector3 boardPosition{-static_cast<float>(maxCols) / kBoardCentring,
+                                static_cast<float>(maxRows) / kBoardCentring, 0.0f};
     squaresArray.assign(static_cast<std::size_t>(maxRows * maxCols), Ref<Square>{});
     bool chessColor = false;
     for (int row = 0; row < maxRows; ++row) {
@@ -102,19 +102,27 @@ Square* LevelManager::CreateSquare(int col, int row, int blockStack, int obstacl
 // The cell's own stack was set when the cell was made; obstacles only need the cage's count.
 void LevelManager::CreateObstacles(int col, int row, int blockStack, int /*obstacleStack*/, Square& cell,
                                    SquareTypes type) {
-    const SquareTypes kind =
-        type != SquareTypes::NONE ? type : levelSquaresFile[static_cast<std::size_t>(CellIndex(col, row))].block;
+    const SquareTypes kind = type != SquareTypes::NONE
+                                 ? type
+                                 : levelSquaresFile[static_cast<std::size_t>(CellIndex(col, row))].block;
     std::string path;
     bool drawnOverPieces = true;
     switch (kind) {
-    case SquareTypes::WIREBLOCK: path = wireBlockPrefab; break;
-    case SquareTypes::SOLIDBLOCK: path = solidBlockPrefab; break;
-    case SquareTypes::UNDESTROYABLE:
-        path = undesroyableBlockPrefab;
-        drawnOverPieces = false;
-        break;
-    case SquareTypes::THRIVING: path = thrivingBlockPrefab; break;
-    default: return;
+        case SquareTypes::WIREBLOCK:
+            path = wireBlockPrefab;
+            break;
+        case SquareTypes::SOLIDBLOCK:
+            path = solidBlockPrefab;
+            break;
+        case SquareTypes::UNDESTROYABLE:
+            path = undesroyableBlockPrefab;
+            drawnOverPieces = false;
+            break;
+        case SquareTypes::THRIVING:
+            path = thrivingBlockPrefab;
+            break;
+        default:
+            return;
     }
     GameObject* obstacle = AddCellObject(cell, path, kObstacleDepth);
     if (obstacle == nullptr) return;

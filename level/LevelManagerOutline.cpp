@@ -72,7 +72,8 @@ void SetInnerCorners(LevelManager& level, Square& cell) {
         GameObject& piece = *level.CreateOutline(cell);
         SetPicture(piece, level.outline3);
         Place(piece, diagonal.rotation,
-              {kCornerShift * static_cast<float>(diagonal.dx), -kCornerShift * static_cast<float>(diagonal.dy)});
+              {kCornerShift * static_cast<float>(diagonal.dx),
+               -kCornerShift * static_cast<float>(diagonal.dy)});
     }
 }
 
@@ -87,9 +88,8 @@ void SetHoleOutline(LevelManager& level, Square& hole) {
         float rotation;
     };
     bool anyCorner = false;
-    for (const Corner& corner :
-         {Corner{left && top, 0.0f}, Corner{right && bottom, 180.0f}, Corner{right && top, 270.0f},
-          Corner{left && bottom, 90.0f}}) {
+    for (const Corner& corner : {Corner{left && top, 0.0f}, Corner{right && bottom, 180.0f},
+                                 Corner{right && top, 270.0f}, Corner{left && bottom, 90.0f}}) {
         if (!corner.applies) continue;
         anyCorner = true;
         GameObject& piece = *level.CreateOutline(hole);
@@ -102,8 +102,9 @@ void SetHoleOutline(LevelManager& level, Square& hole) {
         float rotation;
         Vector2 offset;
     };
-    for (const Side& side : {Side{top, 90.0f, {0.0f, kHoleEdgeShift}}, Side{bottom, 90.0f, {0.0f, -kHoleEdgeShift}},
-                             Side{left, 0.0f, {-kHoleEdgeShift, 0.0f}}, Side{right, 0.0f, {kHoleEdgeShift, 0.0f}}}) {
+    for (const Side& side :
+         {Side{top, 90.0f, {0.0f, kHoleEdgeShift}}, Side{bottom, 90.0f, {0.0f, -kHoleEdgeShift}},
+          Side{left, 0.0f, {-kHoleEdgeShift, 0.0f}}, Side{right, 0.0f, {kHoleEdgeShift, 0.0f}}}) {
         if (side.open) Place(*level.CreateOutline(hole), side.rotation, side.offset);
     }
 }

@@ -30,8 +30,8 @@ std::vector<BorderPiece> BorderOf(Square& cell) {
     for (GameObject* child : cell.gameObject().children()) {
         if (child->name() != "outline") continue;
         const Transform& placement = child->transform();
-        pieces.push_back({PictureOf(*child).sprite, placement.localRotation,
-                          placement.localPosition.x, placement.localPosition.y});
+        pieces.push_back({PictureOf(*child).sprite, placement.localRotation, placement.localPosition.x,
+                          placement.localPosition.y});
     }
     return pieces;
 }
@@ -117,9 +117,9 @@ TEST(BoardConstruction, CellRecordsBecomeCellTypesAndObstacleStacks) {
         SquareTypes type;
         std::size_t layers;
     };
-    const Expected expected[] = {{SquareTypes::EMPTY, 0},     {SquareTypes::BLOCK, 1},
-                                 {SquareTypes::BLOCK, 2},     {SquareTypes::WIREBLOCK, 1},
-                                 {SquareTypes::WIREBLOCK, 2}, {SquareTypes::SOLIDBLOCK, 1},
+    const Expected expected[] = {{SquareTypes::EMPTY, 0},         {SquareTypes::BLOCK, 1},
+                                 {SquareTypes::BLOCK, 2},         {SquareTypes::WIREBLOCK, 1},
+                                 {SquareTypes::WIREBLOCK, 2},     {SquareTypes::SOLIDBLOCK, 1},
                                  {SquareTypes::UNDESTROYABLE, 1}, {SquareTypes::THRIVING, 1}};
     for (int col = 0; col < 8; ++col) {
         SCOPED_TRACE("column " + std::to_string(col));

@@ -39,7 +39,8 @@ TEST(BoardDump, EveryKindOfPieceSurvivesARoundTripAndThePieceStart) {
     EXPECT_NEAR(offCell.x, 0.0f, 1e-5f);
     EXPECT_NEAR(offCell.y, 0.0f, 1e-5f);
     EXPECT_NEAR(offCell.z, -0.2f, 1e-5f);
-    EXPECT_EQ(BoardFixture::Require<SpriteRenderer>(&striped->gameObject()).sprite, striped->stripedItems.at(1).horizontal);
+    EXPECT_EQ(BoardFixture::Require<SpriteRenderer>(&striped->gameObject()).sprite,
+              striped->stripedItems.at(1).horizontal);
     EXPECT_EQ(board.piece(0, 1)->color(), Item::kColorBomb);
     EXPECT_EQ(board.piece(1, 1)->color(), Item::kIngredientBase + 1);
     EXPECT_EQ(board.piece(3, 1)->stack, 12);

@@ -30,9 +30,9 @@ TEST(Square, PredicatesFollowTheCellType) {
     struct Expected {
         bool none, goInto, goOut, destroyable, solidAbove;
     };
-    const Expected expected[] = {{true, false, true, false, false},  {false, true, true, false, false},
-                                 {false, true, true, false, false},  {false, true, false, false, false},
-                                 {false, false, true, true, true},   {false, false, true, false, true},
+    const Expected expected[] = {{true, false, true, false, false}, {false, true, true, false, false},
+                                 {false, true, true, false, false}, {false, true, false, false, false},
+                                 {false, false, true, true, true},  {false, false, true, false, true},
                                  {false, false, true, true, true}};
     for (int col = 0; col < 7; ++col) {
         SCOPED_TRACE("column " + std::to_string(col));

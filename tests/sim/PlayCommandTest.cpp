@@ -65,9 +65,9 @@ TEST_F(PlayCommandTest, ALoadedBoardIsPrintedCellByCellOnceThePlayIsStill) {
     const nlohmann::ordered_json state = Output();
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"state", "score", "stars", "limit", "limitType", "moveID", "target",
-                                              "targetBlocks", "ingrCountTarget", "collectItems", "bombs", "gems",
-                                              "lives", "board", "log"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"state", "score", "stars", "limit", "limitType", "moveID",
+                                              "target", "targetBlocks", "ingrCountTarget", "collectItems",
+                                              "bombs", "gems", "lives", "board", "log"}));
     EXPECT_EQ(state["state"], "Playing");
     EXPECT_EQ(state["limit"], 20);
     EXPECT_EQ(state["limitType"], "MOVES");
@@ -77,12 +77,14 @@ TEST_F(PlayCommandTest, ALoadedBoardIsPrintedCellByCellOnceThePlayIsStill) {
     EXPECT_EQ(state["board"]["cols"], 4);
     EXPECT_EQ(state["board"]["rows"], 4);
     ASSERT_EQ(state["board"]["cells"].size(), 16u);
-    EXPECT_EQ(Cell(state, 1, 3), (nlohmann::ordered_json{{"col", 1},
-                                                 {"row", 3},
-                                                 {"type", "EMPTY"},
-                                                 {"stack", 0},
-                                                 {"layers", 0},
-                                                 {"item", {{"type", "HORIZONTAL_STRIPPED"}, {"color", 2}, {"stack", 0}}}}));
+    EXPECT_EQ(
+        Cell(state, 1, 3),
+        (nlohmann::ordered_json{{"col", 1},
+                                {"row", 3},
+                                {"type", "EMPTY"},
+                                {"stack", 0},
+                                {"layers", 0},
+                                {"item", {{"type", "HORIZONTAL_STRIPPED"}, {"color", 2}, {"stack", 0}}}}));
     EXPECT_EQ(Cell(state, 2, 2)["type"], "SOLIDBLOCK");
     EXPECT_EQ(Cell(state, 2, 2)["layers"], 1);
     EXPECT_TRUE(Cell(state, 2, 2)["item"].is_null());
@@ -115,7 +117,8 @@ TEST_F(PlayCommandTest, ARefusedBoardNamesItsFileLineAndColumn) {
         << err_.str();
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(Run({"--board", InFolder("solid.txt")}), 1);
-    EXPECT_NE(err_.str().find("line 3, column 5: cell (2, 2) is SOLIDBLOCK"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("line 3, column 5: cell (2, 2) is SOLIDBLOCK"), std::string::npos)
+        << err_.str();
     EXPECT_EQ(Run({"--board", InFolder("missing.txt")}), 1);
     EXPECT_NE(err_.str().find("cannot read"), std::string::npos);
 }

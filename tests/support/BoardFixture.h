@@ -116,13 +116,15 @@ public:
     template <class T>
     static T& Require(const GameObject* object) {
         T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
-        if (found == nullptr) throw std::runtime_error("missing component on " + (object ? object->name() : "no object"));
+        if (found == nullptr)
+            throw std::runtime_error("missing component on " + (object ? object->name() : "no object"));
         return *found;
     }
 
     // Replaces the pieces; a refused dump fails the test.
     void Load(std::string_view dump) {
-        if (const auto fault = BoardDump::Load(*level_, dump)) ADD_FAILURE() << "dump refused: " << fault->ToString();
+        if (const auto fault = BoardDump::Load(*level_, dump))
+            ADD_FAILURE() << "dump refused: " << fault->ToString();
     }
     std::string Dump() const { return BoardDump::Write(*level_); }
 

@@ -34,8 +34,8 @@ HeadlessGame::~HeadlessGame() { ClearNotifications(); }
 void HeadlessGame::ClearNotifications() {
     for (Event<>* notification :
          {&LevelManager::OnMapState, &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded,
-          &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay, &LevelManager::OnWin,
-          &LevelManager::OnLose}) {
+          &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay,
+          &LevelManager::OnWin, &LevelManager::OnLose}) {
         notification->Clear();
     }
 }
@@ -61,13 +61,16 @@ bool HeadlessGame::OfferShown() const {
 bool HeadlessGame::IsStill() const {
     const LevelManager& level = controller();
     switch (level.gameStatus()) {
-    case GameState::Playing:
-        return !level.DragBlocked() && level.IsAllItemsFallDown() && level.IsAllDestoyFinished();
-    case GameState::PreFailed: return OfferShown();
-    case GameState::Win:
-    case GameState::GameOver:
-    case GameState::Map: return true;
-    default: return false;
+        case GameState::Playing:
+            return !level.DragBlocked() && level.IsAllItemsFallDown() && level.IsAllDestoyFinished();
+        case GameState::PreFailed:
+            return OfferShown();
+        case GameState::Win:
+        case GameState::GameOver:
+        case GameState::Map:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/BoardDumpError.h"
 #include "platform/engine/ManualClock.h"
+#include "platform/engine/MemoryLog.h"
 #include "platform/engine/MemorySettingsStore.h"
 #include "platform/engine/NullAnalytics.h"
 #include "platform/engine/NullApplication.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
 #include "platform/services/DirectoryResources.h"
-#include "platform/engine/MemoryLog.h"
 
 namespace tessera {
 

@@ -22,7 +22,9 @@ public:
     std::string_view Arguments() const override {
         return "[--levels DIR] [--level N] [--seed S] [--board FILE] [--settle]";
     }
-    std::string_view Summary() const override { return "play a level headless and print its final state as JSON"; }
+    std::string_view Summary() const override {
+        return "play a level headless and print its final state as JSON";
+    }
 
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 

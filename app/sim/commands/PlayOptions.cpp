@@ -65,8 +65,8 @@ const Option* FindOption(std::string_view name) {
 
 }  // namespace
 
-std::optional<PlayOptions> PlayOptions::Parse(std::span<const std::string> args, std::filesystem::path defaultLevels,
-                                              std::string& fault) {
+std::optional<PlayOptions> PlayOptions::Parse(std::span<const std::string> args,
+                                              std::filesystem::path defaultLevels, std::string& fault) {
     PlayOptions options;
     options.levelsFolder = std::move(defaultLevels);
     for (std::size_t at = 0; at < args.size(); ++at) {

@@ -18,8 +18,8 @@ struct PlayOptions {
     bool settle = false;
 
     // The options, or nullopt with what is wrong in `fault`.
-    static std::optional<PlayOptions> Parse(std::span<const std::string> args, std::filesystem::path defaultLevels,
-                                            std::string& fault);
+    static std::optional<PlayOptions> Parse(std::span<const std::string> args,
+                                            std::filesystem::path defaultLevels, std::string& fault);
 };
 
 }  // namespace tessera

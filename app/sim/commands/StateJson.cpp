@@ -5,8 +5,8 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "platform/services/LogLevelName.h"
 #include "platform/engine/MemoryLog.h"
+#include "platform/services/LogLevelName.h"
 
 namespace tessera {
 
