@@ -168,6 +168,24 @@ TEST(Destruction, FiveSecondsMarkerAddsTimeOnlyWhilePlaying) {
     }
 }
 
+// A colour bomb swapped with a striped piece: every piece of that colour but a timed bomb
+// becomes striped, each in a direction of its own, and stays on the board.
+TEST(Destruction, ConversionOfAColourSparesTimedBombs) {
+    BoardFixture board(OpenBoard(3, 2), "0 0 1\n0b3 1 0");
+    LevelManager& level = board.level();
+    level.SetTypeByColor(0, ItemsTypes::VERTICAL_STRIPPED);
+    board.Step();
+    for (const Spot spot : {Spot{0, 0}, Spot{1, 0}, Spot{2, 1}}) {
+        const Item& piece = PieceAt(board, spot.col, spot.row);
+        EXPECT_TRUE(piece.currentType == ItemsTypes::VERTICAL_STRIPPED ||
+                    piece.currentType == ItemsTypes::HORIZONTAL_STRIPPED);
+        EXPECT_FALSE(piece.destroying);
+    }
+    EXPECT_EQ(PieceAt(board, 0, 1).currentType, ItemsTypes::BOMB);
+    EXPECT_EQ(PieceAt(board, 2, 0).currentType, ItemsTypes::NONE);
+    EXPECT_TRUE(level.destroyAnyway.empty());
+}
+
 // Pieces of each colour left on the board.
 std::array<int, 2> ColoursLeft(BoardFixture& board) {
     std::array<int, 2> left{};
