@@ -13,8 +13,17 @@ using art::kWhite;
 
 constexpr int kCellPixels = 128;
 constexpr Vector2 kCellWorldSize{1.2f, 1.2f};
-// The board's rim: a strip along each side and round caps where strips meet.
-constexpr float kRimWorldThickness = 0.2f;
+// The board's rim, in design units of a hundredth of a world unit around a cell centre
+// (cells are 120 apart). The level places an edge picture 42.5 from the centre of a border
+// cell, towards the outside, turned so that its left side faces outwards; the band sits
+// on its left, just outside the cell. Corner pictures sit on the cell's centre: the outer
+// one bends round the bottom right, the inner one (in a hole) round the top left.
+constexpr float kRimInner = 59.5f;
+constexpr float kRimOuter = 72.5f;
+constexpr float kEdgeCentre = 42.5f;
+constexpr float kHoleEdgeCentre = 39.5f;
+constexpr Vector2 kEdgeWorldSize{0.6f, 1.2f};
+constexpr Vector2 kCornerWorldSize{1.45f, 1.45f};
 constexpr Rgba kRimLight = Rgba::Hex(0xB4A8FF);
 constexpr Rgba kRimDark = Rgba::Hex(0x6E60D0);
 
@@ -114,19 +123,38 @@ Raster Bramble() {
     return raster;
 }
 
-Raster RimStrip() {
-    constexpr int kPixels = kCellPixels;
-    const int thickness = static_cast<int>(kCellPixels * kRimWorldThickness / kCellWorldSize.x);
-    Raster raster(kPixels, thickness, 100.0f);
-    const float half = raster.designHeight() * 0.5f;
-    raster.Fill(RoundedBox({0.0f, 0.0f}, {50.0f, half * 0.75f}, 0.0f), art::Vertical(kRimLight, kRimDark, -half, half));
+auto RimPaint() { return art::Vertical(kRimLight, kRimDark, -kRimOuter, kRimOuter); }
+
+Raster RimEdge() {
+    Raster raster(48, 96, 60.0f);
+    const float left = kEdgeCentre - kRimOuter;
+    raster.Fill(RoundedBox({left + (kRimOuter - kRimInner) * 0.5f, 0.0f}, {(kRimOuter - kRimInner) * 0.5f, 60.0f}, 0.0f),
+                RimPaint());
     return raster;
 }
 
-Raster RimCap(float shade) {
-    const int pixels = static_cast<int>(kCellPixels * kRimWorldThickness / kCellWorldSize.x);
-    Raster raster(pixels, pixels, 16.0f);
-    raster.Fill(Circle({0.0f, 0.0f}, 6.2f), art::Vertical(kRimLight.Shade(shade), kRimDark, -6.0f, 6.0f));
+// An L of two bands: down the right and along the bottom, rounded where they meet.
+Raster RimOuterCorner() {
+    Raster raster(116, 116, 2.0f * kRimOuter);
+    const float middle = (kRimInner + kRimOuter) * 0.5f;
+    const float half = (kRimOuter - kRimInner) * 0.5f;
+    const float reach = (kRimOuter + 60.0f) * 0.5f;
+    const auto bands = Union(RoundedBox({middle, reach - 60.0f}, {half, reach}, 0.0f),
+                             RoundedBox({reach - 60.0f, middle}, {reach, half}, 0.0f));
+    raster.Fill(Intersect(bands, RoundedBox({0.0f, 0.0f}, {kRimOuter, kRimOuter}, 2.0f * half)), RimPaint());
+    return raster;
+}
+
+// Inside a hole whose left and top neighbours are open: bands along its left and top.
+Raster RimInnerCorner() {
+    Raster raster(116, 116, 2.0f * kRimOuter);
+    const float half = (kRimOuter - kRimInner) * 0.5f;
+    // Where the level's edge pictures in holes put their band (they sit nearer the centre).
+    const float middle = -(kRimOuter - (kEdgeCentre - kHoleEdgeCentre)) + half;
+    const float reach = (kRimOuter + 60.0f) * 0.5f;
+    raster.Fill(Union(RoundedBox({middle, 60.0f - reach}, {half, reach}, 0.0f),
+                      RoundedBox({60.0f - reach, middle}, {reach, half}, 0.0f)),
+                RimPaint());
     return raster;
 }
 
@@ -157,9 +185,9 @@ void PaintBoard(ArtBook& book) {
     book.Add("block/solid", Stone(), kCellWorldSize);
     book.Add("block/undestroyable", Steel(), kCellWorldSize);
     book.Add("block/thriving", Bramble(), kCellWorldSize);
-    book.Add("outline/edge", RimStrip(), {kCellWorldSize.x, kRimWorldThickness});
-    book.Add("outline/inner_corner", RimCap(0.0f), {kRimWorldThickness, kRimWorldThickness});
-    book.Add("outline/outer_corner", RimCap(0.2f), {kRimWorldThickness, kRimWorldThickness});
+    book.Add("outline/edge", RimEdge(), kEdgeWorldSize);
+    book.Add("outline/inner_corner", RimInnerCorner(), kCornerWorldSize);
+    book.Add("outline/outer_corner", RimOuterCorner(), kCornerWorldSize);
     book.Add("exit/arrow", ExitArrow(), {0.8f, 0.8f});
     book.Add("background/game", Backdrop(), {10.8f, 19.2f});
 }
