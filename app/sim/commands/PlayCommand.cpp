@@ -15,7 +15,9 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     const std::optional<PlayOptions> options = PlayOptions::Parse(args, defaultLevels_, fault);
     if (!options) {
         err << "tessera-sim play: " << fault << '\n';
-        return UsageError(err);
+        const int usage = UsageError(err);
+        PlayOptions::Describe(err);
+        return usage;
     }
     HeadlessGame game(options->levelsFolder, options->seed);
     if (!game.StartLevel(options->level)) {

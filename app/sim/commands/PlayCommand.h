@@ -19,9 +19,7 @@ public:
     explicit PlayCommand(std::filesystem::path defaultLevels) : defaultLevels_(std::move(defaultLevels)) {}
 
     std::string_view Name() const override { return "play"; }
-    std::string_view Arguments() const override {
-        return "[--levels DIR] [--level N] [--seed S] [--board FILE] [--settle]";
-    }
+    std::string_view Arguments() const override { return "[OPTIONS]"; }
     std::string_view Summary() const override {
         return "play a level headless and print its final state as JSON";
     }

@@ -1,8 +1,10 @@
 #include "app/sim/commands/PlayOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace tessera {
 
@@ -10,7 +12,8 @@ namespace {
 
 struct Option {
     std::string_view name;
-    bool takesValue;
+    std::string_view value;  // how the usage names the value; empty for a flag
+    std::string_view help;
     // Applies the value (empty for a flag); a fault text when the value is wrong.
     std::function<std::optional<std::string>(PlayOptions&, const std::string&)> apply;
 };
@@ -25,31 +28,31 @@ std::optional<Number> ReadNumber(const std::string& text, Number least) {
 }
 
 const Option kOptions[] = {
-    {"--levels", true,
+    {"--levels", "DIR", "the folder of the level files (default: the shipped levels)",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          options.levelsFolder = value;
          return std::nullopt;
      }},
-    {"--level", true,
+    {"--level", "N", "the level to play (default 1)",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          const auto level = ReadNumber<int>(value, 1);
          if (!level) return "--level needs a level number from 1, not \"" + value + "\"";
          options.level = *level;
          return std::nullopt;
      }},
-    {"--seed", true,
+    {"--seed", "S", "the seed of the random source (default 1)",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          const auto seed = ReadNumber<std::uint64_t>(value, 0);
          if (!seed) return "--seed needs a whole number from 0, not \"" + value + "\"";
          options.seed = *seed;
          return std::nullopt;
      }},
-    {"--board", true,
+    {"--board", "FILE", "once the level is Playing, replace its pieces by this board dump",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          options.boardFile = value;
          return std::nullopt;
      }},
-    {"--settle", false,
+    {"--settle", "", "then start the cascade at once and run until the board is still",
      [](PlayOptions& options, const std::string&) -> std::optional<std::string> {
          options.settle = true;
          return std::nullopt;
@@ -76,7 +79,7 @@ std::optional<PlayOptions> PlayOptions::Parse(std::span<const std::string> args,
             return std::nullopt;
         }
         std::string value;
-        if (option->takesValue) {
+        if (!option->value.empty()) {
             if (at + 1 == args.size()) {
                 fault = std::string(option->name) + " needs a value";
                 return std::nullopt;
@@ -89,6 +92,19 @@ std::optional<PlayOptions> PlayOptions::Parse(std::span<const std::string> args,
         }
     }
     return options;
+}
+
+void PlayOptions::Describe(std::ostream& out) {
+    std::vector<std::string> forms;
+    std::size_t widest = 0;
+    for (const Option& option : kOptions) {
+        forms.push_back(std::string(option.name) +
+                        (option.value.empty() ? "" : " " + std::string(option.value)));
+        widest = std::max(widest, forms.back().size());
+    }
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        out << "  " << forms[i] << std::string(widest + 2 - forms[i].size(), ' ') << kOptions[i].help << '\n';
+    }
 }
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -20,6 +21,8 @@ struct PlayOptions {
     // The options, or nullopt with what is wrong in `fault`.
     static std::optional<PlayOptions> Parse(std::span<const std::string> args,
                                             std::filesystem::path defaultLevels, std::string& fault);
+    // One line per option: its form and what it does.
+    static void Describe(std::ostream& out);
 };
 
 }  // namespace tessera
