@@ -144,25 +144,47 @@ TEST(Square, ADoubleBlockTakesTwoHitsAndCountsDownTheBlocksGoal) {
     EXPECT_FALSE(top);
 }
 
-TEST(Square, AHitNextToSolidBlocksBreaksThemAllButLeavesUndestroyableOnes) {
-    BoardFixture board("SIZE 3/2\n40 10 40\n10 60 10");
-    board.cell(1, 0).DestroyBlock();
-    EXPECT_EQ(board.cell(0, 0).type, SquareTypes::EMPTY);
-    EXPECT_EQ(board.cell(2, 0).type, SquareTypes::EMPTY);
-    EXPECT_EQ(board.cell(1, 1).type, SquareTypes::UNDESTROYABLE);
-    EXPECT_EQ(board.cell(1, 1).block.size(), 1u);
-    EXPECT_EQ(LevelManager::Score, 2 * board.level().scoreForSolidBlock);
+TEST(Square, AHitBreaksSolidNeighboursButASolidBlockPassesNoHitOn) {
+    using T = SquareTypes;
+    struct Case {
+        const char* name;
+        const char* level;
+        int col, row;
+        std::vector<SquareTypes> after;  // row-major
+        int brokenBlocks;
+    };
+    const Case cases[] = {
+        {"a piece next to two solid and one undestroyable block",
+         "SIZE 3/2\n40 10 40\n10 60 10",
+         1,
+         0,
+         {T::EMPTY, T::EMPTY, T::EMPTY, T::EMPTY, T::UNDESTROYABLE, T::EMPTY},
+         2},
+        {"a line clear over a solid block between solid and thriving ones",
+         "SIZE 3/1\n40 40 70",
+         1,
+         0,
+         {T::SOLIDBLOCK, T::EMPTY, T::THRIVING},
+         1},
+        {"an undestroyable block", "SIZE 2/1\n60 40", 0, 0, {T::UNDESTROYABLE, T::SOLIDBLOCK}, 0},
+    };
+    for (const Case& hit : cases) {
+        SCOPED_TRACE(hit.name);
+        BoardFixture board(hit.level);
+        board.cell(hit.col, hit.row).DestroyBlock();
+        std::vector<SquareTypes> after;
+        for (const Ref<Square>& cell : board.level().squaresArray) after.push_back(cell->type);
+        EXPECT_EQ(after, hit.after);
+        EXPECT_EQ(LevelManager::Score, hit.brokenBlocks * board.level().scoreForSolidBlock);
+    }
 }
 
-TEST(Square, AHitOnASolidBlockBreaksOnlyThatBlock) {
-    BoardFixture board("SIZE 3/1\n40 40 70");
-    board.cell(1, 0).DestroyBlock();
-    EXPECT_EQ(board.cell(1, 0).type, SquareTypes::EMPTY);
-    EXPECT_EQ(board.cell(0, 0).type, SquareTypes::SOLIDBLOCK);
-    EXPECT_EQ(board.cell(2, 0).type, SquareTypes::THRIVING);
+TEST(Square, ABrokenThrivingBlockStopsTheSpreadOfThisMove) {
+    BoardFixture board("SIZE 1/1\n70");
     EXPECT_FALSE(board.level().thrivingBlockDestroyed);
-    board.cell(2, 0).DestroyBlock();
+    board.cell(0, 0).DestroyBlock();
     EXPECT_TRUE(board.level().thrivingBlockDestroyed);
+    EXPECT_EQ(LevelManager::Score, board.level().scoreForThrivingBlock);
 }
 
 TEST(Square, ABrokenSolidBlockFliesOffAboveThePiecesAndGoesAfterASecondAndAHalf) {
