@@ -104,6 +104,9 @@ protected:
 private:
     Routine ChangeTypeCor();
     Routine DestroyCor(bool showScore, bool explEffect);
+    // The rest of a destruction once the destroy animation is over: the cell's hit, the
+    // special effect, the special piece made in its place, the removal.
+    void FinishDestruction();
     Routine IdleAnimCor();
 
     // Looks.
@@ -124,6 +127,8 @@ private:
     float xScale = 1.0f;
     float yScale = 1.0f;
     RoutineHandle typeChange_;
+    // A plain piece being destroyed waits for the end of its destroy animation.
+    bool awaitingDestroySignal_ = false;
     RoutineHandle idleAnim_;
     // The running fall; a piece is sent on its way once, however often it is asked.
     RoutineHandle fall_;

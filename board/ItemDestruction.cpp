@@ -103,10 +103,19 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
     level.CheckCollectedTarget(gameObject());
 
     if (currentType == ItemsTypes::NONE) {
-        const float giveUpAt = world().time().time() + kDestroySignalTimeout;
-        while (!animationFinished && world().time().time() < giveUpAt) co_await WaitForFixedUpdate{};
-        if (!animationFinished) SetAnimationDestroyingFinished();
+        // The signal finishes the destruction on the spot, so that the cascade, which
+        // moves pieces as soon as every destroyed piece is signalled, finds the special
+        // piece made here already in its place.
+        awaitingDestroySignal_ = true;
+        co_await WaitForSeconds{kDestroySignalTimeout};
+        if (awaitingDestroySignal_) SetAnimationDestroyingFinished();
+        co_return;
     }
+    FinishDestruction();
+}
+
+void Item::FinishDestruction() {
+    LevelManager& level = *LevelManager::THIS;
     if (square) square->DestroyBlock();
 
     switch (currentType) {
@@ -185,6 +194,9 @@ void Item::SmoothDestroy() {
 void Item::SetAnimationDestroyingFinished() {
     LevelManager::THIS->itemsHided = true;
     animationFinished = true;
+    if (!awaitingDestroySignal_) return;
+    awaitingDestroySignal_ = false;
+    FinishDestruction();
 }
 
 }  // namespace tessera

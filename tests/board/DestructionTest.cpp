@@ -114,6 +114,26 @@ TEST(Destruction, MarkedPieceIsReplacedByItsSpecialOfTheSameColour) {
     ExpectCleared(board, {{0, 0}, {0, 1}, {1, 2}, {2, 2}});
 }
 
+// A four that fell into place: its special piece is made while the pieces above wait to
+// drop, so none of them lands on the cell the special piece takes.
+TEST(Destruction, SpecialPieceTakesItsCellBeforeTheDrop) {
+    BoardFixture board(OpenBoard(5, 3), "1 2 3 1 2\n2 3 1 2 3\n0 0 0 0 3");
+    LevelManager& level = board.level();
+    level.DragBlocked(true);
+    level.FallingDown();
+    ASSERT_TRUE(board.RunUntil([&] { return !level.DragBlocked(); }, 20.0f));
+    int striped = 0;
+    for (GameObject* object : board.world().FindGameObjectsWithTag("Item")) {
+        const Item* piece = object->GetComponent<Item>();
+        ASSERT_TRUE(piece->square);
+        EXPECT_EQ(piece->square->item.get(), piece) << object->name() << " is not on its cell";
+        if (piece->currentType == ItemsTypes::HORIZONTAL_STRIPPED || piece->currentType == ItemsTypes::VERTICAL_STRIPPED) {
+            ++striped;
+        }
+    }
+    EXPECT_EQ(striped, 1);
+}
+
 // Nine columns, a colour-bomb pair in column 2: columns 2 .. 8 go one by one, and so do
 // columns 1 and 0; the cascade follows the longer sweep, after column 8.
 TEST(Destruction, DoubleSweepClearsAColumnEveryThreeTenthsOfASecond) {
