@@ -32,35 +32,13 @@ std::vector<Word> SplitWords(std::string_view line) {
     return words;
 }
 
-const std::string& At(const std::vector<std::string>& pictures, int index) {
-    static const std::string none;
-    return index >= 0 && static_cast<std::size_t>(index) < pictures.size()
-               ? pictures[static_cast<std::size_t>(index)]
-               : none;
-}
-
-// The picture a piece of this type and colour shows once it has appeared.
-std::string PictureFor(const Item& piece, const BoardDumpToken& token) {
-    const int colour = token.color;
-    switch (token.type) {
-        case ItemsTypes::VERTICAL_STRIPPED:
-        case ItemsTypes::HORIZONTAL_STRIPPED: {
-            if (colour >= static_cast<int>(piece.stripedItems.size())) return {};
-            const StripedItem& striped = piece.stripedItems[static_cast<std::size_t>(colour)];
-            return token.type == ItemsTypes::VERTICAL_STRIPPED ? striped.vertical : striped.horizontal;
-        }
-        case ItemsTypes::PACKAGE:
-            return At(piece.packageItems, colour);
-        case ItemsTypes::MEGABOMB:
-            return At(piece.megaBombItems, 0);
-        case ItemsTypes::INGREDIENT:
-            return At(piece.ingredientItems, colour - Item::kIngredientBase - 1);
-        case ItemsTypes::BOMB:
-            return At(piece.bombItems, colour);
-        case ItemsTypes::NONE:
-            break;
+// Ingredient kind k shows the picture of goal slot k - 1, as a generated one does.
+void ShowIngredient(Item& piece, int kind) {
+    piece.gameObject().SetName("ingredient_" + std::to_string(piece.color()));
+    const std::size_t slot = static_cast<std::size_t>(kind - 1);
+    if (piece.sprRenderer != nullptr && slot < piece.ingredientItems.size()) {
+        piece.sprRenderer->sprite = piece.ingredientItems[slot];
     }
-    return At(piece.items, colour);
 }
 
 }  // namespace
@@ -188,14 +166,9 @@ void BoardDump::Place(Square& cell, const BoardDumpToken& token) {
     piece->currentType = token.type;
     piece->debugType = token.type;
     piece->SetColor(token.color);
+    piece->SetSpriteByType(token.type);
     piece->stack = token.type == ItemsTypes::BOMB ? token.countdown : cell.stack;
-    if (token.type == ItemsTypes::INGREDIENT)
-        piece->gameObject().SetName("ingredient_" + std::to_string(token.color));
-    SpriteRenderer* picture = piece->sprRenderer != nullptr
-                                  ? piece->sprRenderer
-                                  : piece->gameObject().GetComponent<SpriteRenderer>();
-    const std::string look = PictureFor(*piece, token);
-    if (picture != nullptr && !look.empty()) picture->sprite = look;
+    if (token.type == ItemsTypes::INGREDIENT) ShowIngredient(*piece, token.color - Item::kIngredientBase);
 }
 
 }  // namespace tessera

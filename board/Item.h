@@ -80,6 +80,8 @@ public:
     void StartIdleAnim();
     Item* GetLeftItem() const;
     Item* GetTopItem() const;
+    // The picture of a special kind in the piece's own colour; a plain piece keeps its own.
+    void SetSpriteByType(ItemsTypes type);
 
     // Destruction and special effects.
     void DestroyItem(bool showScore = false, const std::string& anim_name = "", bool explEffect = false);
@@ -111,7 +113,6 @@ private:
 
     // Looks.
     int PickColor(int exceptColor) const;
-    void SetSpriteByType(ItemsTypes type);
     bool BecomeIngredient(bool onlyNONEType);
     void ShowPrefabLook();
     // Per-frame housekeeping; the drag and the timed-bomb label are filled in with the
