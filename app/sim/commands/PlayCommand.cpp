@@ -28,7 +28,7 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         }
         return kExitFaults;
     }
-    game.RunUntilStill();
+    WaitUntilStill(game, err);
     if (options->boardFile) {
         if (game.controller().gameStatus() != GameState::Playing) {
             err << "tessera-sim play: the level is " << ToString(game.controller().gameStatus())
@@ -38,9 +38,15 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         if (!LoadBoard(game, *options->boardFile, err)) return kExitFaults;
     }
     if (options->settle) game.Settle();
-    game.RunUntilStill();
+    WaitUntilStill(game, err);
     out << StateJson::Build(game.controller(), game.log()).dump() << '\n';
     return kExitSuccess;
+}
+
+void PlayCommand::WaitUntilStill(HeadlessGame& game, std::ostream& err) {
+    if (game.RunUntilStill()) return;
+    err << "tessera-sim play: the game was not still after " << HeadlessGame::kStillLimitSeconds
+        << " s of game time; going on as it stands (" << ToString(game.controller().gameStatus()) << ")\n";
 }
 
 bool PlayCommand::LoadBoard(HeadlessGame& game, const std::filesystem::path& file, std::ostream& err) {

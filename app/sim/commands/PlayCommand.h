@@ -27,6 +27,8 @@ public:
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 
 private:
+    // Runs the game until it is still; a run that never comes to rest is said on `err`.
+    static void WaitUntilStill(HeadlessGame& game, std::ostream& err);
     // Replaces the board's pieces by the dump in the file; false (and why on `err`) when refused.
     static bool LoadBoard(HeadlessGame& game, const std::filesystem::path& file, std::ostream& err);
 
