@@ -104,6 +104,7 @@ TEST_F(Audio, ACascadeOfOneClipDoesNotPileUpVoices) {
     UseDriver("dummy");
     SdlAudio audio(&log);
     ASSERT_TRUE(audio.available());
+    audio.FinishSynthesis();
     for (int i = 0; i < 10; ++i) audio.PlayOneShot("destroy_1", 1.0f);
     EXPECT_EQ(audio.VoicesPlaying("destroy_1"), 1);
     audio.PlayOneShot("explosion", 1.0f);

@@ -98,6 +98,7 @@ int DesktopApp::Run(World& world) {
             input.Handle(event, letterbox_, windowSize());
         }
         if (QuitAsked(world)) break;
+        audio_.Update();
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "app/desktop/sdl/SoundRecipes.h"
 #include "platform/ILog.h"
@@ -34,11 +36,12 @@ std::vector<std::int16_t> StereoFrames(const std::vector<float>& samples) {
 
 SdlAudio::SdlAudio(ILog* log) : log_(log) {
     open_ = Open();
-    if (open_) Synthesise();
+    if (open_) StartSynthesis();
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    for (auto& pending : synthesis_) pending.wait();
     Mix_HaltChannel(-1);
     clips_.clear();
     Mix_CloseAudio();
@@ -62,23 +65,56 @@ bool SdlAudio::Open() {
     return true;
 }
 
-void SdlAudio::Synthesise() {
-    std::vector<std::string> names = SoundRecipes::ClipNames();
-    for (const std::string& track : SoundRecipes::MusicNames()) names.push_back(track);
-    for (const std::string& name : names) {
-        std::optional<Synth> synth = SoundRecipes::Make(name);
-        if (!synth) continue;
+// Clips in one task, each music loop (most of the work) in its own.
+void SdlAudio::StartSynthesis() {
+    const auto make = [](std::vector<std::string> names) {
+        Synthesised finished;
+        for (const std::string& name : names) {
+            if (std::optional<Synth> synth = SoundRecipes::Make(name)) finished.emplace_back(name, StereoFrames(synth->samples()));
+        }
+        return finished;
+    };
+    synthesis_.push_back(std::async(std::launch::async, make, SoundRecipes::ClipNames()));
+    for (const std::string& track : SoundRecipes::MusicNames()) {
+        synthesis_.push_back(std::async(std::launch::async, make, std::vector<std::string>{track}));
+    }
+}
+
+void SdlAudio::Adopt(Synthesised finished) {
+    for (auto& [name, frames] : finished) {
         Clip& clip = clips_[name];
-        clip.frames = StereoFrames(synth->samples());
+        clip.frames = std::move(frames);
         clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
                                            static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t))));
     }
 }
 
+void SdlAudio::TakeFinished(bool wait) {
+    for (auto& pending : synthesis_) {
+        if (wait || pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Adopt(pending.get());
+    }
+    std::erase_if(synthesis_, [](const auto& pending) { return !pending.valid(); });
+    if (waitingMusic_ && clips_.contains(waitingMusic_->track)) {
+        const MusicRequest request = *std::exchange(waitingMusic_, std::nullopt);
+        PlayMusic(request.track, request.loop, request.volume);
+    }
+}
+
+bool SdlAudio::synthesising() const { return !synthesis_.empty(); }
+
+void SdlAudio::Update() {
+    if (open_ && synthesising()) TakeFinished(false);
+}
+
+void SdlAudio::FinishSynthesis() {
+    if (open_) TakeFinished(true);
+}
+
 SdlAudio::Clip* SdlAudio::Find(std::string_view name) {
+    Update();
     auto found = clips_.find(name);
     if (found == clips_.end() || !found->second.chunk) {
-        WarnOnce(name);
+        if (!synthesising()) WarnOnce(name);
         return nullptr;
     }
     return &found->second;
@@ -119,7 +155,11 @@ void SdlAudio::PlayOneShot(std::string_view clipName, float volume) {
 void SdlAudio::PlayMusic(std::string_view track, bool loop, float volume) {
     if (!open_) return;
     Clip* clip = Find(track);
-    if (clip == nullptr) return;
+    if (clip == nullptr) {
+        if (synthesising()) waitingMusic_ = MusicRequest{std::string(track), loop, volume};
+        return;
+    }
+    waitingMusic_.reset();
     if (channelChunks_[kMusicChannel] == clip->chunk.get() && Mix_Playing(kMusicChannel) != 0) {
         SetMusicVolume(volume);
         return;
@@ -131,6 +171,7 @@ void SdlAudio::PlayMusic(std::string_view track, bool loop, float volume) {
 
 void SdlAudio::StopMusic() {
     if (!open_) return;
+    waitingMusic_.reset();
     Mix_HaltChannel(kMusicChannel);
     channelChunks_[kMusicChannel] = nullptr;
 }

@@ -23,6 +23,27 @@ float Oscillator(Wave wave, double phase) {
     return 0.0f;
 }
 
+// A linear attack, then an exponential decay by a constant factor per sample (the
+// same curve as exp() each sample at a fraction of the cost), and a short release.
+class Envelope {
+public:
+    Envelope(double seconds, float attack, float decay)
+        : seconds_(seconds), attack_(attack), decayPerSample_(std::exp(-static_cast<double>(decay) / Synth::kSampleRate)) {}
+
+    float At(double t) {
+        if (t > attack_) fall_ *= decayPerSample_;
+        const double rise = attack_ > 0.0 ? std::min(1.0, t / attack_) : 1.0;
+        const double release = std::clamp((seconds_ - t) / kRelease, 0.0, 1.0);
+        return static_cast<float>(rise * fall_ * release);
+    }
+
+private:
+    double seconds_;
+    double attack_;
+    double decayPerSample_;
+    double fall_ = 1.0;
+};
+
 std::size_t SampleIndex(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * Synth::kSampleRate); }
 
 }  // namespace
@@ -40,24 +61,21 @@ float& Synth::At(std::size_t index) {
     return samples_[index];
 }
 
-float Synth::Envelope(double t, double seconds, float attack, float decay) {
-    const double rise = attack > 0.0f ? std::min(1.0, t / attack) : 1.0;
-    const double fall = t > attack ? std::exp(-(t - attack) * decay) : 1.0;
-    const double release = std::clamp((seconds - t) / kRelease, 0.0, 1.0);
-    return static_cast<float>(rise * fall * release);
-}
-
+// Glides, like decays, advance by a constant factor per sample.
 void Synth::AddTone(double start, double seconds, const Tone& tone) {
     const std::size_t first = SampleIndex(start);
     const std::size_t count = SampleIndex(seconds);
-    const double glide = std::log(static_cast<double>(tone.endHz) / tone.startHz);
+    const double glidePerSample = std::pow(static_cast<double>(tone.endHz) / tone.startHz, 1.0 / std::max<std::size_t>(count, 1));
+    Envelope envelope(seconds, tone.attack, tone.decay);
+    double hz = tone.startHz;
     double phase = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        double hz = tone.startHz * std::exp(glide * t / seconds);
-        if (tone.vibratoHz > 0.0f) hz *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
-        phase += hz / kSampleRate;
-        At(first + i) += tone.gain * Oscillator(tone.wave, phase) * Envelope(t, seconds, tone.attack, tone.decay);
+        double step = hz;
+        if (tone.vibratoHz > 0.0f) step *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
+        phase += step / kSampleRate;
+        hz *= glidePerSample;
+        At(first + i) += tone.gain * Oscillator(tone.wave, phase) * envelope.At(t);
     }
 }
 
@@ -71,17 +89,20 @@ void Synth::AddBell(double start, double seconds, float hz, float gain) {
 void Synth::AddNoise(double start, double seconds, const Noise& noise) {
     const std::size_t first = SampleIndex(start);
     const std::size_t count = SampleIndex(seconds);
-    const double glide = std::log(static_cast<double>(noise.endCutoffHz) / noise.startCutoffHz);
+    const double glidePerSample =
+        std::pow(static_cast<double>(noise.endCutoffHz) / noise.startCutoffHz, 1.0 / std::max<std::size_t>(count, 1));
+    Envelope envelope(seconds, noise.attack, noise.decay);
+    double cutoff = noise.startCutoffHz;
     float low = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         noiseState_ = noiseState_ * 1664525u + 1013904223u;
         const float white = static_cast<float>(noiseState_ >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
-        const double cutoff = noise.startCutoffHz * std::exp(glide * t / seconds);
+        cutoff *= glidePerSample;
         const auto smoothing = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / kSampleRate));
         low += (white - low) * smoothing;
         const float shaped = noise.highPass ? white - low : low;
-        At(first + i) += noise.gain * shaped * Envelope(t, seconds, noise.attack, noise.decay);
+        At(first + i) += noise.gain * shaped * envelope.At(t);
     }
 }
 

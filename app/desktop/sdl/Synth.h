@@ -50,7 +50,6 @@ public:
 
 private:
     float& At(std::size_t index);
-    static float Envelope(double t, double seconds, float attack, float decay);
 
     std::vector<float> samples_;
     bool looping_ = false;

@@ -1,5 +1,6 @@
 // Times the desktop drawing of a full 9 x 9 board with its interface under SDL's software
-// renderer, the slowest path the game can take, and the start-up until the first frame.
+// renderer, the slowest path the game can take, and the start-up until the first frame:
+// headless, and through DesktopApp's window (under the dummy video driver unless one is set).
 //   tessera-frame-bench [frames] [--size WIDTHxHEIGHT] [--png PATH]
 
 #include <SDL.h>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "app/desktop/sdl/ArtBook.h"
+#include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/FillBar.h"
@@ -98,6 +101,26 @@ void BuildInterface(World& world) {
     }
 }
 
+// Asks the application to quit in its first update, so the loop ends after one frame drawn.
+class QuitAfterFirstFrame : public Behaviour {
+protected:
+    void Update() override { world().services().application->Quit(); }
+};
+
+double WindowStartToFirstFrame() {
+    const Clock::time_point start = Clock::now();
+    DesktopApp app;
+    Services services;
+    services.audio = &app.audio();
+    services.application = &app.application();
+    World world(services);
+    BuildBoard(world);
+    BuildInterface(world);
+    world.CreateGameObject("Quit")->AddComponent<QuitAfterFirstFrame>();
+    if (app.Run(world) != 0) return -1.0;
+    return Milliseconds(Clock::now() - start);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +138,8 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(argv[i]));
         }
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     const Clock::time_point start = Clock::now();
     const ArtBook book;
@@ -146,5 +170,6 @@ int main(int argc, char** argv) {
     std::printf("start to first frame:  %8.2f ms\n", Milliseconds(firstFrame - start));
     std::printf("draw median:           %8.3f ms\n", at(0.5));
     std::printf("draw p99:              %8.3f ms\n", at(0.99));
+    std::printf("window start to first frame (window, audio, art, one frame): %8.2f ms\n", WindowStartToFirstFrame());
     return 0;
 }
