@@ -45,13 +45,13 @@ void LineSearch::Around(int col, int row, FindSeparating separating, int matches
 void LineSearch::TakeLine(int col, int row, bool across, int matches, std::vector<Item*>& line) const {
     const BoardView::Spot& through = view_.at(col, row);
     const BoardView::Run run = across ? through.across : through.down;
+    const bool longEnough = run.length() >= matches;
     for (int i = run.first; i <= run.last; ++i) {
         const BoardView::Spot& member = across ? view_.inside(i, row) : view_.inside(col, i);
         counted_.insert(*member.piece);
         member.counted = true;
-        line.push_back(member.piece);
+        if (longEnough) line.push_back(member.piece);
     }
-    if (run.length() < matches) line.clear();
 }
 
 }  // namespace tessera
