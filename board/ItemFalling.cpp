@@ -64,7 +64,7 @@ bool Item::GetNearEmptySquares() {
     // Moves the piece one row down and one column across when that cell is free.
     const auto slide = [this, &level](int colStep) {
         const Square* cell = square.get();
-        if (!cell || falling || cell->row >= level.maxRows - 1) return false;
+        if (!cell || !cell->CanGoOut() || falling || cell->row >= level.maxRows - 1) return false;
         const int col = cell->col + colStep;
         if (col < 0 || col >= level.maxCols) return false;
         Square* below = level.GetSquare(col, cell->row + 1, true);

@@ -97,7 +97,8 @@ Item* Square::GenItem(bool falling) {
 }
 
 void Square::FallOut() {
-    if (!item) return;
+    // A cage holds its piece: it stays until the cage breaks.
+    if (!item || !CanGoOut()) return;
     Square* target = GetNeighborBottom();
     if (target == nullptr) return;
     if (target->IsNone()) {

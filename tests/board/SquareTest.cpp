@@ -87,6 +87,15 @@ TEST(Square, FallOutWaitsWhenTheCellBelowIsTaken) {
     EXPECT_EQ(board.piece(0, 0), top);
 }
 
+TEST(Square, ACagedPieceNeitherFallsNorSlidesOutOfItsCage) {
+    BoardFixture board("SIZE 2/2\nCOLOR LIMIT 4\n30(2) 10\n10 10", "1 .\n. .");
+    Item* caged = board.piece(0, 0);
+    board.cell(0, 0).FallOut();
+    EXPECT_FALSE(caged->GetNearEmptySquares());
+    EXPECT_EQ(board.piece(0, 0), caged);
+    EXPECT_EQ(caged->square.get(), &board.cell(0, 0));
+}
+
 TEST(Square, AWireCageShowsItsCountUntilTheLastHitAndScoresEveryHit) {
     BoardFixture board("SIZE 1/1\n30(3)");
     Square& cell = board.cell(0, 0);
