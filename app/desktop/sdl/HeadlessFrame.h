@@ -24,7 +24,6 @@ public:
     // Draws the world as it stands; the world's screen size becomes this frame's view.
     void Draw(World& world, const GameObject* pressedButton = nullptr);
 
-    const Letterbox& letterbox() const { return letterbox_; }
     // The pixel at x, y counted from the top left.
     SDL_Color PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;

@@ -33,9 +33,6 @@ public:
     // The pressed button (or nullptr) is drawn pushed in.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton);
 
-    ArtAtlas& atlas() { return atlas_; }
-    TextCache& text() { return text_; }
-
 private:
     void DrawBackdrop(const SDL_Rect& view);
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const Placement& placement,

@@ -90,10 +90,6 @@ template <class A, class B>
 auto Intersect(A a, B b) {
     return [=](Vector2 p) { return std::max(a(p), b(p)); };
 }
-template <class A, class B>
-auto Subtract(A a, B cut) {
-    return [=](Vector2 p) { return std::max(a(p), -cut(p)); };
-}
 template <class A>
 auto Grow(A a, float amount) {
     return [=](Vector2 p) { return a(p) - amount; };
@@ -101,11 +97,6 @@ auto Grow(A a, float amount) {
 template <class A>
 auto Moved(A a, Vector2 offset) {
     return [=](Vector2 p) { return a(p - offset); };
-}
-// Scaled about the design origin.
-template <class A>
-auto Scaled(A a, float factor) {
-    return [=](Vector2 p) { return a(p / factor) * factor; };
 }
 // A ring along the outline of the shape.
 template <class A>

@@ -44,8 +44,6 @@ public:
     // Forgets textures not drawn for a while; call once per frame.
     void EndFrame();
 
-    static int RenderedSizeFor(int pixelSize);
-    std::size_t size() const { return entries_.size(); }
 
 private:
     struct FontDeleter {
@@ -64,6 +62,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    static int RenderedSizeFor(int pixelSize);
     Fonts* FontsFor(int renderedSize);
     SurfacePtr Render(const std::string& text, const TextStyle& style, Fonts& fonts) const;
 
