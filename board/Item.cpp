@@ -40,6 +40,8 @@ void Item::Start() {
     // the housekeeping would keep asking for a change back.
     if (debugType == ItemsTypes::NONE) debugType = currentType;
     GenColor(-1, false);
+    // A timed bomb made by its cell shows as one.
+    if (currentType == ItemsTypes::BOMB) SetSpriteByType(ItemsTypes::BOMB);
     if (nextType != ItemsTypes::NONE) {
         currentType = debugType = nextType;
         nextType = ItemsTypes::NONE;

@@ -73,6 +73,16 @@ TEST(PieceLook, RequestedTimedBombKindIsTakenUp) {
     EXPECT_EQ(fresh->currentType, ItemsTypes::BOMB);
 }
 
+TEST(PieceLook, TimedBombMadeByItsCellLooksLikeOne) {
+    BoardFixture board("SIZE 2/1\nCOLOR LIMIT 4\n18 10", ". .");
+    Item* bomb = board.cell(0, 0).GenItem(false);
+    ASSERT_NE(bomb, nullptr);
+    board.Step();
+    EXPECT_EQ(bomb->currentType, ItemsTypes::BOMB);
+    EXPECT_EQ(bomb->debugType, ItemsTypes::BOMB);
+    EXPECT_EQ(bomb->sprRenderer->sprite, bomb->bombItems[static_cast<std::size_t>(bomb->color())]);
+}
+
 // With one move left every new piece off the bottom row may become an ingredient, but the
 // board holds no more of them than the goal still asks for.
 TEST(PieceLook, NewPiecesBecomeIngredientsUpToTheGoalAndNeverOnTheBottomRow) {
