@@ -217,17 +217,24 @@ TEST_F(Rendering, LabelsShowTheirTextInItsColourAndOutline) {
     EXPECT_GT(outline, 100);
 }
 
-TEST_F(Rendering, UnknownPictureDrawsAPlaceholderAndWarnsOnce) {
+TEST_F(Rendering, UnknownNamesDrawAPlaceholderAndWarnOnceEmptyNamesDrawFlat) {
     world.CreateGameObject("Mystery")->AddComponent<SpriteRenderer>("nobody/painted_this");
+    GameObject* unnamed = world.CreateGameObject("Unnamed");
+    unnamed->transform().localPosition = {1.0f, 1.0f, 0.0f};
+    unnamed->AddComponent<SpriteRenderer>("").color = kGreen;
+    GameObject* canvas = world.CreateGameObject("Canvas");
+    GameObject* dim = world.CreateGameObject("Dim", canvas);
+    dim->transform().SetAnchoredPosition({0.0f, -600.0f});
+    dim->transform().sizeDelta = {1080.0f, 200.0f};
+    dim->AddComponent<SpriteRenderer>("").color = kBlue;
     world.mainCamera()->transform().localPosition = {0.0f, 0.0f, -10.0f};
     const auto frame = Drawn();
     frame->Draw(world);
-    const SDL_Color centre = frame->PixelAt(kWidth / 2, kHeight / 2);
-    EXPECT_GT(centre.r, 200);
+    EXPECT_GT(frame->PixelAt(kWidth / 2, kHeight / 2).r, 200);
+    EXPECT_FALSE(Near(frame->PixelAt(kWidth / 2 + 48, kHeight / 2 - 48), kGreen));
+    EXPECT_PRED2(Near, frame->PixelAt(10, kHeight / 2 + 150), kBlue);
     int warnings = 0;
-    for (const auto& entry : log.Entries()) {
-        warnings += entry.level == LogLevel::Warning && entry.line.find("nobody/painted_this") != std::string::npos;
-    }
+    for (const auto& entry : log.Entries()) warnings += entry.level == LogLevel::Warning ? 1 : 0;
     EXPECT_EQ(warnings, 1);
 }
 

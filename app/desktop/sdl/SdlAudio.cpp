@@ -145,11 +145,15 @@ void SdlAudio::PlayOneShot(std::string_view clipName, float volume) {
     const std::uint32_t now = SDL_GetTicks();
     if (clip->lastStarted != 0 && now - clip->lastStarted < kRepeatMilliseconds) return;
     if (VoicesPlaying(clipName) >= kVoicesPerClip) return;
+    // The more voices already sound, the softer a new one starts, so a crowd of clips
+    // stays about as loud as a few.
+    const int sounding = Mix_Playing(-1) - (Mix_Playing(kMusicChannel) != 0 ? 1 : 0);
+    const float crowd = 1.0f / std::sqrt(1.0f + static_cast<float>(sounding) * 0.5f);
     const int channel = Mix_PlayChannel(-1, clip->chunk.get(), 0);
     if (channel < 0) return;  // every voice is busy: this one is not missed in the din
     clip->lastStarted = std::max<std::uint32_t>(now, 1);
     channelChunks_[static_cast<std::size_t>(channel)] = clip->chunk.get();
-    Mix_Volume(channel, MixerVolume(volume));
+    Mix_Volume(channel, MixerVolume(volume * crowd));
 }
 
 void SdlAudio::PlayMusic(std::string_view track, bool loop, float volume) {

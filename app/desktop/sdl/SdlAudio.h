@@ -22,7 +22,8 @@ class ILog;
 // threads of their own, so the window opens meanwhile: a clip asked for before it is
 // ready stays silent, music asked for then starts as soon as it is ready.
 // A long cascade must not grow loud: each clip sounds at most twice at a time and not
-// again within a few milliseconds, and the mixer has a fixed number of voices. Music is
+// again within a few milliseconds, a voice starts softer the more already sound, and
+// the mixer has a fixed number of voices. Music is
 // a looping chunk on a channel of its own, which loops sample-exactly. Without an audio
 // device the object stays silent and says so once in the log.
 class SdlAudio : public IAudio {

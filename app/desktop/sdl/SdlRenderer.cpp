@@ -19,6 +19,9 @@ namespace {
 constexpr SDL_Color kBarColour{14, 11, 36, 255};
 constexpr const char* kBackdrop = "background/game";
 constexpr const char* kDefaultBarFill = "ui/bar_fill";
+// An interface picture without a name is a plain rectangle in its colour (dimming layers);
+// in the world it shows nothing.
+const std::string kPlainRectangleName = "ui/white";
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedShade = 0.82f;
 
@@ -56,7 +59,8 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
     for (const DrawItem& item : list_.items()) {
         if (item.canvas == nullptr && !mapping.hasCamera()) continue;
         const auto* sprite = item.object->GetComponent<SpriteRenderer>();
-        const Vector2 worldSize = sprite != nullptr ? atlas_.Get(sprite->sprite).worldSize : Vector2::one();
+        if (item.kind == DrawKind::Sprite && sprite != nullptr && sprite->sprite.empty() && item.canvas == nullptr) continue;
+        const Vector2 worldSize = sprite != nullptr && !sprite->sprite.empty() ? atlas_.Get(sprite->sprite).worldSize : Vector2::one();
         const Placement placement = mapping.Place(*item.object, item.canvas, worldSize);
         const auto* bar = item.object->GetComponent<FillBar>();
         const auto* label = item.object->GetComponent<TextLabel>();
@@ -85,7 +89,8 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite,
     const auto* button = item.object->GetComponent<Button>();
     const bool greyed = button != nullptr && !button->interactable;
     const bool pressed = button != nullptr && item.object == pressedButton && !greyed;
-    const AtlasEntry& entry = greyed ? atlas_.Grey(sprite.sprite) : atlas_.Get(sprite.sprite);
+    const std::string& name = sprite.sprite.empty() ? kPlainRectangleName : sprite.sprite;
+    const AtlasEntry& entry = greyed ? atlas_.Grey(name) : atlas_.Get(name);
     Placement shown = placement;
     shown.flipX = shown.flipX != sprite.flipX;
     shown.flipY = shown.flipY != sprite.flipY;
@@ -104,7 +109,8 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite,
 
 void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, Placement placement) {
     const auto* sprite = item.object->GetComponent<SpriteRenderer>();
-    const AtlasEntry& entry = atlas_.Get(sprite != nullptr ? sprite->sprite : kDefaultBarFill);
+    const AtlasEntry& entry =
+        atlas_.Get(sprite != nullptr && !sprite->sprite.empty() ? std::string_view(sprite->sprite) : kDefaultBarFill);
     const float fill = bar.fillAmount();
     if (fill <= 0.0f) return;
     // Shrinks towards the left end, along the bar's own axis.
