@@ -6,7 +6,7 @@
 
 namespace tessera {
 
-void BoardView::Capture(const LevelManager& level, bool measureLines) {
+void BoardView::Capture(const LevelManager& level) {
     cols_ = level.maxCols;
     rows_ = level.maxRows;
     const auto count = static_cast<std::size_t>(cols_ * rows_);
@@ -22,28 +22,6 @@ void BoardView::Capture(const LevelManager& level, bool measureLines) {
         const bool canLineUp = !piece.destroying && spot.type != ItemsTypes::INGREDIENT &&
                                spot.type != ItemsTypes::MEGABOMB && (!level.onlyFalling || piece.justCreatedItem);
         if (canLineUp) spot.lineColor = spot.color;
-    }
-    if (!measureLines) return;
-    MeasureRuns(true);
-    MeasureRuns(false);
-}
-
-void BoardView::MeasureRuns(bool across) {
-    const int lines = across ? rows_ : cols_;
-    const int length = across ? cols_ : rows_;
-    const int step = across ? 1 : cols_;
-    Run Spot::*const field = across ? &Spot::across : &Spot::down;
-    for (int line = 0; line < lines; ++line) {
-        Spot* const start = spots_.data() + (across ? line * cols_ : line);
-        int first = 0;
-        while (first < length) {
-            const int color = start[first * step].lineColor;
-            int last = first;
-            while (color != kNoLine && last + 1 < length && start[(last + 1) * step].lineColor == color) ++last;
-            const Run run = color == kNoLine ? Run{} : Run{first, last};
-            for (int i = first; i <= last; ++i) start[i * step].*field = run;
-            first = last + 1;
-        }
     }
 }
 

@@ -38,15 +38,11 @@ public:
         // part of a line (not being destroyed, no colour bomb or ingredient, and a refill
         // piece in refill-only mode), otherwise kNoLine.
         int lineColor = kNoLine;
-        // Columns of the horizontal and rows of the vertical line through the cell.
-        Run across;
-        Run down;
         // A line search of the current board scan has counted the piece.
         mutable bool counted = false;
     };
 
-    // With `measureLines` the stretches of possible lines are measured as well.
-    void Capture(const LevelManager& level, bool measureLines);
+    void Capture(const LevelManager& level);
 
     // The spot at (col, row); outside the board a spot without cell or piece.
     const Spot& at(int col, int row) const {
@@ -55,6 +51,10 @@ public:
     }
     // The same for a place known to be on the board.
     const Spot& inside(int col, int row) const { return spots_[static_cast<std::size_t>(row * cols_ + col)]; }
+    // The columns of the horizontal, and the rows of the vertical, stretch of equal line
+    // colours through a place on the board.
+    Run Across(int col, int row) const { return Stretch(&inside(0, row), 1, cols_, col); }
+    Run Down(int col, int row) const { return Stretch(&inside(col, 0), cols_, rows_, row); }
     int cols() const { return cols_; }
     int rows() const { return rows_; }
 
@@ -62,8 +62,16 @@ public:
     static BoardView& Scratch();
 
 private:
-    // Marks every stretch of equal line colours along rows (across) or columns (down).
-    void MeasureRuns(bool across);
+    // The stretch through index `at` of `length` spots lying `stride` apart from `start`.
+    static Run Stretch(const Spot* start, int stride, int length, int at) {
+        const int color = start[at * stride].lineColor;
+        if (color == kNoLine) return {};
+        int first = at;
+        int last = at;
+        while (first > 0 && start[(first - 1) * stride].lineColor == color) --first;
+        while (last + 1 < length && start[(last + 1) * stride].lineColor == color) ++last;
+        return {first, last};
+    }
 
     int cols_ = 0;
     int rows_ = 0;

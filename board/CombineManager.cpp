@@ -29,7 +29,7 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
     poolUsed_ = 0;
 
     BoardView& view = BoardView::Scratch();
-    view.Capture(level, false);
+    view.Capture(level);
     Scan(view, false);
     Scan(view, true);
     MergeCrossingCombines();

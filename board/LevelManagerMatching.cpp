@@ -16,7 +16,7 @@ std::vector<LevelManager::PieceList> LevelManager::GetMatches(FindSeparating sep
     newCombines.clear();
     countedSquares.clear();
     BoardView& view = BoardView::Scratch();
-    view.Capture(*this, true);
+    view.Capture(*this);
     const LineSearch search(view, countedSquares);
     for (int col = 0; col < maxCols; ++col) {
         for (int row = 0; row < maxRows; ++row) {

@@ -33,25 +33,28 @@ bool LineSearch::Take(int col, int row, int color, std::vector<Item*>& found) co
 }
 
 // The step from an empty start finds exactly the stretch of equal line colours through
-// the cell, which the captured board has measured already.
+// the cell.
 void LineSearch::Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& line) const {
     line.clear();
     if (!view_.at(col, row).piece) return;
-    if (separating != FindSeparating::HORIZONTAL) TakeLine(col, row, false, matches, line);
     // A vertical line kept holds this cell's piece, where the horizontal step stops at once.
-    if (separating != FindSeparating::VERTICAL && line.empty()) TakeLine(col, row, true, matches, line);
+    if (separating != FindSeparating::HORIZONTAL &&
+        Collect(&view_.inside(col, 0), view_.cols(), view_.Down(col, row), matches, line)) {
+        return;
+    }
+    if (separating != FindSeparating::VERTICAL) Collect(&view_.inside(0, row), 1, view_.Across(col, row), matches, line);
 }
 
-void LineSearch::TakeLine(int col, int row, bool across, int matches, std::vector<Item*>& line) const {
-    const BoardView::Spot& through = view_.at(col, row);
-    const BoardView::Run run = across ? through.across : through.down;
+bool LineSearch::Collect(const BoardView::Spot* start, int stride, BoardView::Run run, int matches,
+                         std::vector<Item*>& line) const {
     const bool longEnough = run.length() >= matches;
     for (int i = run.first; i <= run.last; ++i) {
-        const BoardView::Spot& member = across ? view_.inside(i, row) : view_.inside(col, i);
+        const BoardView::Spot& member = start[i * stride];
         counted_.insert(*member.piece);
         member.counted = true;
         if (longEnough) line.push_back(member.piece);
     }
+    return longEnough;
 }
 
 }  // namespace tessera

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "board/BoardView.h"
 #include "model/FindSeparating.h"
 
 namespace tessera {
 
-class BoardView;
 class CountedPieces;
 class Item;
 
@@ -27,8 +27,10 @@ public:
 private:
     // Adds the piece at (col, row) when it continues the line; false where the line ends.
     bool Take(int col, int row, int color, std::vector<Item*>& found) const;
-    // The pieces of the line through (col, row) along the axis, counted, kept when long enough.
-    void TakeLine(int col, int row, bool across, int matches, std::vector<Item*>& line) const;
+    // Counts the pieces of a stretch of spots `stride` apart from `start`; keeps them in
+    // `line` and answers true when the stretch is long enough.
+    bool Collect(const BoardView::Spot* start, int stride, BoardView::Run run, int matches,
+                 std::vector<Item*>& line) const;
 
     const BoardView& view_;
     CountedPieces& counted_;

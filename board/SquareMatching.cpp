@@ -9,16 +9,16 @@
 namespace tessera {
 
 namespace {
-LineSearch SearchOnCapturedBoard(bool measureLines) {
+LineSearch SearchOnCapturedBoard() {
     LevelManager& level = *LevelManager::THIS;
     BoardView& view = BoardView::Scratch();
-    view.Capture(level, measureLines);
+    view.Capture(level);
     return LineSearch(view, level.countedSquares);
 }
 }  // namespace
 
 void Square::FindMoreMatches(int spr_COLOR, std::vector<Item*>& countedSquares, FindSeparating separating) {
-    SearchOnCapturedBoard(false).Step(col, row, spr_COLOR, countedSquares, separating);
+    SearchOnCapturedBoard().Step(col, row, spr_COLOR, countedSquares, separating);
 }
 
 std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
@@ -28,7 +28,7 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
 }
 
 void Square::FindMatchesAround(FindSeparating separating, int matches, std::vector<Item*>& line) {
-    SearchOnCapturedBoard(true).Around(col, row, separating, matches, line);
+    SearchOnCapturedBoard().Around(col, row, separating, matches, line);
 }
 
 }  // namespace tessera
