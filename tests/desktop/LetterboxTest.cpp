@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/desktop/sdl/Letterbox.h"
+#include "tests/desktop/CaseName.h"
 
 namespace tessera::test {
 namespace {
@@ -14,6 +17,8 @@ struct PointerCase {
     Vector2 screen;
     bool onView;
 };
+
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.what; }
 
 class PointerMapping : public ::testing::TestWithParam<PointerCase> {};
 
@@ -35,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"wide window: bars left and right", 1000, 960, {1000, 960}, {230 + 270, 480}, {270, 480}, true},
         PointerCase{"wide window: on the left bar", 1000, 960, {1000, 960}, {100, 480}, {-130, 480}, false},
         PointerCase{"tall window: bars above and below", 540, 1160, {540, 1160}, {270, 100 + 960}, {270, 0}, true},
-        PointerCase{"tall window: on the top bar", 540, 1160, {540, 1160}, {270, 50}, {270, 1010}, false}));
+        PointerCase{"tall window: on the top bar", 540, 1160, {540, 1160}, {270, 50}, {270, 1010}, false}),
+    CaseName());
 
 TEST(Letterbox, KeepsTheReferenceAspectAndCentresTheView) {
     const Letterbox wide(1920, 1080);

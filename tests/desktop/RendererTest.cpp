@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/desktop/sdl/HeadlessFrame.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/SharedArt.h"
+#include "tests/desktop/CaseName.h"
 
 namespace tessera::test {
 namespace {
@@ -111,6 +113,8 @@ struct CoverCase {
     bool firstOnTop;
 };
 
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.what; }
+
 class Covering : public Rendering, public ::testing::WithParamInterface<CoverCase> {};
 
 TEST_P(Covering, DrawOrderDecidesWhichPictureShows) {
@@ -132,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"order beats depth", "Default", 1, 5.0f, "Default", 0, -5.0f, true},
                       CoverCase{"nearer depth", "Default", 0, -1.0f, "Default", 0, 0.0f, true},
                       CoverCase{"farther depth loses to creation", "Default", 0, 1.0f, "Default", 0, 0.0f, false},
-                      CoverCase{"layer beats order", "UI", 0, 0.0f, "Default", 9, 0.0f, true}));
+                      CoverCase{"layer beats order", "UI", 0, 0.0f, "Default", 9, 0.0f, true}),
+    CaseName());
 
 TEST_F(Rendering, InterfaceIsLetterboxedAndDrawnOverTheWorld) {
     Square(kRed, {2.0f, 1.0f, 0.0f}).sortingOrder = 50;
