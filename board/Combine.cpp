@@ -6,24 +6,23 @@
 namespace tessera {
 
 namespace {
-// (col, row) of the piece's cell.
-Vector2 PlaceOf(const Item& item) {
+Combine::Place PlaceOf(const Item& item) {
     const Square* cell = item.square.get();
-    return cell ? Vector2{static_cast<float>(cell->col), static_cast<float>(cell->row)} : Vector2{-1.0f, -1.0f};
+    return cell ? Combine::Place{cell->col, cell->row} : Combine::Place{};
 }
 }  // namespace
 
 void Combine::AddingItem(Item* item) { Add(item, PlaceOf(*item)); }
 
-void Combine::Add(Item* item, Vector2 place) {
+void Combine::Add(Item* item, Place place) {
     addingItem = item;
     if (ExtendsRow(place)) {
         // A row run that jumped to another row starts counting again.
-        if (latestItemPositionH.y != place.y && latestItemPositionH.y > -1.0f) hCount = 0;
+        if (latestItemPositionH.row != place.row && latestItemPositionH.row > -1) hCount = 0;
         ++hCount;
         latestItemPositionH = place;
     } else if (ExtendsColumn(place)) {
-        if (latestItemPositionV.x != place.x && latestItemPositionV.x > -1.0f) vCount = 0;
+        if (latestItemPositionV.col != place.col && latestItemPositionV.col > -1) vCount = 0;
         ++vCount;
         latestItemPositionV = place;
     }
@@ -45,8 +44,8 @@ void Combine::Reset() {
     nextType = ItemsTypes::NONE;
     addingItem = nullptr;
     previousPlace_ = {};
-    latestItemPositionH = {-1.0f, -1.0f};
-    latestItemPositionV = {-1.0f, -1.0f};
+    latestItemPositionH = {};
+    latestItemPositionV = {};
 }
 
 }  // namespace tessera

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/ItemsTypes.h"
-#include "platform/engine/Vector2.h"
 
 namespace tessera {
 
@@ -13,6 +12,12 @@ class Item;
 // of its horizontal and vertical extent, and the special piece it earns.
 class Combine {
 public:
+    // A cell's (col, row); (-1, -1) for none.
+    struct Place {
+        int col = -1;
+        int row = -1;
+    };
+
     std::vector<Item*> items;
     int vCount = 0;
     int hCount = 0;
@@ -21,8 +26,8 @@ public:
     Item* AddingItem() const { return addingItem; }
     // Adds the piece, counting it along the row or the column it extends.
     void AddingItem(Item* item);
-    // The same for a piece whose (col, row) the caller already knows.
-    void Add(Item* item, Vector2 place);
+    // The same for a piece whose place the caller already knows.
+    void Add(Item* item, Place place);
     // The group is empty, or its last member lies in a column left of the piece.
     bool CompareColumns(const Item& item) const;
     // The group is empty, or its last member lies in a row above the piece.
@@ -34,13 +39,14 @@ public:
     void Reset();
 
 private:
-    bool ExtendsRow(Vector2 place) const { return items.empty() || previousPlace_.x < place.x; }
-    bool ExtendsColumn(Vector2 place) const { return items.empty() || previousPlace_.y < place.y; }
+    bool ExtendsRow(Place place) const { return items.empty() || previousPlace_.col < place.col; }
+    bool ExtendsColumn(Place place) const { return items.empty() || previousPlace_.row < place.row; }
 
     Item* addingItem = nullptr;
-    Vector2 previousPlace_;
-    Vector2 latestItemPositionH{-1.0f, -1.0f};
-    Vector2 latestItemPositionV{-1.0f, -1.0f};
+    Place previousPlace_;
+    // The last piece counted horizontally, and vertically.
+    Place latestItemPositionH;
+    Place latestItemPositionV;
 };
 
 }  // namespace tessera

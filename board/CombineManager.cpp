@@ -47,37 +47,29 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
 // neighbours are those of the cell it was found on, which is its own cell.
 void CombineManager::Scan(const BoardView& view, bool columnPass) {
     vChecking = columnPass;
-    const int outer = columnPass ? maxCols : maxRows;
-    const int inner = columnPass ? maxRows : maxCols;
-    for (int i = 0; i < outer; ++i) {
-        for (int j = 0; j < inner; ++j) {
-            const int col = columnPass ? i : j;
-            const int row = columnPass ? j : i;
-            const BoardView::Spot& spot = view.at(col, row);
-            if (!spot.piece) continue;
-            const BoardView::Spot& neighbour = columnPass ? view.at(col, row - 1) : view.at(col - 1, row);
-            AddToCombine(FindCombine(spot, neighbour), *spot.piece,
-                         {static_cast<float>(col), static_cast<float>(row)});
+    const int lines = columnPass ? maxCols : maxRows;
+    const int length = columnPass ? maxRows : maxCols;
+    for (int line = 0; line < lines; ++line) {
+        const BoardView::Spot* previous = nullptr;
+        for (int i = 0; i < length; ++i) {
+            const Combine::Place place = columnPass ? Combine::Place{line, i} : Combine::Place{i, line};
+            const BoardView::Spot& spot = view.inside(place.col, place.row);
+            if (spot.piece) {
+                // The piece joins the group of the piece before it when the two link up.
+                Combine* group = previous && Links(*previous, spot) ? GroupOf(*previous->piece) : nullptr;
+                if (!group) group = &NewCombine();
+                group->Add(spot.piece, place);
+                MapTo(*spot.piece, *group);
+                if (LongEnough(*group) && !Contains(tempCombines, group)) tempCombines.push_back(group);
+            }
+            previous = &spot;
         }
     }
-}
-
-Combine& CombineManager::FindCombine(const BoardView::Spot& spot, const BoardView::Spot& neighbour) {
-    if (Links(neighbour, spot)) {
-        if (Combine* group = GroupOf(*neighbour.piece)) return *group;
-    }
-    return NewCombine();
 }
 
 bool CombineManager::Links(const BoardView::Spot& neighbour, const BoardView::Spot& spot) {
     return neighbour.piece && neighbour.color == spot.color && neighbour.type != ItemsTypes::MEGABOMB &&
            neighbour.type != ItemsTypes::INGREDIENT;
-}
-
-void CombineManager::AddToCombine(Combine& group, Item& piece, Vector2 place) {
-    group.Add(&piece, place);
-    MapTo(piece, group);
-    if (LongEnough(group) && !Contains(tempCombines, &group)) tempCombines.push_back(&group);
 }
 
 Combine* CombineManager::GroupOf(const Item& piece) const {

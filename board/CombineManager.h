@@ -22,8 +22,6 @@ public:
 
 private:
     void Scan(const BoardView& view, bool columnPass);
-    Combine& FindCombine(const BoardView::Spot& spot, const BoardView::Spot& neighbour);
-    void AddToCombine(Combine& group, Item& piece, Vector2 place);
     Combine* GroupOf(const Item& piece) const;
     void MapTo(Item& piece, Combine& group) const;
     Combine& NewCombine();
