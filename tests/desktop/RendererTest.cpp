@@ -102,6 +102,14 @@ TEST_F(Rendering, SpritesAppearWhereTheCameraPutsThem) {
     EXPECT_FALSE(Near(Seen(frame, {3.0f, 2.6f}), kRed));
 }
 
+TEST_F(Rendering, ACanvasTaggedAsWorldCanvasHoldsWorldObjects) {
+    GameObject* scores = world.CreateGameObject("CanvasScore");
+    scores->SetTag("WorldCanvas");
+    Square(kGreen, {4.0f, 4.0f, 0.0f}, scores);
+    const auto drawn = Drawn();
+    EXPECT_PRED2(Near, Seen(*drawn, {4.0f, 4.0f}), kGreen);
+}
+
 struct CoverCase {
     const char* what;
     std::string firstLayer;

@@ -12,6 +12,7 @@
 namespace tessera {
 
 bool SceneDrawList::IsCanvas(const GameObject& object) {
+    if (object.CompareTag(kWorldCanvasTag)) return false;
     return object.name().starts_with("Canvas") || object.CompareTag("Canvas");
 }
 

@@ -22,8 +22,9 @@ struct DrawItem {
 
 // What one frame draws, back to front. The world comes first: by sorting layer, sorting
 // order, depth (farther first) and then scene order, which follows creation. The interface
-// follows: every object under a canvas (a root or object named "Canvas..." or tagged
-// "Canvas"), by sorting layer and order, then scene order, so children cover parents.
+// follows: every object under a canvas (an object named "Canvas..." or tagged "Canvas",
+// unless tagged "WorldCanvas": such a canvas holds world objects, like floating scores),
+// by sorting layer and order, then scene order, so children cover parents.
 // Labels and bars without a picture of their own sort with their nearest pictured
 // ancestor, just above it.
 class SceneDrawList {
@@ -31,6 +32,7 @@ public:
     void Collect(const World& world);
     const std::vector<DrawItem>& items() const { return items_; }
 
+    static constexpr const char* kWorldCanvasTag = "WorldCanvas";
     static bool IsCanvas(const GameObject& object);
 
 private:
