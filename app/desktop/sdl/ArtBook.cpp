@@ -46,7 +46,7 @@ SurfacePtr ArtBook::PaintPlaceholder() {
     Raster raster(64, 64, 100.0f);
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            const Rgba tone = (row + col) % 2 == 0 ? Rgba::Hex(0xFF00FF) : Rgba::Hex(0x200020);
+            const Color tone = (row + col) % 2 == 0 ? art::Hex(0xFF00FF) : art::Hex(0x200020);
             const Vector2 centre{-37.5f + 25.0f * static_cast<float>(col), -37.5f + 25.0f * static_cast<float>(row)};
             raster.Fill(RoundedBox(centre, {12.5f, 12.5f}, 0.0f), tone);
         }

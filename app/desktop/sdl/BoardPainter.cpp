@@ -24,17 +24,17 @@ constexpr float kEdgeCentre = 42.5f;
 constexpr float kHoleEdgeCentre = 39.5f;
 constexpr Vector2 kEdgeWorldSize{0.6f, 1.2f};
 constexpr Vector2 kCornerWorldSize{1.45f, 1.45f};
-constexpr Rgba kRimLight = Rgba::Hex(0xB4A8FF);
-constexpr Rgba kRimDark = Rgba::Hex(0x6E60D0);
+constexpr Color kRimLight = art::Hex(0xB4A8FF);
+constexpr Color kRimDark = art::Hex(0x6E60D0);
 
 Raster CellRaster() { return Raster(kCellPixels, kCellPixels, 100.0f); }
 auto CellBox(float inset = 0.0f) { return RoundedBox({0.0f, 0.0f}, {49.0f - inset, 49.0f - inset}, 9.0f - inset * 0.5f); }
 
-Raster Cell(Rgba tone) {
+Raster Cell(Color tone) {
     Raster raster = CellRaster();
     raster.Fill(CellBox(), tone);
-    raster.Fill(Intersect(CellBox(), RoundedBox({0.0f, -44.0f}, {50.0f, 6.0f}, 0.0f)), kWhite.WithAlpha(0.05f), 1.0f);
-    raster.Fill(Outline(CellBox(0.5f), 0.6f), kWhite.WithAlpha(0.06f));
+    raster.Fill(Intersect(CellBox(), RoundedBox({0.0f, -44.0f}, {50.0f, 6.0f}, 0.0f)), art::WithAlpha(kWhite, 0.05f), 1.0f);
+    raster.Fill(Outline(CellBox(0.5f), 0.6f), art::WithAlpha(kWhite, 0.06f));
     return raster;
 }
 
@@ -42,14 +42,14 @@ Raster Cell(Rgba tone) {
 Raster Glass(bool cracked) {
     Raster raster = CellRaster();
     const float frost = cracked ? 0.62f : 0.42f;
-    raster.Fill(CellBox(2.0f), art::Vertical(Rgba::Hex(0xE8F4FF, frost), Rgba::Hex(0xA8C8F0, frost), -48.0f, 48.0f));
-    raster.Fill(Outline(CellBox(4.0f), 2.0f), kWhite.WithAlpha(0.55f), 0.8f);
+    raster.Fill(CellBox(2.0f), art::Vertical(art::Hex(0xE8F4FF, frost), art::Hex(0xA8C8F0, frost), -48.0f, 48.0f));
+    raster.Fill(Outline(CellBox(4.0f), 2.0f), art::WithAlpha(kWhite, 0.55f), 0.8f);
     for (const float offset : {-18.0f, 4.0f}) {
         raster.Fill(Intersect(CellBox(6.0f), Capsule({offset - 20.0f, 30.0f}, {offset + 22.0f, -32.0f}, 4.0f)),
-                    kWhite.WithAlpha(0.28f), 2.0f);
+                    art::WithAlpha(kWhite, 0.28f), 2.0f);
     }
     if (cracked) {
-        const Rgba crack = Rgba::Hex(0x2A3A70, 0.7f);
+        const Color crack = art::Hex(0x2A3A70, 0.7f);
         const Vector2 hub{6.0f, -4.0f};
         for (const Vector2 end : {Vector2{-40.0f, -30.0f}, Vector2{40.0f, -38.0f}, Vector2{-30.0f, 40.0f},
                                   Vector2{44.0f, 24.0f}, Vector2{-6.0f, 44.0f}}) {
@@ -71,20 +71,20 @@ Raster Cage(bool reinforced) {
         bars = Union(bars, Intersect(CellBox(5.0f), Union(rising, falling)));
     }
     raster.Fill(Moved(bars, {1.0f, 2.5f}), art::kShadow, 1.5f);
-    raster.Fill(bars, art::Vertical(Rgba::Hex(0xF4F6FA), Rgba::Hex(0x8890A0), -48.0f, 48.0f));
-    raster.Fill(Grow(frame, -2.0f), reinforced ? art::kGold : kWhite.WithAlpha(0.5f));
+    raster.Fill(bars, art::Vertical(art::Hex(0xF4F6FA), art::Hex(0x8890A0), -48.0f, 48.0f));
+    raster.Fill(Grow(frame, -2.0f), reinforced ? art::kGold : art::WithAlpha(kWhite, 0.5f));
     return raster;
 }
 
 Raster Stone() {
     Raster raster = CellRaster();
     art::DropShadow(raster, CellBox(3.0f));
-    raster.Fill(CellBox(3.0f), art::Vertical(Rgba::Hex(0xA8A2B0), Rgba::Hex(0x6C6674), -46.0f, 46.0f));
-    raster.Fill(CellBox(9.0f), art::Vertical(Rgba::Hex(0x9C96A6), Rgba::Hex(0x847E8E), -40.0f, 40.0f));
+    raster.Fill(CellBox(3.0f), art::Vertical(art::Hex(0xA8A2B0), art::Hex(0x6C6674), -46.0f, 46.0f));
+    raster.Fill(CellBox(9.0f), art::Vertical(art::Hex(0x9C96A6), art::Hex(0x847E8E), -40.0f, 40.0f));
     for (const Vector2 spot : {Vector2{-18.0f, -14.0f}, Vector2{16.0f, 10.0f}, Vector2{-8.0f, 22.0f}, Vector2{22.0f, -22.0f}}) {
-        raster.Fill(Ellipse(spot, {9.0f, 6.0f}), Rgba::Hex(0x6A6472, 0.5f), 2.0f);
+        raster.Fill(Ellipse(spot, {9.0f, 6.0f}), art::Hex(0x6A6472, 0.5f), 2.0f);
     }
-    raster.Fill(Capsule({-30.0f, -4.0f}, {-4.0f, 6.0f}, 0.9f), Rgba::Hex(0x4A4452, 0.6f));
+    raster.Fill(Capsule({-30.0f, -4.0f}, {-4.0f, 6.0f}, 0.9f), art::Hex(0x4A4452, 0.6f));
     art::Highlight(raster, CellBox(9.0f), {-12.0f, -30.0f}, {30.0f, 10.0f}, 0.3f);
     return raster;
 }
@@ -92,32 +92,32 @@ Raster Stone() {
 Raster Steel() {
     Raster raster = CellRaster();
     art::DropShadow(raster, CellBox(2.0f));
-    raster.Fill(CellBox(2.0f), art::Vertical(Rgba::Hex(0x5A6270), Rgba::Hex(0x22262E), -48.0f, 48.0f));
-    raster.Fill(CellBox(8.0f), art::Vertical(Rgba::Hex(0x454C58), Rgba::Hex(0x2E333C), -40.0f, 40.0f));
+    raster.Fill(CellBox(2.0f), art::Vertical(art::Hex(0x5A6270), art::Hex(0x22262E), -48.0f, 48.0f));
+    raster.Fill(CellBox(8.0f), art::Vertical(art::Hex(0x454C58), art::Hex(0x2E333C), -40.0f, 40.0f));
     for (const float x : {-32.0f, 32.0f}) {
         for (const float y : {-32.0f, 32.0f}) {
-            art::GlossyTile(raster, Circle({x, y}, 5.5f), Rgba::Hex(0xA0A8B4), 1.5f);
+            art::GlossyTile(raster, Circle({x, y}, 5.5f), art::Hex(0xA0A8B4), 1.5f);
         }
     }
-    raster.Fill(Intersect(CellBox(8.0f), Capsule({-40.0f, 10.0f}, {10.0f, -40.0f}, 5.0f)), kWhite.WithAlpha(0.08f), 3.0f);
+    raster.Fill(Intersect(CellBox(8.0f), Capsule({-40.0f, 10.0f}, {10.0f, -40.0f}, 5.0f)), art::WithAlpha(kWhite, 0.08f), 3.0f);
     return raster;
 }
 
 Raster Bramble() {
     Raster raster = CellRaster();
-    const Rgba vine = Rgba::Hex(0x2F7A2A);
+    const Color vine = art::Hex(0x2F7A2A);
     const Vector2 path[] = {{-44.0f, 30.0f}, {-20.0f, 6.0f}, {4.0f, 24.0f}, {26.0f, -4.0f}, {44.0f, -30.0f}};
     const Vector2 second[] = {{-40.0f, -34.0f}, {-14.0f, -20.0f}, {10.0f, -36.0f}, {30.0f, 20.0f}, {40.0f, 42.0f}};
     for (const auto* curve : {path, second}) {
         for (int i = 0; i + 1 < 5; ++i) {
             const auto stem = Capsule(curve[i], curve[i + 1], 4.5f);
             raster.Fill(Moved(stem, {1.0f, 2.5f}), art::kShadow, 2.0f);
-            raster.Fill(stem, art::Vertical(Rgba::Hex(0x58B84A), vine, -40.0f, 40.0f));
+            raster.Fill(stem, art::Vertical(art::Hex(0x58B84A), vine, -40.0f, 40.0f));
             const Vector2 mid = (curve[i] + curve[i + 1]) * 0.5f;
             raster.Fill(Polygon({mid + Vector2{-3.0f, 0.0f}, mid + Vector2{3.0f, 0.0f}, mid + Vector2{0.0f, -10.0f}}),
-                        Rgba::Hex(0xD8E8A0));
+                        art::Hex(0xD8E8A0));
             const Vector2 leaf = curve[i + 1] + Vector2{6.0f, 6.0f};
-            raster.Fill(Ellipse(leaf, {8.0f, 5.0f}), art::Vertical(Rgba::Hex(0x8EE070), Rgba::Hex(0x3E9A34), leaf.y - 5.0f, leaf.y + 5.0f));
+            raster.Fill(Ellipse(leaf, {8.0f, 5.0f}), art::Vertical(art::Hex(0x8EE070), art::Hex(0x3E9A34), leaf.y - 5.0f, leaf.y + 5.0f));
         }
     }
     return raster;
@@ -176,8 +176,8 @@ Raster Backdrop() {
 }  // namespace
 
 void PaintBoard(ArtBook& book) {
-    book.Add("cell/0", Cell(Rgba::Hex(0x3B3384, 0.85f)), kCellWorldSize);
-    book.Add("cell/1", Cell(Rgba::Hex(0x463D96, 0.85f)), kCellWorldSize);
+    book.Add("cell/0", Cell(art::Hex(0x3B3384, 0.85f)), kCellWorldSize);
+    book.Add("cell/1", Cell(art::Hex(0x463D96, 0.85f)), kCellWorldSize);
     book.Add("block/single", Glass(false), kCellWorldSize);
     book.Add("block/double", Glass(true), kCellWorldSize);
     book.Add("block/wire", Cage(false), kCellWorldSize);

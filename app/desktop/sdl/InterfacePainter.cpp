@@ -20,16 +20,16 @@ Raster Panel() {
     const auto body = RoundedBox({0.0f, 0.0f}, {46.0f, 46.0f}, 22.0f);
     art::DropShadow(raster, body, 2.0f, 2.5f);
     raster.Fill(body, art::kPanelEdge);
-    raster.Fill(Grow(body, -5.0f), art::Vertical(Rgba::Hex(0xFFFDF6), art::kPanel, -40.0f, 0.0f));
+    raster.Fill(Grow(body, -5.0f), art::Vertical(art::Hex(0xFFFDF6), art::kPanel, -40.0f, 0.0f));
     return raster;
 }
 
-Raster Button(Rgba top, Rgba bottom) {
+Raster Button(Color top, Color bottom) {
     Raster raster = Square(96);
     const auto body = RoundedBox({0.0f, -2.0f}, {46.0f, 42.0f}, 24.0f);
-    raster.Fill(Moved(body, {0.0f, 5.0f}), bottom.Shade(-0.40f));
+    raster.Fill(Moved(body, {0.0f, 5.0f}), art::Shade(bottom, -0.40f));
     raster.Fill(body, art::Vertical(top, bottom, -40.0f, 40.0f));
-    raster.Fill(Intersect(Grow(body, -5.0f), RoundedBox({0.0f, -26.0f}, {50.0f, 14.0f}, 0.0f)), kWhite.WithAlpha(0.30f), 2.0f);
+    raster.Fill(Intersect(Grow(body, -5.0f), RoundedBox({0.0f, -26.0f}, {50.0f, 14.0f}, 0.0f)), art::WithAlpha(kWhite, 0.30f), 2.0f);
     return raster;
 }
 
@@ -41,8 +41,8 @@ Raster Star(bool earned) {
         art::GlossyTile(raster, StarShape(), art::kGold);
         art::Highlight(raster, StarShape(), {-6.0f, -12.0f}, {20.0f, 12.0f}, 0.6f);
     } else {
-        raster.Fill(StarShape(), Rgba::Hex(0x2A2250, 0.75f));
-        raster.Fill(Outline(Grow(StarShape(), -2.0f), 1.5f), kWhite.WithAlpha(0.25f));
+        raster.Fill(StarShape(), art::Hex(0x2A2250, 0.75f));
+        raster.Fill(Outline(Grow(StarShape(), -2.0f), 1.5f), art::WithAlpha(kWhite, 0.25f));
     }
     return raster;
 }
@@ -51,15 +51,15 @@ Raster Gem() {
     Raster raster = Square(96);
     const auto gem = Polygon({{-26.0f, -30.0f}, {26.0f, -30.0f}, {42.0f, -10.0f}, {0.0f, 40.0f}, {-42.0f, -10.0f}});
     art::GlossyTile(raster, gem, art::kGem);
-    const Rgba facet = kWhite.WithAlpha(0.25f);
+    const Color facet = art::WithAlpha(kWhite, 0.25f);
     raster.Fill(Intersect(gem, Polygon({{-26.0f, -30.0f}, {26.0f, -30.0f}, {14.0f, -10.0f}, {-14.0f, -10.0f}})), facet);
-    raster.Fill(Intersect(gem, Polygon({{-14.0f, -10.0f}, {14.0f, -10.0f}, {0.0f, 40.0f}})), kWhite.WithAlpha(0.12f));
+    raster.Fill(Intersect(gem, Polygon({{-14.0f, -10.0f}, {14.0f, -10.0f}, {0.0f, 40.0f}})), art::WithAlpha(kWhite, 0.12f));
     return raster;
 }
 
 Raster Heart() {
     Raster raster = Square(96);
-    art::GlossyTile(raster, art::PieceShape(5), Rgba::Hex(0xF03C5A));
+    art::GlossyTile(raster, art::PieceShape(5), art::Hex(0xF03C5A));
     return raster;
 }
 
@@ -75,39 +75,39 @@ Raster Hand() {
     Raster raster = Square(96);
     const Field hand = HandShape();
     art::DropShadow(raster, hand, 4.0f, 4.0f);
-    raster.Fill(Grow(hand, 3.0f), Rgba::Hex(0x3A2A4A));
-    raster.Fill(hand, art::Vertical(kWhite, Rgba::Hex(0xF0E4D8), -40.0f, 40.0f));
+    raster.Fill(Grow(hand, 3.0f), art::Hex(0x3A2A4A));
+    raster.Fill(hand, art::Vertical(kWhite, art::Hex(0xF0E4D8), -40.0f, 40.0f));
     return raster;
 }
 
 Raster Padlock() {
     Raster raster = Square(96);
-    raster.Fill(Outline(Circle({0.0f, -10.0f}, 19.0f), 5.5f), art::Vertical(Rgba::Hex(0xE0E4EC), Rgba::Hex(0x8890A0), -34.0f, 0.0f));
+    raster.Fill(Outline(Circle({0.0f, -10.0f}, 19.0f), 5.5f), art::Vertical(art::Hex(0xE0E4EC), art::Hex(0x8890A0), -34.0f, 0.0f));
     const auto body = RoundedBox({0.0f, 16.0f}, {30.0f, 24.0f}, 7.0f);
-    art::GlossyTile(raster, body, art::kGold.Shade(-0.1f));
-    raster.Fill(Union(Circle({0.0f, 12.0f}, 6.0f), Capsule({0.0f, 12.0f}, {0.0f, 26.0f}, 3.0f)), Rgba::Hex(0x5A3A10));
+    art::GlossyTile(raster, body, art::Shade(art::kGold, -0.1f));
+    raster.Fill(Union(Circle({0.0f, 12.0f}, 6.0f), Capsule({0.0f, 12.0f}, {0.0f, 26.0f}, 3.0f)), art::Hex(0x5A3A10));
     return raster;
 }
 
-Raster Bar(Rgba top, Rgba bottom) {
+Raster Bar(Color top, Color bottom) {
     Raster raster(128, 32, 100.0f);
     const auto bar = RoundedBox({0.0f, 0.0f}, {49.0f, 11.0f}, 11.0f);
     raster.Fill(bar, art::Vertical(top, bottom, -11.0f, 11.0f));
-    raster.Fill(Intersect(bar, RoundedBox({0.0f, -6.0f}, {46.0f, 3.0f}, 3.0f)), kWhite.WithAlpha(0.35f), 1.0f);
+    raster.Fill(Intersect(bar, RoundedBox({0.0f, -6.0f}, {46.0f, 3.0f}, 3.0f)), art::WithAlpha(kWhite, 0.35f), 1.0f);
     return raster;
 }
 
 Raster Ribbon() {
     Raster raster(192, 64, 300.0f);
-    const Rgba red = Rgba::Hex(0xE8405A);
+    const Color red = art::Hex(0xE8405A);
     for (const float side : {-1.0f, 1.0f}) {
         raster.Fill(Polygon({{side * 150.0f, -20.0f}, {side * 110.0f, -20.0f}, {side * 110.0f, 34.0f},
                              {side * 150.0f, 34.0f}, {side * 134.0f, 7.0f}}),
-                    red.Shade(-0.35f));
+                    art::Shade(red, -0.35f));
     }
     const auto band = RoundedBox({0.0f, -4.0f}, {124.0f, 28.0f}, 6.0f);
     art::DropShadow(raster, band);
-    raster.Fill(band, art::Vertical(red.Shade(0.15f), red.Shade(-0.15f), -32.0f, 24.0f));
+    raster.Fill(band, art::Vertical(art::Shade(red, 0.15f), art::Shade(red, -0.15f), -32.0f, 24.0f));
     return raster;
 }
 
@@ -117,10 +117,10 @@ Raster Plain() {
     return raster;
 }
 
-Raster RoundSymbol(Rgba base, Field symbol) {
+Raster RoundSymbol(Color base, Field symbol) {
     Raster raster = Square(96);
     art::GlossyTile(raster, Circle({0.0f, 0.0f}, 42.0f), base, 5.0f);
-    raster.Fill(Moved(symbol, {0.0f, 2.0f}), base.Shade(-0.5f).WithAlpha(0.6f), 1.0f);
+    raster.Fill(Moved(symbol, {0.0f, 2.0f}), art::WithAlpha(art::Shade(base, -0.5f), 0.6f), 1.0f);
     raster.Fill(symbol, kWhite);
     return raster;
 }
@@ -129,20 +129,20 @@ Raster RoundSymbol(Rgba base, Field symbol) {
 
 void PaintInterface(ArtBook& book) {
     book.Add("ui/panel", Panel(), {2.0f, 2.0f}, 32);
-    book.Add("ui/button_primary", Button(Rgba::Hex(0xFFB020), Rgba::Hex(0xFF8A00)), {2.0f, 1.0f}, 34);
-    book.Add("ui/button_secondary", Button(Rgba::Hex(0x5AC8FA), Rgba::Hex(0x2E9BE0)), {2.0f, 1.0f}, 34);
+    book.Add("ui/button_primary", Button(art::Hex(0xFFB020), art::Hex(0xFF8A00)), {2.0f, 1.0f}, 34);
+    book.Add("ui/button_secondary", Button(art::Hex(0x5AC8FA), art::Hex(0x2E9BE0)), {2.0f, 1.0f}, 34);
     book.Add("ui/star", Star(true), kIconWorldSize);
     book.Add("ui/star_empty", Star(false), kIconWorldSize);
     book.Add("ui/gem", Gem(), kIconWorldSize);
     book.Add("ui/heart", Heart(), kIconWorldSize);
     book.Add("ui/hand", Hand(), kIconWorldSize);
     book.Add("ui/padlock", Padlock(), kIconWorldSize);
-    book.Add("ui/bar_track", Bar(Rgba::Hex(0x1E1848), Rgba::Hex(0x2E2668)), {4.0f, 1.0f}, 14);
-    book.Add("ui/bar_fill", Bar(art::kGoldLight, art::kGold.Shade(-0.15f)), {4.0f, 1.0f}, 14);
+    book.Add("ui/bar_track", Bar(art::Hex(0x1E1848), art::Hex(0x2E2668)), {4.0f, 1.0f}, 14);
+    book.Add("ui/bar_fill", Bar(art::kGoldLight, art::Shade(art::kGold, -0.15f)), {4.0f, 1.0f}, 14);
     book.Add("ui/ribbon", Ribbon(), {6.0f, 2.0f});
     book.Add("ui/white", Plain(), kIconWorldSize);
     const float bar = 6.5f;
-    book.Add("ui/close", RoundSymbol(art::kDanger.Shade(0.15f), Union(Capsule({-15.0f, -15.0f}, {15.0f, 15.0f}, bar),
+    book.Add("ui/close", RoundSymbol(art::Shade(art::kDanger, 0.15f), Union(Capsule({-15.0f, -15.0f}, {15.0f, 15.0f}, bar),
                                                                       Capsule({-15.0f, 15.0f}, {15.0f, -15.0f}, bar))),
              kIconWorldSize);
     book.Add("ui/plus", RoundSymbol(art::kPieceColours[3], Union(Capsule({-18.0f, 0.0f}, {18.0f, 0.0f}, bar),

@@ -18,17 +18,17 @@ Raster Landscape() {
     Raster raster(135, 240, 100.0f);
     const float half = raster.designHeight() * 0.5f;
     raster.Fill(RoundedBox({0.0f, 0.0f}, {60.0f, half + 5.0f}, 0.0f),
-                art::Vertical(Rgba::Hex(0x2E2270), Rgba::Hex(0x7A5CC8), -half, half));
-    const Rgba hills[] = {Rgba::Hex(0x3C9A5A), Rgba::Hex(0x46B064), Rgba::Hex(0x52C470), Rgba::Hex(0x5ED47C)};
+                art::Vertical(art::Hex(0x2E2270), art::Hex(0x7A5CC8), -half, half));
+    const Color hills[] = {art::Hex(0x3C9A5A), art::Hex(0x46B064), art::Hex(0x52C470), art::Hex(0x5ED47C)};
     for (int band = 0; band < 4; ++band) {
         const float top = -half * 0.55f + static_cast<float>(band) * half * 0.42f;
         const float phase = static_cast<float>(band) * 1.7f;
         const auto hill = [top, phase](Vector2 p) { return top + 7.0f * std::sin(p.x * 0.07f + phase) - p.y; };
-        raster.Fill(hill, art::Vertical(hills[band].Shade(0.1f), hills[band].Shade(-0.15f), top, top + half * 0.5f), 0.6f);
+        raster.Fill(hill, art::Vertical(art::Shade(hills[band], 0.1f), art::Shade(hills[band], -0.15f), top, top + half * 0.5f), 0.6f);
     }
     for (int i = 0; i < 18; ++i) {
         const Vector2 star{-45.0f + static_cast<float>((i * 37) % 90), -half + 4.0f + static_cast<float>((i * 23) % 40)};
-        raster.Fill(Circle(star, 0.8f), kWhite.WithAlpha(0.7f), 0.6f);
+        raster.Fill(Circle(star, 0.8f), art::WithAlpha(kWhite, 0.7f), 0.6f);
     }
     return raster;
 }
@@ -37,11 +37,11 @@ Raster PathDot() {
     Raster raster(32, 32, 100.0f);
     const auto dot = Circle({0.0f, 0.0f}, 34.0f);
     art::DropShadow(raster, dot, 8.0f, 8.0f);
-    raster.Fill(dot, art::Vertical(Rgba::Hex(0xFFFBF0), Rgba::Hex(0xE9D9C0), -34.0f, 34.0f));
+    raster.Fill(dot, art::Vertical(art::Hex(0xFFFBF0), art::Hex(0xE9D9C0), -34.0f, 34.0f));
     return raster;
 }
 
-Raster Marker(Rgba base) {
+Raster Marker(Color base) {
     Raster raster(96, 96, 100.0f);
     const auto disc = Circle({0.0f, 0.0f}, 42.0f);
     art::DropShadow(raster, disc);
@@ -51,17 +51,17 @@ Raster Marker(Rgba base) {
 }
 
 Raster LockedMarker() {
-    Raster raster = Marker(Rgba::Hex(0x9A96A4));
-    raster.Fill(Outline(Circle({0.0f, -6.0f}, 11.0f), 3.5f), Rgba::Hex(0x5A5866));
-    raster.Fill(RoundedBox({0.0f, 10.0f}, {16.0f, 13.0f}, 4.0f), Rgba::Hex(0x5A5866));
-    raster.Fill(Circle({0.0f, 9.0f}, 3.5f), Rgba::Hex(0xC8C4D0));
+    Raster raster = Marker(art::Hex(0x9A96A4));
+    raster.Fill(Outline(Circle({0.0f, -6.0f}, 11.0f), 3.5f), art::Hex(0x5A5866));
+    raster.Fill(RoundedBox({0.0f, 10.0f}, {16.0f, 13.0f}, 4.0f), art::Hex(0x5A5866));
+    raster.Fill(Circle({0.0f, 9.0f}, 3.5f), art::Hex(0xC8C4D0));
     return raster;
 }
 
 Raster Pin() {
     Raster raster(96, 96, 100.0f);
     const auto pin = Union(Circle({0.0f, -12.0f}, 28.0f), Polygon({{-20.0f, 4.0f}, {20.0f, 4.0f}, {0.0f, 44.0f}}));
-    art::GlossyTile(raster, pin, art::kDanger.Shade(0.2f));
+    art::GlossyTile(raster, pin, art::Shade(art::kDanger, 0.2f));
     raster.Fill(Circle({0.0f, -12.0f}, 12.0f), kWhite);
     return raster;
 }
@@ -72,8 +72,8 @@ Raster WheelSegment() {
     const float spread = kPi / 8.0f;
     const auto wedge = Polygon({{0.0f, 48.0f}, {-std::tan(spread) * 100.0f, -52.0f}, {std::tan(spread) * 100.0f, -52.0f}});
     const auto segment = Intersect(wedge, Circle({0.0f, 48.0f}, 96.0f));
-    raster.Fill(segment, art::Vertical(kWhite, Rgba::Hex(0xD8D0E8), -50.0f, 48.0f));
-    raster.Fill(Outline(segment, 1.2f), Rgba::Hex(0xA090C0, 0.8f));
+    raster.Fill(segment, art::Vertical(kWhite, art::Hex(0xD8D0E8), -50.0f, 48.0f));
+    raster.Fill(Outline(segment, 1.2f), art::Hex(0xA090C0, 0.8f));
     return raster;
 }
 
@@ -86,7 +86,7 @@ Raster WheelPointer() {
 Raster WheelHub() {
     Raster raster(96, 96, 100.0f);
     art::GlossyTile(raster, Circle({0.0f, 0.0f}, 40.0f), art::kGold);
-    art::GlossyTile(raster, Grow(Polygon(RingCorners({0.0f, 2.0f}, 5, 24.0f, 10.0f)), 2.0f), art::kDanger.Shade(0.2f));
+    art::GlossyTile(raster, Grow(Polygon(RingCorners({0.0f, 2.0f}, 5, 24.0f, 10.0f)), 2.0f), art::Shade(art::kDanger, 0.2f));
     return raster;
 }
 
@@ -94,7 +94,7 @@ Raster WheelRim() {
     Raster raster(192, 192, 100.0f);
     const auto rim = Outline(Circle({0.0f, 0.0f}, 46.0f), 3.0f);
     art::DropShadow(raster, rim, 2.0f, 2.0f);
-    raster.Fill(rim, art::Vertical(art::kGoldLight, art::kGold.Shade(-0.3f), -48.0f, 48.0f));
+    raster.Fill(rim, art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.3f), -48.0f, 48.0f));
     for (int i = 0; i < 16; ++i) {
         const float angle = 2.0f * kPi * static_cast<float>(i) / 16.0f;
         raster.Fill(Circle(Vector2{std::cos(angle), std::sin(angle)} * 46.0f, 1.6f), kWhite, 0.8f);
@@ -107,8 +107,8 @@ Raster WheelRim() {
 void PaintMap(ArtBook& book) {
     book.Add("map/background", Landscape(), {10.8f, 19.2f});
     book.Add("map/path_dot", PathDot(), {0.3f, 0.3f});
-    book.Add("map/marker", Marker(Rgba::Hex(0xB05CF0)), kMarkerWorldSize);
-    book.Add("map/marker_done", Marker(art::kGold.Shade(-0.05f)), kMarkerWorldSize);
+    book.Add("map/marker", Marker(art::Hex(0xB05CF0)), kMarkerWorldSize);
+    book.Add("map/marker_done", Marker(art::Shade(art::kGold, -0.05f)), kMarkerWorldSize);
     book.Add("map/marker_locked", LockedMarker(), kMarkerWorldSize);
     book.Add("map/pin", Pin(), kMarkerWorldSize);
     book.Add("wheel/segment", WheelSegment(), {2.0f, 2.0f});

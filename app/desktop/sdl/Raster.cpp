@@ -49,7 +49,7 @@ Raster::Raster(int widthPixels, int heightPixels, float designWidth)
       pixelsPerUnit_(static_cast<float>(widthPixels) / designWidth),
       premultiplied_(static_cast<std::size_t>(widthPixels * heightPixels) * 4, 0.0f) {}
 
-void Raster::Blend(int x, int y, Rgba colour, float amount) {
+void Raster::Blend(int x, int y, Color colour, float amount) {
     float* pixel = &premultiplied_[static_cast<std::size_t>(y * width_ + x) * 4];
     const float alpha = std::clamp(colour.a * amount, 0.0f, 1.0f);
     const float keep = 1.0f - alpha;

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/desktop/sdl/Rgba.h"
 #include "app/desktop/sdl/SurfacePtr.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {
@@ -35,8 +35,8 @@ public:
                 const float inside = -shape(point) * pixelsPerUnit_;
                 const float coverage = std::clamp((inside + edge) / (2.0f * edge), 0.0f, 1.0f);
                 if (coverage <= 0.0f) continue;
-                Rgba colour;
-                if constexpr (std::is_same_v<Paint, Rgba>) {
+                Color colour;
+                if constexpr (std::is_same_v<Paint, Color>) {
                     colour = paint;
                 } else {
                     colour = paint(point);
@@ -54,7 +54,7 @@ private:
         return {(static_cast<float>(x) + 0.5f - static_cast<float>(width_) * 0.5f) / pixelsPerUnit_,
                 (static_cast<float>(y) + 0.5f - static_cast<float>(height_) * 0.5f) / pixelsPerUnit_};
     }
-    void Blend(int x, int y, Rgba colour, float amount);
+    void Blend(int x, int y, Color colour, float amount);
 
     int width_;
     int height_;
