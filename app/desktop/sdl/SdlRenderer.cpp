@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/ViewMapping.h"
@@ -59,14 +60,11 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
     for (const DrawItem& item : list_.items()) {
         if (item.canvas == nullptr && !mapping.hasCamera()) continue;
         const auto* sprite = item.object->GetComponent<SpriteRenderer>();
-        if (item.kind == DrawKind::Sprite && sprite != nullptr && sprite->sprite.empty() && item.canvas == nullptr) continue;
-        const Vector2 worldSize = sprite != nullptr && !sprite->sprite.empty() ? atlas_.Get(sprite->sprite).worldSize : Vector2::one();
-        const Placement placement = mapping.Place(*item.object, item.canvas, worldSize);
         const auto* bar = item.object->GetComponent<FillBar>();
         const auto* label = item.object->GetComponent<TextLabel>();
-        if (item.kind == DrawKind::Sprite && sprite != nullptr) DrawSprite(item, *sprite, placement, pressedButton);
-        if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, placement);
-        if (item.kind == DrawKind::Text && label != nullptr) DrawText(*label, placement);
+        if (item.kind == DrawKind::Sprite && sprite != nullptr) DrawSprite(item, *sprite, mapping, pressedButton);
+        if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, mapping);
+        if (item.kind == DrawKind::Text && label != nullptr) DrawText(*label, mapping.Place(*item.object, item.canvas, {}));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
@@ -84,14 +82,15 @@ void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const Placement& placement,
+void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
                              const GameObject* pressedButton) {
+    if (sprite.sprite.empty() && item.canvas == nullptr) return;
     const auto* button = item.object->GetComponent<Button>();
     const bool greyed = button != nullptr && !button->interactable;
     const bool pressed = button != nullptr && item.object == pressedButton && !greyed;
     const std::string& name = sprite.sprite.empty() ? kPlainRectangleName : sprite.sprite;
     const AtlasEntry& entry = greyed ? atlas_.Grey(name) : atlas_.Get(name);
-    Placement shown = placement;
+    Placement shown = mapping.Place(*item.object, item.canvas, entry.worldSize);
     shown.flipX = shown.flipX != sprite.flipX;
     shown.flipY = shown.flipY != sprite.flipY;
     Color colour = sprite.color;
@@ -107,15 +106,16 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite,
     Blit(entry, shown, colour, item.canvas != nullptr);
 }
 
-void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, Placement placement) {
+void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping) {
     const auto* sprite = item.object->GetComponent<SpriteRenderer>();
     const AtlasEntry& entry =
         atlas_.Get(sprite != nullptr && !sprite->sprite.empty() ? std::string_view(sprite->sprite) : kDefaultBarFill);
     const float fill = bar.fillAmount();
     if (fill <= 0.0f) return;
+    Placement placement = mapping.Place(*item.object, item.canvas, entry.worldSize);
     // Shrinks towards the left end, along the bar's own axis.
     const float cut = placement.size.x * (1.0f - fill);
-    const float radians = placement.angle * 3.14159265f / 180.0f;
+    const float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
     placement.centre = placement.centre - Vector2{std::cos(radians), std::sin(radians)} * (cut * 0.5f);
     placement.size.x -= cut;
     Blit(entry, placement, sprite != nullptr ? sprite->color : Color::white(), item.canvas != nullptr);

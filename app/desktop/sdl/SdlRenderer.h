@@ -18,6 +18,7 @@ class GameObject;
 class Letterbox;
 class SpriteRenderer;
 class TextLabel;
+class ViewMapping;
 class World;
 struct Placement;
 
@@ -35,9 +36,9 @@ public:
 
 private:
     void DrawBackdrop(const SDL_Rect& view);
-    void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const Placement& placement,
+    void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
                     const GameObject* pressedButton);
-    void DrawBar(const DrawItem& item, const FillBar& bar, Placement placement);
+    void DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping);
     void DrawText(const TextLabel& label, const Placement& placement);
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
