@@ -44,14 +44,14 @@ User::Level ReadLevel(const Json& value, const std::string& path) {
     return level;
 }
 
-std::optional<OrderedMap<User::Level>> ReadLevels(const Json& document) {
+void ReadLevels(const Json& document, std::optional<OrderedMap<User::Level>>& field) {
     const auto found = document.find("level");
-    if (found == document.end() || found->is_null()) return std::nullopt;
+    if (found == document.end() || found->is_null()) return;
     const std::string path = Quoted("level");
     if (!found->is_object()) throw Fault{path + " is not an object"};
     OrderedMap<User::Level> levels;
     for (const auto& [key, value] : found->items()) levels[key] = ReadLevel(value, path + "." + Quoted(key));
-    return levels;
+    field = std::move(levels);
 }
 
 // The parser's message without its "[json.exception.parse_error.101] " prefix.
@@ -78,23 +78,28 @@ std::string UserJson::Write(const User& user) {
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-UserJson::ReadResult UserJson::Read(std::string_view text) {
+UserJson::ReadResult UserJson::Read(std::string_view text) { return ReadOnto(User{}, text); }
+
+UserJson::ReadResult UserJson::ReadOnto(User base, std::string_view text) {
     constexpr std::string_view kPrefix = "user record: ";
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
-        return {std::nullopt, std::string(kPrefix) + ParseErrorText(error)};
+        return {std::nullopt, std::string(kPrefix) + ParseErrorText(error), {}};
     }
-    if (!document.is_object()) return {std::nullopt, std::string(kPrefix) + "the text is not a JSON object"};
+    if (!document.is_object())
+        return {std::nullopt, std::string(kPrefix) + "the text is not a JSON object", {}};
     try {
-        User user;
+        User user = std::move(base);
         ReadMember(document, "gem", "", user.gem);
         ReadMember(document, "life", "", user.life);
-        user.level = ReadLevels(document);
-        return {std::move(user), ""};
+        ReadLevels(document, user.level);
+        std::vector<std::string> members;
+        for (const auto& member : document.items()) members.push_back(member.key());
+        return {std::move(user), "", std::move(members)};
     } catch (const Fault& fault) {
-        return {std::nullopt, std::string(kPrefix) + fault.what};
+        return {std::nullopt, std::string(kPrefix) + fault.what, {}};
     }
 }
 

@@ -9,6 +9,8 @@ class IClock;
 class IAnalytics;
 class IAudio;
 class IApplication;
+class IAuthService;
+class ICloudDatabase;
 
 // The platform services a world hands to the rules. The host (game, simulator, test)
 // owns the implementations and must keep them alive as long as the world.
@@ -20,6 +22,9 @@ struct Services {
     IAnalytics* analytics = nullptr;
     IAudio* audio = nullptr;
     IApplication* application = nullptr;
+    // No stand-ins: without them the game runs without accounts and keeps the record local.
+    IAuthService* auth = nullptr;
+    ICloudDatabase* cloudDatabase = nullptr;
 };
 
 }  // namespace tessera

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "account/ICloudCopy.h"
 #include "account/LoginHandler.h"
 #include "account/UserJson.h"
 #include "platform/engine/ApplicationLifecycle.h"
@@ -13,15 +12,6 @@
 
 namespace tessera {
 namespace {
-
-class FakeCloudCopy : public ICloudCopy {
-public:
-    bool HasSignedInAccount() const override { return signedIn; }
-    void Replace(std::string_view recordJson) override { writes.emplace_back(recordJson); }
-
-    bool signedIn = false;
-    std::vector<std::string> writes;
-};
 
 TEST(LoginHandlerSaveTest, AddOrUpdateLevelAddsANewLevelAndKeepsTheBetterOfEachField) {
     struct Case {
@@ -88,21 +78,22 @@ TEST(LoginHandlerSaveTest, PauseAndQuitSaveTheRecordDurablyAndResumeDoesNot) {
 }
 
 TEST(LoginHandlerSaveTest, TheCloudCopyIsWrittenOnlyWhileAnAccountIsSignedIn) {
-    AccountFixture fixture;
+    AccountFixture fixture(AccountFixture::Accounts::On);
     LoginHandler& handler = fixture.Start();
-    FakeCloudCopy cloud;
-    handler.CloudSave();
-    handler.cloudCopy = &cloud;
+    fixture.auth.Ready();
     handler.CloudSave();
     ApplicationLifecycle::OnPause.Raise(true);
-    EXPECT_TRUE(cloud.writes.empty());
+    EXPECT_TRUE(fixture.cloud.puts.empty());
     EXPECT_FALSE(fixture.log.Contains(LogLevel::Warning, "Save Online"));
 
-    cloud.signedIn = true;
+    fixture.auth.Report(AccountOf("a1"));
     ApplicationLifecycle::OnQuit.Raise();
 
     const std::string text = UserJson::Write(handler.user);
-    EXPECT_EQ(cloud.writes, std::vector<std::string>{text});
+    ASSERT_EQ(fixture.cloud.puts.size(), 1u);
+    EXPECT_EQ(fixture.cloud.puts[0].path, "users/a1");
+    EXPECT_EQ(fixture.cloud.puts[0].json, text);
+    EXPECT_EQ(fixture.cloud.openedAddress, handler.initValues.databaseUrl);
     EXPECT_EQ(fixture.settings.GetString("user"), text);
     EXPECT_TRUE(fixture.log.Contains(LogLevel::Info, "Cloud Save " + text));
     EXPECT_TRUE(fixture.log.Contains(LogLevel::Warning, "Save Online"));

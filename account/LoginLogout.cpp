@@ -1,0 +1,32 @@
+#include "account/LoginLogout.h"
+
+#include "account/LoginHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+void LoginLogout::Awake() {
+    RegisterOperation("Login", [this] { Login(); });
+    RegisterOperation("Logout", [this] { Logout(); });
+}
+
+// Both buttons stay hidden while the authentication service is off.
+void LoginLogout::Update() {
+    GameObject* button = world().Resolve(go);
+    if (!button) return;
+    const LoginHandler* handler = LoginHandler::Instance;
+    const bool serviceOn = handler && handler->auth;
+    button->SetActive(serviceOn && handler->signedIn() != login);
+}
+
+void LoginLogout::Login() {
+    if (!LoginHandler::Instance) return;
+    if (GameObject* panel = world().Resolve(LoginHandler::Instance->loginPanel)) panel->SetActive(true);
+}
+
+void LoginLogout::Logout() {
+    if (LoginHandler::Instance) LoginHandler::Instance->SignOut();
+}
+
+}  // namespace tessera
