@@ -12,6 +12,7 @@ namespace tessera {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kIconPicture = "piece/2";
 
 }  // namespace
 
@@ -45,6 +46,7 @@ bool DesktopApp::OpenWindow() {
         Report(LogLevel::Error, std::string("The window could not be opened: ") + SDL_GetError());
         return false;
     }
+    if (const Picture* icon = book_.Find(kIconPicture)) SDL_SetWindowIcon(window_.get(), icon->surface.get());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {

@@ -49,6 +49,9 @@ TextCache::Fonts* TextCache::FontsFor(int renderedSize) {
         return nullptr;
     }
     TTF_SetFontOutline(fonts.outline.get(), fonts.outlineWidth);
+    // Labels are centred on their object, and so is every line of a label.
+    TTF_SetFontWrappedAlign(fonts.fill.get(), TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontWrappedAlign(fonts.outline.get(), TTF_WRAPPED_ALIGN_CENTER);
     return &(fonts_[renderedSize] = std::move(fonts));
 }
 
