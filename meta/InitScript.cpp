@@ -1,11 +1,32 @@
 #include "meta/InitScript.h"
 
 #include <cassert>
-#include <ctime>
 
+#include "meta/SoundBase.h"
+#include "meta/StoredSettings.h"
+#include "meta/WallClockText.h"
+#include "platform/ISettingsStore.h"
+#include "platform/engine/ApplicationLifecycle.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
 
 namespace tessera {
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+// The record's first start stores both toggles as on, so a store without them has never
+// held a record: the source keeps the volume the scene gave it.
+void SetVolume(AudioSource* source, const ISettingsStore& settings, const SettingKey<int>& toggle) {
+    if (!source || !settings.HasKey(toggle.name)) return;
+    source->volume = StoredSettings::Read(settings, toggle) == 0 ? 0.0f : 1.0f;
+}
+
+}  // namespace
 
 InitScript& InitScript::Instance() {
     if (instance) return *instance;
@@ -20,16 +41,65 @@ InitScript& InitScript::Instance() {
 }
 
 void InitScript::Awake() {
-    if (!instance) instance = this;
+    if (instance && instance != this) {
+        instance->SetUpScene();
+        world().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(&gameObject());
+    world().SetTargetFrameRate(kTargetFrameRate);
+    ReadLifeTimer();
+    SetUpScene();
+    ApplicationLifecycle::OnPause.Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
+    ApplicationLifecycle::OnQuit.Subscribe(this, [this] { OnApplicationQuit(); });
+}
+
+void InitScript::OnDisable() {
+    if (instance == this) KeepLifeTimer(true);
 }
 
 void InitScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    ApplicationLifecycle::OnPause.Unsubscribe(this);
+    ApplicationLifecycle::OnQuit.Unsubscribe(this);
+    instance = nullptr;
 }
 
-// Gems and lives live in the player record, which arrives with the account work.
-void InitScript::AddGems(std::int32_t count) { static_cast<void>(count); }
-void InitScript::AddLife(std::int32_t count) { static_cast<void>(count); }
+void InitScript::OnApplicationPause(bool paused) {
+    if (paused) KeepLifeTimer(false);
+}
+
+void InitScript::OnApplicationQuit() { KeepLifeTimer(false); }
+
+void InitScript::ReadLifeTimer() {
+    const ISettingsStore& settings = *world().services().settings;
+    RestLifeTimer = StoredSettings::Read(settings, StoredSettings::RestLifeTimer);
+    DateOfExit = StoredSettings::Read(settings, StoredSettings::DateOfExit);
+    Log::Info("DateOfExit " + DateOfExit);
+}
+
+void InitScript::SetUpScene() {
+    const ISettingsStore& settings = *world().services().settings;
+    GameObject* music = world().Find("Music");
+    SetVolume(music ? music->GetComponent<AudioSource>() : nullptr, settings, StoredSettings::Music);
+    SetVolume(SoundBase::Instance ? SoundBase::Instance->gameObject().GetComponent<AudioSource>() : nullptr,
+              settings, StoredSettings::Sound);
+    if (GameObject* menus = world().Find("CanvasGlobal")) {
+        for (GameObject* menu : menus->children()) menu->SetActive(false);
+    }
+}
+
+void InitScript::KeepLifeTimer(bool evenWhenStopped) {
+    // Hosts raise pause and quit outside the frame, where no world need be current.
+    const WorldScope scope(world());
+    ISettingsStore& settings = *world().services().settings;
+    if (evenWhenStopped || RestLifeTimer > 0.0f) {
+        StoredSettings::Write(settings, StoredSettings::RestLifeTimer, RestLifeTimer);
+    }
+    StoredSettings::Write(settings, StoredSettings::DateOfExit,
+                          DateTimeText(world().services().clock->Now()));
+}
 
 void InitScript::ShowRate() {
     GameObject* canvas = world().Find("CanvasGlobal");
@@ -39,13 +109,6 @@ void InitScript::ShowRate() {
 // No advert network is wired yet, so no state has an interstitial scheduled.
 void InitScript::CheckAdsEvents(GameState state) { static_cast<void>(state); }
 
-std::string InitScript::DateTimeText(IClock::TimePoint moment) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[sizeof "2026-12-23T12:04:05Z"];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
+std::string InitScript::DateTimeText(IClock::TimePoint moment) { return WallClockText::Format(moment); }
 
 }  // namespace tessera

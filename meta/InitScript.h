@@ -3,44 +3,97 @@
 #include <cstdint>
 #include <string>
 
+#include "model/BoostType.h"
 #include "model/GameState.h"
 #include "platform/IClock.h"
 #include "platform/engine/Behaviour.h"
 
 namespace tessera {
 
-// The app-wide controller: economy, stored settings, the life timer, the rating prompt
-// and the advert schedule. Reached through Instance(), which makes one on first use.
+struct User;
+
+// The app-wide controller: the purse (gems and lives of the player record, the boost
+// stock in the settings store), the life timer kept across restarts, the rating prompt and
+// the advert schedule. One per run, reached through Instance() and kept across scene loads;
+// the copy a reloaded scene builds hands that scene to the kept one and removes itself.
+//
+// Gems and lives are changed in place in LoginHandler's record and saved with it; only
+// AdsRestoreLifes saves at once. Without a record (no LoginHandler) an operation on it
+// logs a warning and changes nothing.
 class InitScript : public Behaviour {
 public:
-    // The controller of the current world: the one already in the scene, else a new one.
+    // The controller of the current world: the kept one, else one already in the scene,
+    // else a new one on an object of its own.
     static InitScript& Instance();
 
-    // When the life countdown was last left, as text (see DateTimeText).
+    // Seconds left until the next life; advanced by every active LIFESAddCounter.
+    static inline thread_local float RestLifeTimer = 0.0f;
+    // When the life countdown was last left, as WallClockText ("" when never).
     static inline thread_local std::string DateOfExit;
 
-    // Rating prompt cadence in levels started since launch; 0 never shows it.
-    std::int32_t ShowRateEvery = 0;
+    // The life interval in parts; with these defaults 0 h + 15 min + 60 s = 960 s.
+    float TotalTimeForRestLifeHours = 0.0f;
+    float TotalTimeForRestLifeMin = 15.0f;
+    float TotalTimeForRestLifeSec = 60.0f;
     // When false, a won level gives back the life spent to play it.
     bool losingLifeEveryGame = false;
+    // Rating prompt cadence in levels started since launch; 0 never shows it.
+    std::int32_t ShowRateEvery = 0;
+    // Opened by the rating prompt's button.
+    std::string RateURL;
+    // Gems granted by a rewarded advert.
+    std::int32_t rewardedGems = 5;
+
+    // The whole life interval in seconds.
+    float TotalTimeForRestLife() const;
 
     void AddGems(std::int32_t count);
+    // Plays "cash". The balance is not checked: callers make sure the player can pay.
+    void SpendGems(std::int32_t count);
+    // Adds, then caps at capOfLife.
     void AddLife(std::int32_t count);
+    // Nothing when no life is left.
+    void SpendLife(std::int32_t count);
+    void RestoreLifes();
+    // The rewarded advert's life: one more even above the cap, and the record saved at once.
+    void AdsRestoreLifes();
+
+    // The stock of one boost kind; None has none.
+    std::int32_t BoostStock(BoostType boostType) const;
+    // Stores `count` as the new stock (not an increment). The caller has already spent the
+    // `price` in gems; it is taken for the shop's sake and not used here.
+    void BuyBoost(BoostType boostType, std::int32_t price, std::int32_t count);
+    // Stock − 1, without a lower bound: callers only spend a boost they have.
+    void SpendBoost(BoostType boostType);
+
     // Shows the hidden rating prompt "RateMenu" of the menu canvas, when the scene has one.
     void ShowRate();
     // Told every game state the level controller enters, before the state's own actions.
     void CheckAdsEvents(GameState state);
 
-    // A wall-clock moment as ISO 8601 UTC text, "2026-12-23T12:04:05Z": the same moment reads
-    // the same wherever and whenever it is read back.
+    // A wall-clock moment in the text form "DateOfExit" is kept in (WallClockText).
     static std::string DateTimeText(IClock::TimePoint moment);
+
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     static inline thread_local InitScript* instance = nullptr;
+
+    // The live record, or nullptr with a warning naming what could not be done.
+    User* Record(std::string_view operation) const;
+    std::int32_t CapOfLife() const;
+    void ReadLifeTimer();
+    // Volumes from the stored toggles and every menu closed, for each scene loaded.
+    void SetUpScene();
+    // Stores "RestLifeTimer" (a stopped timer only when `evenWhenStopped`) and the current
+    // moment as "DateOfExit".
+    void KeepLifeTimer(bool evenWhenStopped);
 };
 
 }  // namespace tessera
