@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/sdl/DesktopApplication.h"
+#include "app/desktop/sdl/InterfaceHitTest.h"
 #include "app/desktop/sdl/SdlInput.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -118,6 +119,24 @@ TEST_F(Pointer, KeysReachTheWorldAndClosingTheWindowQuits) {
     quit.type = SDL_QUIT;
     Send(quit);
     EXPECT_TRUE(application.QuitRequested());
+}
+
+// What the rules ask as "is the pointer over the interface": pictures that show, and buttons.
+TEST_F(Pointer, ThePointerIsOverTheInterfaceOnlyOverSomethingShown) {
+    GameObject* canvas = world.Find("CanvasGlobal");
+    GameObject* clear = world.CreateGameObject("Clear", canvas);
+    clear->transform().SetAnchoredPosition({0.0f, 600.0f});
+    clear->AddComponent<SpriteRenderer>("ui/white").color = Color::clear();
+    GameObject* inWorld = world.CreateGameObject("Piece");
+    inWorld->AddComponent<SpriteRenderer>("piece/0");
+    const Vector2 onButton{135.0f, 240.0f};
+    const Vector2 onClear{135.0f, 240.0f + 600.0f * 0.25f};
+    const Vector2 elsewhere{135.0f, 60.0f};
+    EXPECT_EQ(InterfaceHitTest::ElementAt(world, letterbox, onButton), &button->gameObject());
+    EXPECT_EQ(InterfaceHitTest::ElementAt(world, letterbox, onClear), nullptr);
+    EXPECT_EQ(InterfaceHitTest::ElementAt(world, letterbox, elsewhere), nullptr);
+    button->gameObject().SetActive(false);
+    EXPECT_EQ(InterfaceHitTest::ElementAt(world, letterbox, onButton), nullptr);
 }
 
 TEST(KeyMapping, GameKeysHaveEngineKeys) {
