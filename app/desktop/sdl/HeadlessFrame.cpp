@@ -45,6 +45,7 @@ SDL_Color HeadlessFrame::PixelAt(int x, int y) const {
 bool HeadlessFrame::SavePng(const std::string& path) const { return IMG_SavePNG(surface_.get(), path.c_str()) == 0; }
 
 bool RenderToPng(World& world, int width, int height, const std::string& path) {
+    // Painted once per process: a tool taking many screenshots pays for the art once.
     static const ArtBook book;
     HeadlessFrame frame(width, height, book);
     frame.Draw(world);

@@ -5,10 +5,13 @@ namespace tessera {
 namespace {
 
 constexpr std::uint64_t kFramesKept = 30;
+// Beyond a full high-resolution view a copy costs more memory than the plain draw saves.
+constexpr long kLargestCopyPixels = 2160L * 3840L;
 
 }  // namespace
 
 SDL_Texture* ScaledCopies::Get(SDL_Surface& picture, int width, int height) {
+    if (static_cast<long>(width) * height > kLargestCopyPixels) return nullptr;
     const Key key{&picture, width, height};
     if (auto found = copies_.find(key); found != copies_.end()) {
         found->second.lastUsed = frame_;
