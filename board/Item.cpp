@@ -131,8 +131,6 @@ void Item::Update() {
     HitCageUnderColorBomb();
 }
 
-void Item::HandleDrag() {}
-
 void Item::HandleBombCountdown() {}
 
 // A colour bomb cannot be swapped out of a cage, so the cage wears away under it as soon

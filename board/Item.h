@@ -99,6 +99,19 @@ public:
     void CheckNeedToFall(Square* target);
     bool GetNearEmptySquares();
 
+    // Swap input: the pointer in board space, the direction a drag picks, the swap itself
+    // (a routine the level controller runs).
+    Vector3 GetMousePosition() const;
+    void SwitchDirection(Vector3 delta);
+    void ResetDrag();
+    Routine Switching();
+
+    // Special combinations of a standing swap; each acts only on its own pair of kinds.
+    static void CheckChocoBomb(Item& item1, Item& item2);
+    static void CheckPackageAndStripped(Item& item1, Item& item2);
+    static void CheckPackageAndPackage(Item& item1, Item& item2);
+    void SetStrippedExtra(Vector2 dir);
+
 protected:
     void Start() override;
     void Update() override;

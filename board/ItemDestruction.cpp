@@ -132,7 +132,7 @@ void Item::FinishDestruction() {
             // Only the end-of-level firing gives a colour bomb something to clear.
             if (level.gameStatus() == GameState::PreWinAnimations) {
                 const LevelManager::PieceList picked = level.GetRandomItems(1);
-                if (!picked.empty()) DestroyColor(picked.front()->color());
+                if (!picked.empty()) CheckChocoBomb(*this, *picked.front());
             }
             break;
         default:

@@ -76,7 +76,7 @@ void LevelManager::HandleTouchDown() {
     const Square* cell = piece->square.get();
     if (cell && cell->type == SquareTypes::WIREBLOCK) return;
     piece->dragThis = true;
-    piece->mousePos = pointer;
+    piece->mousePos = piece->GetMousePosition();
     piece->deltaPos = Vector3::zero();
 }
 

@@ -62,8 +62,11 @@ TEST_F(TouchInput, PressHoldsThePieceAndReleaseLetsItGo) {
     Press(piece);
     EXPECT_EQ(touchesSeen, 1);
     EXPECT_TRUE(piece.dragThis);
-    EXPECT_NEAR(piece.mousePos.x, piece.transform().position().x, 0.01f);
-    EXPECT_NEAR(piece.mousePos.y, piece.transform().position().y, 0.01f);
+    // The press point is kept in board space.
+    const Vector3 pressed =
+        controller().GameField->transform().InverseTransformPoint(piece.transform().position());
+    EXPECT_NEAR(piece.mousePos.x, pressed.x, 0.01f);
+    EXPECT_NEAR(piece.mousePos.y, pressed.y, 0.01f);
     EXPECT_EQ(piece.deltaPos, Vector3::zero());
 
     Release(piece);

@@ -124,9 +124,10 @@ TEST_F(PlayCommandTest, ARefusedBoardNamesItsFileLineAndColumn) {
 }
 
 TEST_F(PlayCommandTest, BadCommandLinesAndMissingLevelsAreRefused) {
-    EXPECT_EQ(Run({"--swap"}), 2);
-    EXPECT_NE(err_.str().find("unknown option \"--swap\""), std::string::npos);
-    EXPECT_NE(err_.str().find("  --board FILE  once the level is Playing"), std::string::npos) << err_.str();
+    EXPECT_EQ(Run({"--fly"}), 2);
+    EXPECT_NE(err_.str().find("unknown option \"--fly\""), std::string::npos);
+    EXPECT_NE(err_.str().find("  --board FILE    once the level is Playing"), std::string::npos)
+        << err_.str();
     EXPECT_EQ(Run({"--level", "0"}), 2);
     EXPECT_EQ(Run({"--seed", "x"}), 2);
     EXPECT_EQ(Run({"--board"}), 2);

@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "board/BoardDump.h"
+#include "board/Square.h"
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
+#include "platform/engine/Camera.h"
 
 namespace tessera {
 
@@ -76,6 +78,21 @@ bool HeadlessGame::IsStill() const {
 
 std::optional<BoardDumpError> HeadlessGame::LoadBoard(std::string_view dump) {
     return BoardDump::Load(controller(), dump);
+}
+
+void HeadlessGame::Swipe(int col, int row, Vector2 way) {
+    const LevelManager& level = controller();
+    const Square* cell = level.GetSquare(col, row);
+    const Camera* camera = world_.mainCamera();
+    if (cell == nullptr || camera == nullptr) return;
+    const Vector3 from = cell->transform().position();
+    const Vector3 to = from + Vector3{way.x * level.squareWidth, way.y * level.squareHeight, 0.0f};
+    world_.input().PointerDown(camera->WorldToScreenPoint(from));
+    world_.Step(kFrameSeconds);
+    world_.input().PointerMove(camera->WorldToScreenPoint(to));
+    world_.Step(kFrameSeconds);
+    world_.input().PointerUp(camera->WorldToScreenPoint(to));
+    world_.Step(kFrameSeconds);
 }
 
 void HeadlessGame::Settle() {

@@ -47,6 +47,9 @@ public:
     std::optional<BoardDumpError> LoadBoard(std::string_view dump);
     // Starts the cascade on the board as it lies, input blocked as during a move's cascade.
     void Settle();
+    // Drags the piece on the cell one cell the way (scene axes) as a finger would: a
+    // touch-down on it, a move, a touch-up, one frame each.
+    void Swipe(int col, int row, Vector2 way);
 
     LevelManager& controller() const;
     const MemoryLog& log() const { return log_; }

@@ -28,6 +28,11 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         }
         return kExitFaults;
     }
+    if (!SwapCellsOnBoard(game, options->swaps, err)) {
+        const int usage = UsageError(err);
+        PlayOptions::Describe(err);
+        return usage;
+    }
     WaitUntilStill(game, err);
     if (options->boardFile) {
         if (game.controller().gameStatus() != GameState::Playing) {
@@ -39,8 +44,25 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     }
     if (options->settle) game.Settle();
     WaitUntilStill(game, err);
+    for (const SwapStep& swap : options->swaps) {
+        game.Swipe(swap.col, swap.row, swap.way);
+        WaitUntilStill(game, err);
+    }
     out << StateJson::Build(game.controller(), game.log()).dump() << '\n';
     return kExitSuccess;
+}
+
+bool PlayCommand::SwapCellsOnBoard(const HeadlessGame& game, const std::vector<SwapStep>& swaps,
+                                   std::ostream& err) {
+    const LevelManager& level = game.controller();
+    for (const SwapStep& swap : swaps) {
+        if (swap.col < level.maxCols && swap.row < level.maxRows) continue;
+        err << "tessera-sim play: --swap \"" << swap.text << "\": cell (" << swap.col << ", " << swap.row
+            << ") is outside the board of level " << level.currentLevel << " (" << level.maxCols
+            << " columns, " << level.maxRows << " rows)\n";
+        return false;
+    }
+    return true;
 }
 
 void PlayCommand::WaitUntilStill(HeadlessGame& game, std::ostream& err) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/sim/commands/PlayOptions.h"
 #include "app/sim/commands/SimCommand.h"
@@ -27,6 +28,9 @@ public:
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 
 private:
+    // Every swap names a cell of the level's board; false (and which does not on `err`) otherwise.
+    static bool SwapCellsOnBoard(const HeadlessGame& game, const std::vector<SwapStep>& swaps,
+                                 std::ostream& err);
     // Runs the game until it is still; a run that never comes to rest is said on `err`.
     static void WaitUntilStill(HeadlessGame& game, std::ostream& err);
     // Replaces the board's pieces by the dump in the file; false (and why on `err`) when refused.

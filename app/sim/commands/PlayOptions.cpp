@@ -57,6 +57,14 @@ const Option kOptions[] = {
          options.settle = true;
          return std::nullopt;
      }},
+    {"--swap", "C,R,DIR", "drag the piece at column C, row R one cell up, down, left or right (repeatable)",
+     [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
+         std::string fault;
+         const std::optional<SwapStep> step = SwapStep::Parse(value, fault);
+         if (!step) return fault;
+         options.swaps.push_back(*step);
+         return std::nullopt;
+     }},
 };
 
 const Option* FindOption(std::string_view name) {

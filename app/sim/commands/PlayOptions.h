@@ -6,6 +6,9 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "app/sim/commands/SwapStep.h"
 
 namespace tessera {
 
@@ -17,6 +20,8 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> boardFile;
     bool settle = false;
+    // The script, in the order given.
+    std::vector<SwapStep> swaps;
 
     // The options, or nullopt with what is wrong in `fault`.
     static std::optional<PlayOptions> Parse(std::span<const std::string> args,
