@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/LoginHandler.h"
@@ -27,8 +28,7 @@ namespace tessera {
 //
 //     EconomyFixture game;
 //     game.Begin();
-//     game.user().life = 3;
-//     LIFESAddCounter& counter = game.AddCounter();
+//     LIFESAddCounter& counter = game.ActivateCounter(3, 300.0f, game.SecondsAgo(200));
 class EconomyFixture {
 public:
     static inline const ManualClock::TimePoint kStart{
@@ -51,11 +51,21 @@ public:
 
     User& user() const { return LoginHandler::Instance->user; }
 
-    // A countdown label on an object of its own; it starts with the next frame.
-    LIFESAddCounter& AddCounter() {
+    // A countdown label becoming active on an object of its own, once the lives, the timer
+    // and the exit date are set, after its first frame (of no length).
+    LIFESAddCounter& ActivateCounter(int life, float timer, std::string dateOfExit) {
+        user().life = life;
+        InitScript::RestLifeTimer = timer;
+        InitScript::DateOfExit = std::move(dateOfExit);
         GameObject* label = world.CreateGameObject("LifeCounter");
         label->AddComponent<TextLabel>();
-        return label->AddComponent<LIFESAddCounter>();
+        LIFESAddCounter& counter = label->AddComponent<LIFESAddCounter>();
+        Frame();
+        return counter;
+    }
+    // The exit date text of a moment this far back on the clock.
+    std::string SecondsAgo(long long secondsBack) const {
+        return InitScript::DateTimeText(clock.Now() - std::chrono::seconds{secondsBack});
     }
     static const std::string& Shown(const LIFESAddCounter& counter) { return counter.text->text; }
 

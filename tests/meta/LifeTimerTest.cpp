@@ -10,8 +10,6 @@
 namespace tessera {
 namespace {
 
-using std::chrono::seconds;
-
 constexpr float kInterval = 960.0f;  // 0 h + 15 min + 60 s
 
 // What a label finds when it becomes active: lives, the timer, and the exit moment as a
@@ -49,14 +47,8 @@ TEST(LifeTimer, CatchUpCreditsTheTimeSinceExitAtMostOneLifeShortOfAFullRefill) {
          }) {
         EconomyFixture game;
         game.Begin();
-        game.user().life = test.life;
-        InitScript::RestLifeTimer = test.timer;
-        InitScript::DateOfExit = test.exitText
-                                     ? test.exitText
-                                     : InitScript::DateTimeText(game.clock.Now() - seconds{test.secondsAgo});
-
-        LIFESAddCounter& counter = game.AddCounter();
-        game.Frame();
+        const LIFESAddCounter& counter = game.ActivateCounter(
+            test.life, test.timer, test.exitText ? test.exitText : game.SecondsAgo(test.secondsAgo));
 
         EXPECT_EQ(game.user().life, test.lifeAfter) << test.name;
         EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, test.timerAfter) << test.name;
@@ -69,12 +61,9 @@ TEST(LifeTimer, AnUnreadableOrMissingExitDateRestartsTheCountFromNow) {
     for (const char* stored : {"", "yesterday", "2026-02-30T10:00:00Z"}) {
         EconomyFixture game;
         game.Begin();
-        game.user().life = 3;
-        InitScript::DateOfExit = stored;
-        game.AddCounter();
-        game.Frame();
+        game.ActivateCounter(3, 300.0f, stored);
 
-        EXPECT_EQ(InitScript::DateOfExit, InitScript::DateTimeText(game.clock.Now())) << stored;
+        EXPECT_EQ(InitScript::DateOfExit, game.SecondsAgo(0)) << stored;
         const bool named = !game.Lines(LogLevel::Error).empty() &&
                            game.Lines(LogLevel::Error).front().find("\"DateOfExit\"") != std::string::npos;
         EXPECT_EQ(named, *stored != '\0') << stored;
@@ -84,11 +73,7 @@ TEST(LifeTimer, AnUnreadableOrMissingExitDateRestartsTheCountFromNow) {
 TEST(LifeTimer, CountsDownFrameByFrameAndGrantsALifeOneSecondEarly) {
     EconomyFixture game;
     game.Begin();
-    game.user().life = 4;
-    InitScript::RestLifeTimer = 3.0f;
-    InitScript::DateOfExit = InitScript::DateTimeText(game.clock.Now());
-    LIFESAddCounter& counter = game.AddCounter();
-    game.Frame();
+    const LIFESAddCounter& counter = game.ActivateCounter(4, 3.0f, game.SecondsAgo(0));
 
     game.world.RunFor(1.5f, 0.5f);
     EXPECT_EQ(game.user().life, 4);
@@ -103,10 +88,7 @@ TEST(LifeTimer, CountsDownFrameByFrameAndGrantsALifeOneSecondEarly) {
 TEST(LifeTimer, FullLivesStopTheCatchUp) {
     EconomyFixture game;
     game.Begin();
-    InitScript::RestLifeTimer = 300.0f;
-    InitScript::DateOfExit = InitScript::DateTimeText(game.clock.Now() - seconds{200});
-    LIFESAddCounter& counter = game.AddCounter();
-    game.Frame();
+    const LIFESAddCounter& counter = game.ActivateCounter(5, 300.0f, game.SecondsAgo(200));
 
     EXPECT_FALSE(counter.startTimer);
     EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, 300.0f);
@@ -116,11 +98,7 @@ TEST(LifeTimer, FullLivesStopTheCatchUp) {
 TEST(LifeTimer, HourLongIntervalsShowHours) {
     EconomyFixture game;
     game.Begin().TotalTimeForRestLifeHours = 1.0f;
-    game.user().life = 2;
-    InitScript::RestLifeTimer = 3725.0f;
-    InitScript::DateOfExit = InitScript::DateTimeText(game.clock.Now());
-    LIFESAddCounter& counter = game.AddCounter();
-    game.Frame();
+    const LIFESAddCounter& counter = game.ActivateCounter(2, 3725.0f, game.SecondsAgo(0));
 
     EXPECT_FLOAT_EQ(counter.TotalTimeForRestLife, 3600.0f + 15 * 60.0f + 60.0f);
     EXPECT_EQ(EconomyFixture::Shown(counter), "01:02:05");
@@ -129,15 +107,11 @@ TEST(LifeTimer, HourLongIntervalsShowHours) {
 TEST(LifeTimer, TimeInTheBackgroundIsCreditedOnComingBack) {
     EconomyFixture game;
     game.Begin();
-    game.user().life = 3;
-    InitScript::RestLifeTimer = 300.0f;
-    InitScript::DateOfExit = InitScript::DateTimeText(game.clock.Now());
-    LIFESAddCounter& counter = game.AddCounter();
-    game.Frame();
+    const LIFESAddCounter& counter = game.ActivateCounter(3, 300.0f, game.SecondsAgo(0));
 
     ApplicationLifecycle::OnPause.Raise(true);
-    EXPECT_EQ(InitScript::DateOfExit, InitScript::DateTimeText(game.clock.Now()));
-    game.clock.Advance(seconds{200});
+    EXPECT_EQ(InitScript::DateOfExit, game.SecondsAgo(0));
+    game.clock.Advance(std::chrono::seconds{200});
     ApplicationLifecycle::OnPause.Raise(false);
     EXPECT_FALSE(counter.startTimer);
     game.Frame();
@@ -158,12 +132,12 @@ TEST(LifeTimer, SurvivesAQuitAndCatchesUpAtTheNextStart) {
     InitScript::RestLifeTimer = 0.0f;
     InitScript::DateOfExit.clear();
 
-    EconomyFixture nextRun(&settings, EconomyFixture::kStart + seconds{1500});
+    EconomyFixture nextRun(&settings, EconomyFixture::kStart + std::chrono::seconds{1500});
     nextRun.Begin();
     EXPECT_EQ(nextRun.user().life, 3);
     EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, 300.0f);
-    LIFESAddCounter& counter = nextRun.AddCounter();
-    nextRun.Frame();
+    const LIFESAddCounter& counter =
+        nextRun.ActivateCounter(3, InitScript::RestLifeTimer, InitScript::DateOfExit);
 
     EXPECT_EQ(nextRun.user().life, 4);
     EXPECT_EQ(EconomyFixture::Shown(counter), "16:00");
