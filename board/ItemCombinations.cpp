@@ -22,8 +22,7 @@ bool TakesBlast(Item& piece) {
 }  // namespace
 
 void Item::CheckChocoBomb(Item& item1, Item& item2) {
-    if (item1.currentType != ItemsTypes::MEGABOMB) return;
-    if (item1.currentType == ItemsTypes::INGREDIENT || item2.currentType == ItemsTypes::INGREDIENT) return;
+    if (item1.currentType != ItemsTypes::MEGABOMB || item2.currentType == ItemsTypes::INGREDIENT) return;
     LevelManager& level = *LevelManager::THIS;
     switch (item2.currentType) {
         case ItemsTypes::NONE:

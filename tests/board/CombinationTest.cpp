@@ -58,9 +58,10 @@ TEST(Combination, EachClearingPairEmptiesExactlyItsCellsAsTheSwapStands) {
          1,
          2,
          {"..x..", "..x..", "xxxxx", "..x..", "..x.."}},
-        {"striped dragged onto a package: stripes fire around it, the colour bomb stays",
+        {"striped dragged onto a package: stripes fire around it, the colour bomb stays, the timed bomb "
+         "goes with the blast",
          5,
-         {{{1, 2}, "0h"}, {{2, 2}, "1p"}, {{0, 3}, "*"}},
+         {{{1, 2}, "0h"}, {{2, 2}, "1p"}, {{0, 3}, "*"}, {{2, 3}, "2b5"}},
          1,
          2,
          {"xxx..", "xxxxx", "xxxxx", ".xxxx", "xxx.."}},
