@@ -7,6 +7,7 @@
 #include "board/ItemTemplate.h"
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
+#include "level/GoalPanels.h"
 #include "level/LevelManager.h"
 #include "meta/AnimationManager.h"
 #include "meta/InitScript.h"
@@ -70,6 +71,7 @@ void GameScene::BuildLevelCanvas(World& world) {
     animator.AddClip(AnimationClip(AnimationManager::kOpenClip, kPrePlaySeconds)
                          .AddEvent(kPrePlaySeconds, AnimationManager::kOpeningFinished));
     CreateMenu(world, "NoMoreMatches", *canvas);
+    GoalPanels::BuildCompletionCaptions(world, *canvas);
     world.CreateGameObject("CanvasScore");
 }
 
@@ -83,7 +85,7 @@ void GameScene::BuildMenuCanvas(World& world) {
 void GameScene::BuildLevelController(World& world) {
     GameObject* level = world.CreateGameObject("Level");
     GameObject* levelCanvas = world.CreateGameObject("Canvas", level);
-    world.CreateGameObject("Panel", levelCanvas);
+    GameObject* panel = world.CreateGameObject("Panel", levelCanvas);
     GameObject* map = world.CreateGameObject("LevelsMap");
     map->AddComponent<LevelsMap>();
 
@@ -93,6 +95,7 @@ void GameScene::BuildLevelController(World& world) {
     controller.GameField = board->handle();
     controller.Level = level->handle();
     controller.LevelsMapGO = map->handle();
+    GoalPanels::BuildTopBar(world, *panel, controller);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
 }

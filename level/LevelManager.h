@@ -230,13 +230,19 @@ public:
     // Places the pre-game boosts chosen for this level.
     void SetPreBoosts();
 
-    // --- Goals and score (completed with targets) -------------------------------------
+    // --- Goals and score --------------------------------------------------------------
     void PopupScore(int value, Vector3 pos, int color);
+    // The score bar shows Score against the third star's threshold.
+    void UpdateBar();
+    // Stars earned so far; they never fall within a level.
+    void CheckStars();
     void CheckCollectedTarget(GameObject& obj);
     // Starts the win/lose decision of a settled board.
     void CheckWinLose();
     // Sets up the goal panels of the level just built.
     void InitTargets();
+    // Places the timed bombs of a bomb level once the board is filled.
+    void RandomBombs();
 
 protected:
     void Awake() override;

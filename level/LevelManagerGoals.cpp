@@ -1,7 +1,14 @@
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "board/Item.h"
+#include "level/CollectedTargetFlight.h"
 #include "level/LevelManager.h"
+#include "meta/SoundBase.h"
+#include "platform/engine/FillBar.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
 
@@ -11,11 +18,66 @@ namespace {
 
 constexpr float kPopupScale = 1.0f / 1.5f;
 constexpr float kPopupSeconds = 0.3f;
+constexpr float kCollectedCopyScale = 0.5f;
+constexpr float kFirstIconX = -105.2f;
+constexpr float kSecondIconX = 33.5f;
+// Pieces and layers are told apart from everything else that reports to the goals by the
+// name the block-layer template gives its objects.
+constexpr std::string_view kBlockLayerName = "Block(Clone)";
+// Goal icons: ingredient kinds index the icon list directly, piece colours from here on.
+constexpr int kCollectIconOffset = 2;
+
+void SetShown(GameObjectHandle object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void PlaceIcon(GameObject* icon, float x) {
+    if (icon) icon->transform().localPosition.x = x;
+}
+
+void SetIconPicture(GameObject* icon, const std::vector<std::string>& pictures, int index) {
+    SpriteRenderer* look = icon ? icon->GetComponent<SpriteRenderer>() : nullptr;
+    if (look && index >= 0 && static_cast<std::size_t>(index) < pictures.size()) {
+        look->sprite = pictures[static_cast<std::size_t>(index)];
+    }
+}
+
+// Two slots asking for the same colour or ingredient become one slot asking for both.
+template <class Kind>
+void MergeEqualSlots(std::array<std::int32_t, 2>& counts, std::array<Kind, 2>& kinds) {
+    if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
+        counts[0] += counts[1];
+        counts[1] = 0;
+        kinds[1] = Kind{};
+    }
+}
+
+bool CountsTowardsSlot(const LevelManager& level, const Item& piece, std::size_t slot) {
+    if (piece.currentType == ItemsTypes::NONE)
+        return piece.color() + 1 == static_cast<int>(level.collectItems[slot]);
+    return piece.currentType == ItemsTypes::INGREDIENT &&
+           piece.color() == static_cast<int>(level.ingrTarget[slot]) + Item::kIngredientBase;
+}
+
+// The picture a piece shows: its own, or that of the look it carries as a child.
+std::string ShownPicture(const Item& piece) {
+    if (piece.sprRenderer && piece.sprRenderer->enabled()) return piece.sprRenderer->sprite;
+    for (const GameObject* child : piece.gameObject().children()) {
+        if (const auto* look = child->GetComponent<SpriteRenderer>()) return look->sprite;
+    }
+    return {};
+}
 
 }  // namespace
 
 void LevelManager::PopupScore(int value, Vector3 pos, int color) {
     Score += value;
+    UpdateBar();
+    CheckStars();
     if (!showPopupScores) return;
     GameObject* popup = world().Instantiate(popupScore, pos, 0.0f, world().Find("CanvasScore"));
     if (!popup) return;
@@ -31,11 +93,95 @@ void LevelManager::PopupScore(int value, Vector3 pos, int color) {
     world().Destroy(popup, kPopupSeconds);
 }
 
-// Goal counters arrive with the targets work: until then no destroyed piece or cleared
-// layer counts towards a goal, no level is decided and no goal panel is set up.
-void LevelManager::CheckCollectedTarget(GameObject& obj) { static_cast<void>(obj); }
-void LevelManager::CheckWinLose() {}
-void LevelManager::InitTargets() {}
-Routine LevelManager::PreWinAnimationsCor() { co_return; }
+void LevelManager::UpdateBar() {
+    GameObject* bar = world().Find("ProgressBar");
+    FillBar* fill = bar ? bar->GetComponent<FillBar>() : nullptr;
+    // Without a third threshold the fraction is infinite (a full bar) or, at no points, not
+    // a number (an empty bar): the bar clamps both.
+    if (fill) fill->SetFillAmount(static_cast<float>(Score) / static_cast<float>(star3));
+}
+
+void LevelManager::CheckStars() {
+    if (Score >= star1 && stars <= 0) stars = 1;
+    if (Score >= star2 && stars <= 1) stars = 2;
+    if (Score >= star3 && stars <= 2) stars = 3;
+    const std::array<std::int32_t, 3> thresholds{star1, star2, star3};
+    const std::array<GameObjectHandle, 3> indicators{star1Anim, star2Anim, star3Anim};
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (Score < thresholds[i] || !indicators[i]) continue;
+        if (!indicators[i]->activeSelf() && SoundBase::Instance) {
+            SoundBase::Instance->PlayOneShot(SoundBase::Instance->getStarIngr);
+        }
+        indicators[i]->SetActive(true);
+    }
+}
+
+void LevelManager::InitTargets() {
+    for (GameObjectHandle panel : {blocksObject, ingrObject, scoreTargetObject, bombsTargetObject}) {
+        SetShown(panel, false);
+    }
+    GameObject* firstIcon = ingrObject ? ingrObject->Find("Ingr1") : nullptr;
+    GameObject* secondIcon = ingrObject ? ingrObject->Find("Ingr2") : nullptr;
+    SetShown(firstIcon, true);
+    SetShown(secondIcon, true);
+    PlaceIcon(firstIcon, kFirstIconX);
+    PlaceIcon(secondIcon, kSecondIconX);
+
+    if (target == Target::BOMB) {
+        SetShown(bombsTargetObject, true);
+        RandomBombs();
+        return;
+    }
+
+    const bool anyCount = ingrCountTarget[0] > 0 || ingrCountTarget[1] > 0;
+    if (!anyCount) {
+        SetShown(ingrObject, false);
+    } else {
+        SetShown(blocksObject, false);
+        SetShown(ingrObject, true);
+        if (target == Target::COLLECT) {
+            MergeEqualSlots(ingrCountTarget, collectItems);
+            SetIconPicture(firstIcon, ingrediendSprites,
+                           static_cast<int>(collectItems[0]) + kCollectIconOffset);
+            SetIconPicture(secondIcon, ingrediendSprites,
+                           static_cast<int>(collectItems[1]) + kCollectIconOffset);
+        } else if (target == Target::INGREDIENT) {
+            MergeEqualSlots(ingrCountTarget, ingrTarget);
+            SetIconPicture(firstIcon, ingrediendSprites, static_cast<int>(ingrTarget[0]));
+            SetIconPicture(secondIcon, ingrediendSprites, static_cast<int>(ingrTarget[1]));
+        }
+        if (ingrCountTarget[0] == 0 && ingrCountTarget[1] > 0) {
+            SetShown(firstIcon, false);
+            PlaceIcon(secondIcon, 0.0f);
+        } else if (ingrCountTarget[0] > 0 && ingrCountTarget[1] == 0) {
+            SetShown(secondIcon, false);
+            PlaceIcon(firstIcon, 0.0f);
+        }
+    }
+
+    if (targetBlocks > 0) {
+        SetShown(blocksObject, true);
+    } else if (!anyCount) {
+        SetShown(ingrObject, false);
+        SetShown(blocksObject, false);
+        SetShown(scoreTargetObject, true);
+    }
+}
+
+void LevelManager::CheckCollectedTarget(GameObject& obj) {
+    if (const Item* piece = obj.GetComponent<Item>()) {
+        for (std::size_t slot = 0; slot < ingrCountTarget.size(); ++slot) {
+            if (ingrCountTarget[slot] <= 0 || !CountsTowardsSlot(*this, *piece, slot)) continue;
+            CollectedTargetFlight::Launch(*this, ShownPicture(*piece), obj.transform().position(),
+                                          obj.transform().lossyScale() * kCollectedCopyScale,
+                                          static_cast<int>(slot));
+        }
+    }
+    if (targetBlocks > 0 && obj.name() == kBlockLayerName) {
+        const auto* look = obj.GetComponent<SpriteRenderer>();
+        CollectedTargetFlight::Launch(*this, look ? look->sprite : std::string{}, obj.transform().position(),
+                                      obj.transform().lossyScale(), 0);
+    }
+}
 
 }  // namespace tessera

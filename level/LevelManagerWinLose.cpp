@@ -1,0 +1,50 @@
+#include "level/LevelManager.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+// A score goal is never met before the limit runs out.
+bool GoalMet(const LevelManager& level) {
+    switch (level.target) {
+        case Target::BOMB:
+            return level.currentBombsToWinGame >= level.bombsToWinGame;
+        case Target::BLOCKS:
+            return level.targetBlocks <= 0;
+        case Target::COLLECT:
+        case Target::INGREDIENT:
+            return level.ingrCountTarget[0] <= 0 && level.ingrCountTarget[1] <= 0;
+        case Target::SCORE:
+            break;
+    }
+    return false;
+}
+
+// Several checks may be under way at once (the cascade's end, arriving copies, the
+// countdown), and those waiting here resume together at the end of the frame. A level ends
+// once: only a check that still finds the game in play decides, so one pre-win sequence or
+// one continue offer starts.
+Routine DecideWhenLimitIsOut(LevelManager& level) {
+    co_await WaitForEndOfFrame{};
+    if (level.gameStatus() != GameState::Playing) co_return;
+    level.Limit = 0;
+    const bool won = LevelManager::Score >= level.star1 && (level.target == Target::SCORE || GoalMet(level));
+    level.gameStatus(won ? GameState::PreWinAnimations : GameState::PreFailed);
+}
+
+}  // namespace
+
+// A goal met below the first star does not end the level early: it ends when the limit
+// runs out, and then as a failure.
+void LevelManager::CheckWinLose() {
+    if (Limit > 0) {
+        if (GameStatus == GameState::Playing && GoalMet(*this) && Score >= star1) {
+            gameStatus(GameState::PreWinAnimations);
+        }
+        return;
+    }
+    StartCoroutine(DecideWhenLimitIsOut(*this));
+}
+
+}  // namespace tessera
