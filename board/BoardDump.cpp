@@ -59,7 +59,10 @@ std::string BoardDump::Write(const LevelManager& level) {
 std::optional<BoardDumpError> BoardDump::Load(LevelManager& level, std::string_view text) {
     std::vector<Placement> placements;
     if (auto fault = Parse(level, text, placements)) return fault;
+    // The bombs a dump takes off were not cleared by play.
+    const std::int32_t bombsCleared = level.currentBombsToWinGame;
     RemovePieces(level);
+    level.currentBombsToWinGame = bombsCleared;
     level.currentBombsActive = 0;
     for (const Placement& placement : placements) {
         if (!placement.token.hasPiece) continue;

@@ -58,7 +58,7 @@ void Item::Start() {
     if (square) stack = square->stack;
     const bool bomb = nextType == ItemsTypes::BOMB || currentType == ItemsTypes::BOMB || debugType == ItemsTypes::BOMB;
     if (level.target == Target::BOMB && bomb) {
-        stack = Random::Range(level.bombsMinTurnstillExplode, level.bombsMaxTurnstillExplode + 1);
+        stack = level.bombsRandomTurnstillExplode();
     }
 }
 
@@ -130,8 +130,6 @@ void Item::Update() {
     HandleBombCountdown();
     HitCageUnderColorBomb();
 }
-
-void Item::HandleBombCountdown() {}
 
 // A colour bomb cannot be swapped out of a cage, so the cage wears away under it as soon
 // as nothing below could still fall and line up with it.

@@ -115,6 +115,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Routine ChangeTypeCor();
@@ -133,6 +134,10 @@ private:
     void HandleDrag();
     void HandleBombCountdown();
     void HitCageUnderColorBomb();
+    // Timed bombs: the countdown label, made when the piece first is one, and the
+    // sequence of a bomb that ran out, from its explosion to the end of the continue offer.
+    void ShowCountdownLabel();
+    Routine BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos, float speed);
 
     Ref<Square> neighborSquare;
     Ref<Item> switchItem;

@@ -16,16 +16,6 @@ namespace {
 bool HasEntry(const std::vector<std::string>& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
-
-// Ingredients of the kind with this colour code already on the board.
-int IngredientsOnBoard(const World& world, int colorCode) {
-    int count = 0;
-    for (const GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        const Item* piece = object->GetComponent<Item>();
-        if (piece && piece->currentType == ItemsTypes::INGREDIENT && piece->color() == colorCode) ++count;
-    }
-    return count;
-}
 }  // namespace
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {
@@ -111,7 +101,7 @@ bool Item::BecomeIngredient(bool onlyNONEType) {
                               (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
                               (level.Limit <= 1 || Random::Range(0, level.Limit) == 0) && square &&
                               square->row != level.maxRows - 1 && !onlyNONEType &&
-                              IngredientsOnBoard(world(), colorCode) < level.ingrCountTarget[slot];
+                              static_cast<int>(level.GetIngredients(slot).size()) < level.ingrCountTarget[slot];
         if (!eligible) continue;
         if (static_cast<int>(kind) != slot + 1) return false;
         StartFalling();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BombTemplates.h"
 #include "board/Item.h"
 #include "board/TimedClip.h"
 #include "platform/engine/Animator.h"
@@ -65,12 +66,16 @@ GameObject* MakeItem(World& world) {
     piece.sprRenderer = &renderer;
     piece.anim = &animator;
     FillPictures(piece);
+    piece.bombSelectionPrefab = kBombSelectionPrefab;
     piece.RegisterOperation("SetAppeared", [&piece] { piece.SetAppeared(); });
     piece.RegisterOperation("SetAnimationDestroyingFinished", [&piece] { piece.SetAnimationDestroyingFinished(); });
     return object;
 }
 }  // namespace
 
-void RegisterItemTemplate(World& world) { world.RegisterTemplate("Prefabs/Item", MakeItem); }
+void RegisterItemTemplate(World& world) {
+    world.RegisterTemplate("Prefabs/Item", MakeItem);
+    RegisterBombTemplates(world);
+}
 
 }  // namespace tessera

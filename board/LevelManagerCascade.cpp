@@ -109,9 +109,6 @@ Routine LevelManager::FindMatchDelayCor() {
     FallingDown();
 }
 
-// Ingredient collection fills this in; until then no piece leaves through the bottom row.
-void LevelManager::CheckIngredient() {}
-
 Routine LevelManager::FallingDownCor() {
     nearEmptySquareDetected = false;
     combo = 0;

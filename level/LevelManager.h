@@ -223,6 +223,16 @@ public:
     // Ingredients that reached the bottom row leave the board.
     void CheckIngredient();
 
+    // --- Timed bombs and ingredients --------------------------------------------------
+    // A new bomb's countdown: bombsMinTurnstillExplode to bombsMaxTurnstillExplode.
+    int bombsRandomTurnstillExplode() const;
+    // The board may take one more bomb: enough are still to clear and there is room.
+    bool CanInstantiateBomb() const;
+    // A bomb left the board of a bomb level: it counts as cleared and is replaced.
+    void OnBombRemoved();
+    // The ingredient pieces of goal slot i.
+    PieceList GetIngredients(int i) const;
+
     // --- Regeneration -----------------------------------------------------------------
     void NoMatches();
     void ReGenLevel();
@@ -262,6 +272,7 @@ private:
     Routine FindMatchDelayCor();
     Routine NoMatchesCor();
     Routine RegenMatchesCor(bool onlyFallingMode);
+    Routine RandomBombsCor();
     void HandleTouchDown();
     void HandleTouchUp();
     void HandleDeveloperKeys();
