@@ -87,7 +87,4 @@ Routine LevelManager::RegenMatchesCor(bool onlyFallingMode) {
     if (AI::THIS) AI::THIS->StartCoroutine(AI::THIS->CheckPossibleCombines());
 }
 
-// Boosts fill this in with the pre-game boosts chosen on the start menu.
-void LevelManager::SetPreBoosts() {}
-
 }  // namespace tessera

@@ -10,6 +10,8 @@
 #include "level/GoalPanels.h"
 #include "level/LevelManager.h"
 #include "meta/AnimationManager.h"
+#include "meta/BoostButtons.h"
+#include "meta/BoostTemplates.h"
 #include "meta/InitScript.h"
 #include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
@@ -42,6 +44,7 @@ void GameScene::Register(World& world) {
     RegisterBoardTemplates(world);
     RegisterItemTemplate(world);
     RegisterEffectTemplates(world);
+    RegisterBoostTemplates(world);
     world.RegisterScene(kName, &GameScene::Build);
 }
 
@@ -80,6 +83,8 @@ void GameScene::BuildMenuCanvas(World& world) {
     for (std::string_view menu : {"MenuPlay", "MenuPause", "MenuComplete", "MenuFailed", "PreFailed", "RateMenu"}) {
         CreateMenu(world, menu, *canvas);
     }
+    BoostButtons::BuildStartMenu(world, *canvas->Find("MenuPlay"));
+    BoostButtons::BuildShop(world, *canvas);
 }
 
 void GameScene::BuildLevelController(World& world) {
@@ -95,6 +100,7 @@ void GameScene::BuildLevelController(World& world) {
     controller.GameField = board->handle();
     controller.Level = level->handle();
     controller.LevelsMapGO = map->handle();
+    BoostButtons::BuildPlayScreen(world, *levelCanvas, controller);
     GoalPanels::BuildTopBar(world, *panel, controller);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();

@@ -116,6 +116,8 @@ public:
     std::int32_t BoostStriped = 0;
     Ref<BoostIcon> emptyBoostIcon;
     Ref<BoostIcon> activatedBoost;
+    // Every boost button of the play screen; InGameBoosts names the two limit ones among them.
+    std::vector<Ref<BoostIcon>> InGameBoostIcons;
 
     // --- Level data and goal display --------------------------------------------------
     std::int32_t targetBlocks = 0;
@@ -167,6 +169,9 @@ public:
     void TargetBlocks(int value) { targetBlocks = value; }
     BoostIcon* ActivatedBoost() const;
     void ActivatedBoost(BoostIcon* boost);
+    // Every play-screen boost button but the armed one shows its lock; and back.
+    void LockBoosts();
+    void UnLockBoosts();
 
     // --- Grid -------------------------------------------------------------------------
     Square* GetSquare(int col, int row, bool safe = false) const;

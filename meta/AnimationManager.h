@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "model/BoostType.h"
 #include "platform/engine/Behaviour.h"
 
 namespace tessera {
@@ -17,6 +20,8 @@ public:
 
     void OnFinished();
     void CloseMenu();
+    // The boost shop's purchase of `count` boosts of a kind for `price` gems.
+    void BuyBoost(BoostType kind, std::int32_t price, std::int32_t count);
 
 protected:
     void Awake() override;

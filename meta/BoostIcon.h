@@ -1,15 +1,54 @@
 #pragma once
 
+#include <cstdint>
+
 #include "model/BoostType.h"
 #include "platform/engine/Behaviour.h"
 
 namespace tessera {
 
-// A boost button of the play screen or of the start menu. The level controller keeps the
-// one the player armed as its active boost and reads its kind when a piece is tapped.
+class GameObject;
+class TextLabel;
+
+// A boost button of the play screen or of the start menu. Its look is made of named
+// children: "Indicator" (the stock badge) with "Indicator/Image/Count", "Indicator/Image/Check"
+// and "Indicator/Plus" (buy more), and "Lock" (shown while another boost is armed). An
+// in-game button arms its boost in the level controller's slot; a pre-game button selects
+// its boost for the board the next level starts with.
 class BoostIcon : public Behaviour {
 public:
+    TextLabel* boostCount = nullptr;
     BoostType type = BoostType::None;
+    // A pre-game boost is selected on this button.
+    bool check = false;
+
+    // The button's tap action.
+    void ActivateBoost();
+    // Clears the selection of this start-menu button and every pre-game count.
+    void InitBoost();
+    void Check();
+    void UnCheck();
+    void LockBoost();
+    void UnLockBoost();
+    bool IsLocked() const;
+    // Disarms the armed boost without spending it and unlocks the play screen's buttons.
+    void UnCheckBoost();
+    // The stock the badge shows.
+    std::int32_t BoostCount() const;
+    void OpenBoostShop(BoostType kind);
+    void ShowPlus(bool show);
+
+    // Pre-game boosts are placed on the fresh board; the others act during play.
+    static bool IsPreGame(BoostType kind);
+    // The stored stock of a kind (0 when never bought).
+    std::int32_t StoredStock() const;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void ShowChild(const char* path, bool show) const;
 };
 
 }  // namespace tessera

@@ -1,0 +1,161 @@
+#include "meta/BoostIcon.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "level/LevelManager.h"
+#include "meta/BoostShop.h"
+#include "meta/InitScript.h"
+#include "meta/SoundBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TextLabel.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr const char* kCount = "Indicator/Image/Count";
+constexpr const char* kCheck = "Indicator/Image/Check";
+constexpr const char* kPlus = "Indicator/Plus";
+constexpr const char* kIndicator = "Indicator";
+constexpr const char* kLock = "Lock";
+// The object carrying the level controller's empty placeholder button.
+constexpr const char* kPlaceholderObject = "Main Camera";
+
+// What selecting a pre-game boost sets: the level controller's count and the number of
+// pieces it turns special on the fresh board.
+struct PreGameSelection {
+    std::int32_t LevelManager::*count;
+    std::int32_t placed;
+};
+
+std::optional<PreGameSelection> PreGameSelectionOf(BoostType kind) {
+    switch (kind) {
+        case BoostType::Packages:
+            return PreGameSelection{&LevelManager::BoostPackage, 5};
+        case BoostType::Stripes:
+            return PreGameSelection{&LevelManager::BoostStriped, 5};
+        case BoostType::Colorful_bomb:
+            return PreGameSelection{&LevelManager::BoostColorfullBomb, 1};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool BoostIcon::IsPreGame(BoostType kind) { return PreGameSelectionOf(kind).has_value(); }
+
+void BoostIcon::ActivateBoost() {
+    LevelManager* level = LevelManager::THIS;
+    if (!level) return;
+    if (level->ActivatedBoost() == this) {
+        UnCheckBoost();
+        return;
+    }
+    const std::optional<PreGameSelection> preGame = PreGameSelectionOf(type);
+    if (check) {
+        if (preGame) {
+            level->*preGame->count = 0;
+            UnCheck();
+        }
+        return;
+    }
+    if (IsLocked()) return;
+    if (level->gameStatus() != GameState::Playing && level->gameStatus() != GameState::Map) return;
+    if (BoostCount() < 1) {
+        OpenBoostShop(type);
+        return;
+    }
+    if (!preGame) {
+        if (!level->DragBlocked()) level->ActivatedBoost(this);
+        return;
+    }
+    level->*preGame->count = preGame->placed;
+    Check();
+}
+
+void BoostIcon::InitBoost() {
+    ShowChild(kCheck, false);
+    ShowChild(kCount, true);
+    if (LevelManager* level = LevelManager::THIS) {
+        level->BoostColorfullBomb = 0;
+        level->BoostPackage = 0;
+        level->BoostStriped = 0;
+    }
+    check = false;
+}
+
+void BoostIcon::Check() {
+    check = true;
+    ShowChild(kCheck, true);
+    ShowChild(kCount, false);
+}
+
+void BoostIcon::UnCheck() {
+    check = false;
+    ShowChild(kCheck, false);
+    ShowChild(kCount, true);
+}
+
+void BoostIcon::LockBoost() {
+    ShowChild(kLock, true);
+    ShowChild(kIndicator, false);
+}
+
+void BoostIcon::UnLockBoost() {
+    ShowChild(kLock, false);
+    ShowChild(kIndicator, true);
+}
+
+bool BoostIcon::IsLocked() const {
+    const GameObject* lock = gameObject().Find(kLock);
+    return lock && lock->activeSelf();
+}
+
+void BoostIcon::UnCheckBoost() {
+    LevelManager* level = LevelManager::THIS;
+    if (!level) return;
+    // Straight into the field: disarming through the slot would spend the boost.
+    level->activatedBoost.reset();
+    level->UnLockBoosts();
+}
+
+std::int32_t BoostIcon::BoostCount() const {
+    if (!boostCount) return 0;
+    std::int32_t shown = 0;
+    const std::string& text = boostCount->text;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    return shown;
+}
+
+void BoostIcon::OpenBoostShop(BoostType kind) {
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->click);
+    const GameObject* canvas = world().Find("CanvasGlobal");
+    const GameObject* shop = canvas ? canvas->Find("BoostShop") : nullptr;
+    if (auto* boostShop = shop ? shop->GetComponent<BoostShop>() : nullptr) boostShop->SetBoost(kind);
+}
+
+void BoostIcon::ShowPlus(bool show) { ShowChild(kPlus, show); }
+
+std::int32_t BoostIcon::StoredStock() const { return InitScript::Instance().BoostStock(type); }
+
+void BoostIcon::OnEnable() {
+    if (gameObject().name() == kPlaceholderObject) return;
+    const LevelManager* level = LevelManager::THIS;
+    if (level && level->gameStatus() == GameState::Map) ShowChild(kCheck, false);
+}
+
+void BoostIcon::Update() {
+    const std::int32_t stock = StoredStock();
+    if (boostCount) boostCount->text = std::to_string(stock);
+    if (!check) ShowPlus(stock < 1);
+}
+
+void BoostIcon::ShowChild(const char* path, bool show) const {
+    if (GameObject* child = gameObject().Find(path)) child->SetActive(show);
+}
+
+}  // namespace tessera

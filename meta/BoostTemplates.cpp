@@ -1,0 +1,54 @@
+#include "meta/BoostTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "meta/BoostAnimation.h"
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+// The tool drops onto the piece, bursts half-way and the board reacts at the end.
+constexpr float kToolSeconds = 0.6f;
+constexpr float kBurstAt = 0.3f;
+constexpr float kCircleSeconds = 0.4f;
+
+GameObject* MakeTapTool(World& world, const std::string& name, std::string picture, BoostType kind) {
+    GameObject* effect = world.CreateGameObject(name);
+    effect->AddComponent<SpriteRenderer>(std::move(picture));
+    effect->AddComponent<BoostAnimation>();
+    auto& animator = effect->AddComponent<Animator>();
+    animator.AddClip(AnimationClip(name, kToolSeconds)
+                         .AddEvent(kBurstAt, BoostAnimation::kShowEffect)
+                         .AddEvent(kToolSeconds, BoostAnimation::FinishedOperation(kind)));
+    animator.Play(name);
+    return effect;
+}
+
+GameObject* MakeCircleExplosion(World& world) {
+    GameObject* circle = world.CreateGameObject("CircleExpl");
+    circle->AddComponent<SpriteRenderer>("effect/circle");
+    auto& animator = circle->AddComponent<Animator>();
+    animator.AddClip(AnimationClip("expand", kCircleSeconds));
+    animator.Play("expand");
+    return circle;
+}
+
+}  // namespace
+
+void RegisterBoostTemplates(World& world) {
+    world.RegisterTemplate("Prefabs/Effects/bomb",
+                           [](World& w) { return MakeTapTool(w, "bomb", "effect/bomb", BoostType::Bomb); });
+    world.RegisterTemplate("Prefabs/Effects/random_color_item", [](World& w) {
+        return MakeTapTool(w, "random_color_item", "effect/colour_change", BoostType::Random_color);
+    });
+    world.RegisterTemplate("Prefabs/Effects/CircleExpl", MakeCircleExplosion);
+}
+
+}  // namespace tessera
