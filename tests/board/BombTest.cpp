@@ -12,6 +12,7 @@
 #include "platform/engine/TextLabel.h"
 #include "tests/board/BoardTexts.h"
 #include "tests/board/PieceAt.h"
+#include "tests/board/SwapSupport.h"
 #include "tests/support/BoardFixture.h"
 
 namespace tessera {
@@ -133,6 +134,38 @@ TEST(BombGoal, ClearedBombsAreReplacedWhileEnoughAreStillToClear) {
     }
     EXPECT_EQ(seen.size(), 6u);
 }
+
+struct MoveOnBombs {
+    const char* name;
+    std::pair<int, int> bombAtOne;
+    GameState after;
+};
+
+class LastMoveOfABomb : public ::testing::TestWithParam<MoveOnBombs> {};
+
+// Moving (2, 0) down lines up 0h 0 0 on row 1; the striped piece then clears row 1. A
+// bomb with one move left goes off unless that clear takes it first.
+TEST_P(LastMoveOfABomb, GoesOffUnlessTheMovesLineClearCatchesIt) {
+    const auto [bombCol, bombRow] = GetParam().bombAtOne;
+    testing::Cells cells = {{{0, 1}, "0h"}, {{1, 1}, "0"}, {{2, 1}, "1"}, {{2, 0}, "0"}, {{4, 4}, "2b2"}};
+    cells[{bombCol, bombRow}] = LineFreeColor(bombCol, bombRow) + "b1";
+    BoardFixture board(testing::OpenLevelText(5, 5, 5), testing::LineFreeBoard(5, 5, cells));
+    LevelManager& level = board.level();
+    const GameObjectHandle bomb = PieceAt(board, bombCol, bombRow).gameObject().handle();
+    Item& counting = PieceAt(board, 4, 4);
+
+    testing::Drag(board, 2, 0, testing::kDragDown);
+    ASSERT_TRUE(board.RunUntil(
+        [&] { return level.gameStatus() == GameState::PreFailed || !level.DragBlocked(); }, 10.0f));
+    EXPECT_EQ(level.gameStatus(), GetParam().after) << board.Dump();
+    EXPECT_EQ(counting.stack, 1);
+    EXPECT_EQ(static_cast<bool>(bomb), GetParam().after == GameState::PreFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bombs, LastMoveOfABomb,
+                         ::testing::Values(MoveOnBombs{"CaughtByTheClear", {4, 1}, GameState::Playing},
+                                           MoveOnBombs{"Elsewhere", {4, 3}, GameState::PreFailed}),
+                         [](const ::testing::TestParamInfo<MoveOnBombs>& param) { return param.param.name; });
 
 struct Placement {
     const char* name;
