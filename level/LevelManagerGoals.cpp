@@ -1,6 +1,9 @@
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/Item.h"
 #include "level/CollectedTargetFlight.h"
@@ -21,15 +24,10 @@ constexpr float kPopupSeconds = 0.3f;
 constexpr float kCollectedCopyScale = 0.5f;
 constexpr float kFirstIconX = -105.2f;
 constexpr float kSecondIconX = 33.5f;
-// Pieces and layers are told apart from everything else that reports to the goals by the
-// name the block-layer template gives its objects.
+// A cleared block layer reports itself; the block-layer template gives it this name.
 constexpr std::string_view kBlockLayerName = "Block(Clone)";
 // Goal icons: ingredient kinds index the icon list directly, piece colours from here on.
 constexpr int kCollectIconOffset = 2;
-
-void SetShown(GameObjectHandle object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -118,7 +116,7 @@ void LevelManager::CheckStars() {
 
 void LevelManager::InitTargets() {
     for (GameObjectHandle panel : {blocksObject, ingrObject, scoreTargetObject, bombsTargetObject}) {
-        SetShown(panel, false);
+        SetShown(panel.get(), false);
     }
     GameObject* firstIcon = ingrObject ? ingrObject->Find("Ingr1") : nullptr;
     GameObject* secondIcon = ingrObject ? ingrObject->Find("Ingr2") : nullptr;
@@ -128,17 +126,17 @@ void LevelManager::InitTargets() {
     PlaceIcon(secondIcon, kSecondIconX);
 
     if (target == Target::BOMB) {
-        SetShown(bombsTargetObject, true);
+        SetShown(bombsTargetObject.get(), true);
         RandomBombs();
         return;
     }
 
     const bool anyCount = ingrCountTarget[0] > 0 || ingrCountTarget[1] > 0;
     if (!anyCount) {
-        SetShown(ingrObject, false);
+        SetShown(ingrObject.get(), false);
     } else {
-        SetShown(blocksObject, false);
-        SetShown(ingrObject, true);
+        SetShown(blocksObject.get(), false);
+        SetShown(ingrObject.get(), true);
         if (target == Target::COLLECT) {
             MergeEqualSlots(ingrCountTarget, collectItems);
             SetIconPicture(firstIcon, ingrediendSprites,
@@ -160,11 +158,11 @@ void LevelManager::InitTargets() {
     }
 
     if (targetBlocks > 0) {
-        SetShown(blocksObject, true);
+        SetShown(blocksObject.get(), true);
     } else if (!anyCount) {
-        SetShown(ingrObject, false);
-        SetShown(blocksObject, false);
-        SetShown(scoreTargetObject, true);
+        SetShown(ingrObject.get(), false);
+        SetShown(blocksObject.get(), false);
+        SetShown(scoreTargetObject.get(), true);
     }
 }
 

@@ -71,10 +71,19 @@ void ExpectLandedOn(const GameFixture& game, const Flight& flight, const GameObj
     EXPECT_NEAR(landed.y, expected.y, 0.5f);
 }
 
-TEST(GoalCollection, ACollectedPieceCountsAtOnceAndItsCopyFliesToTheIcon) {
+class GoalCollection : public ::testing::Test {
+protected:
+    // Starts the level and lets its pieces settle.
+    void Start(const std::string& text) {
+        ASSERT_TRUE(game.StartLevel(1, text));
+        game.RunFor(1.0f);
+    }
+
     GameFixture game;
-    ASSERT_TRUE(game.StartLevel(1, kCollect));
-    game.RunFor(1.0f);
+};
+
+TEST_F(GoalCollection, ACollectedPieceCountsAtOnceAndItsCopyFliesToTheIcon) {
+    Start(kCollect);
     LevelManager& level = game.controller();
     Item& piece = CollectedPiece(level);
     const std::string picture = piece.sprRenderer->sprite;
@@ -103,10 +112,8 @@ TEST(GoalCollection, ACollectedPieceCountsAtOnceAndItsCopyFliesToTheIcon) {
     EXPECT_EQ(level.gameStatus(), GameState::Playing);
 }
 
-TEST(GoalCollection, TheLastCopyToArriveEndsTheLevel) {
-    GameFixture game;
-    ASSERT_TRUE(game.StartLevel(1, kCollect));
-    game.RunFor(1.0f);
+TEST_F(GoalCollection, TheLastCopyToArriveEndsTheLevel) {
+    Start(kCollect);
     LevelManager& level = game.controller();
     level.ingrCountTarget[0] = 1;
     LevelManager::Score = level.star1;
@@ -120,10 +127,8 @@ TEST(GoalCollection, TheLastCopyToArriveEndsTheLevel) {
     EXPECT_FALSE(level.ingredientFly);
 }
 
-TEST(GoalCollection, APieceWantedByBothSlotsSendsACopyToEach) {
-    GameFixture game;
-    ASSERT_TRUE(game.StartLevel(1, kCollect));
-    game.RunFor(1.0f);
+TEST_F(GoalCollection, APieceWantedByBothSlotsSendsACopyToEach) {
+    Start(kCollect);
     LevelManager& level = game.controller();
     Item& piece = CollectedPiece(level);
     level.ingrCountTarget = {2, 3};
@@ -136,9 +141,8 @@ TEST(GoalCollection, APieceWantedByBothSlotsSendsACopyToEach) {
     EXPECT_EQ(Copies(game).size(), 2u);
 }
 
-TEST(GoalCollection, AClearedBlockLayerFliesFullSizeToTheBlocksPanel) {
-    GameFixture game;
-    ASSERT_TRUE(game.StartLevel(1, kClearBlocks));
+TEST_F(GoalCollection, AClearedBlockLayerFliesFullSizeToTheBlocksPanel) {
+    Start(kClearBlocks);
     LevelManager& level = game.controller();
     ASSERT_EQ(level.targetBlocks, 2);
 
