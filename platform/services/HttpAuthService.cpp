@@ -1,0 +1,224 @@
+#include "platform/services/HttpAuthService.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/ICredentialStore.h"
+#include "platform/engine/Log.h"
+#include "platform/services/CloudAccountJson.h"
+#include "platform/services/CloudHttpClient.h"
+#include "platform/services/CloudReply.h"
+
+namespace tessera {
+
+namespace {
+
+std::string Credentials(const std::string& email, const std::string& password) {
+    return nlohmann::json{{"email", email}, {"password", password}}.dump();
+}
+
+}  // namespace
+
+HttpAuthService::HttpAuthService(CloudHttpClient& http, ICredentialStore& credentials, std::string name)
+    : http_(http),
+      session_(std::make_shared<CloudSession>(http, credentials)),
+      name_(std::move(name)),
+      self_(std::make_shared<HttpAuthService*>(this)) {}
+
+HttpAuthService::~HttpAuthService() = default;
+
+void HttpAuthService::Run(Work work, Completion done) {
+    std::weak_ptr<HttpAuthService*> self = self_;
+    http_.Submit([session = session_, work = std::move(work), done = std::move(done), self] {
+        return std::function<void()>([learnt = work(*session), done, self] {
+            const auto alive = self.lock();
+            if (!alive) return;
+            (*alive)->Apply(learnt);
+            if (done) done(learnt.outcome);
+        });
+    });
+}
+
+void HttpAuthService::Apply(const Learnt& learnt) {
+    if (learnt.remembered) remembered_ = *learnt.remembered;
+    const std::string before = current_ ? current_->accountId : "";
+    if (learnt.signedOut) current_.reset();
+    if (learnt.account) current_ = learnt.account;
+    const std::string after = current_ ? current_->accountId : "";
+    if (learnt.newIdToken) idTokenChanged_.Raise(*this);
+    if (before != after) accountChanged_.Raise(*this);
+}
+
+HttpAuthService::Learnt HttpAuthService::Profile(const CloudHttpClient::Answer& answer,
+                                                 std::string_view request, const std::string& providerId) {
+    Learnt learnt{CloudReply::Outcome(answer, request), std::nullopt, false, false, std::nullopt};
+    if (!learnt.outcome.completed()) return learnt;
+    auto read = CloudAccountJson::ReadProfile(answer.body, std::string(request) + " answer", providerId);
+    if (!read.value) {
+        learnt.outcome = ServiceOutcome::Failed("", read.error);
+        return learnt;
+    }
+    learnt.account = std::move(read.value);
+    return learnt;
+}
+
+HttpAuthService::Learnt HttpAuthService::SignedInAs(CloudSession& session, ServiceOutcome outcome,
+                                                    bool remember, const std::string& providerId) {
+    if (!outcome.completed()) {
+        session.Drop();
+        return {std::move(outcome), std::nullopt, false, false, std::nullopt};
+    }
+    Learnt learnt =
+        Profile(session.SendSignedIn({"GET", "/v1/accounts/me", "", {}}), "reading the account", providerId);
+    if (!learnt.account) {
+        session.Drop();
+        return learnt;
+    }
+    learnt.newIdToken = true;
+    if (remember) learnt.remembered = true;
+    return learnt;
+}
+
+void HttpAuthService::CheckReadiness(std::string_view serviceAddress,
+                                     std::function<void(const Readiness&)> done) {
+    std::string refusal;
+    std::optional<ServiceAddress> address = ServiceAddress::Parse(serviceAddress, refusal);
+    std::weak_ptr<HttpAuthService*> self = self_;
+    http_.Submit([session = session_, address, refusal, done = std::move(done), self] {
+        ICredentialStore::Stored stored;
+        if (address) {
+            session->SetAddress(*address);
+            stored = session->credentials().Load();
+        }
+        return std::function<void()>([address, refusal, stored, done, self] {
+            const auto alive = self.lock();
+            if (!alive) return;
+            if (!stored.error.empty()) Log::Error(stored.error + "; the remembered sign-in is not used");
+            (*alive)->remembered_ = stored.token.has_value();
+            done(address ? Readiness{true, ""} : Readiness{false, refusal});
+        });
+    });
+}
+
+void HttpAuthService::CreateAccount(std::string email, std::string password, Completion done) {
+    Run(
+        [name = name_, email = std::move(email), password = std::move(password)](CloudSession& session) {
+            const auto answer = session.Send({"POST", "/v1/accounts", Credentials(email, password), {}});
+            return SignedInAs(session, session.Adopt(answer, false, "account creation"), false, name);
+        },
+        std::move(done));
+}
+
+void HttpAuthService::SignIn(std::string email, std::string password, bool remember, Completion done) {
+    Run(
+        [name = name_, email = std::move(email), password = std::move(password),
+         remember](CloudSession& session) {
+            if (remember) session.credentials().Clear();
+            const auto answer = session.Send({"POST", "/v1/sessions", Credentials(email, password), {}});
+            Learnt learnt = SignedInAs(session, session.Adopt(answer, remember, "sign-in"), remember, name);
+            if (remember && !learnt.account) learnt.remembered = false;
+            return learnt;
+        },
+        std::move(done));
+}
+
+void HttpAuthService::ResumeRememberedSignIn(Completion done) {
+    Run(
+        [name = name_](CloudSession& session) {
+            const ICredentialStore::Stored stored = session.credentials().Load();
+            if (!stored.token)
+                return Learnt{ServiceOutcome::Failed(
+                                  "", stored.error.empty() ? "no sign-in is remembered" : stored.error),
+                              std::nullopt, false, false, false};
+            Learnt learnt = SignedInAs(session, session.Renew(*stored.token, true), true, name);
+            if (!learnt.account) learnt.remembered = session.credentials().Load().token.has_value();
+            return learnt;
+        },
+        std::move(done));
+}
+
+void HttpAuthService::ForgetRememberedSignIn() {
+    remembered_ = false;
+    Run(
+        [](CloudSession& session) {
+            const std::string error = session.credentials().Clear();
+            return Learnt{error.empty() ? ServiceOutcome::Completed() : ServiceOutcome::Failed("", error),
+                          std::nullopt, false, false, false};
+        },
+        [](const ServiceOutcome& outcome) {
+            if (!outcome.completed()) Log::Error(outcome.errors.front().message);
+        });
+}
+
+// The session ends here whatever the service answers: a device that cannot reach it is
+// signed out all the same, and its tokens expire on their own.
+void HttpAuthService::SignOut() {
+    Run(
+        [](CloudSession& session) {
+            if (session.signedIn()) session.SendSignedIn({"DELETE", "/v1/sessions/current", "", {}});
+            session.Drop();
+            return Learnt{ServiceOutcome::Completed(), std::nullopt, true, false, std::nullopt};
+        },
+        nullptr);
+}
+
+void HttpAuthService::UpdateProfile(std::string displayName, std::string photoUrl, Completion done) {
+    nlohmann::json change{{"displayName", std::move(displayName)}};
+    if (!photoUrl.empty()) change["photoUrl"] = std::move(photoUrl);
+    Run(
+        [name = name_, body = change.dump()](CloudSession& session) {
+            return Profile(session.SendSignedIn({"PATCH", "/v1/accounts/me", body, {}}),
+                           "updating the profile", name);
+        },
+        std::move(done));
+}
+
+void HttpAuthService::Reload(Completion done) {
+    Run(
+        [name = name_](CloudSession& session) {
+            return Profile(session.SendSignedIn({"GET", "/v1/accounts/me", "", {}}), "reloading the account",
+                           name);
+        },
+        std::move(done));
+}
+
+void HttpAuthService::FetchIdToken(Completion done) {
+    Run(
+        [](CloudSession& session) {
+            const auto answer = session.SendSignedIn({"GET", "/v1/accounts/me/token", "", {}});
+            Learnt learnt{CloudReply::Outcome(answer, "fetching the id token"), std::nullopt, false, false,
+                          std::nullopt};
+            if (!learnt.outcome.completed()) return learnt;
+            auto token = CloudAccountJson::ReadIdToken(answer.body, "id token answer");
+            if (!token.value)
+                learnt.outcome = ServiceOutcome::Failed("", token.error);
+            else
+                session.Replace(std::move(*token.value));
+            return learnt;
+        },
+        std::move(done));
+}
+
+void HttpAuthService::FetchProviders(std::string email, ProvidersCompletion done) {
+    auto providers = std::make_shared<std::vector<std::string>>();
+    Run(
+        [email = std::move(email), providers](CloudSession& session) {
+            const CloudHttpClient::Request request{
+                "GET", "/v1/providers?email=" + httplib::detail::encode_query_param(email), "", {}};
+            const auto answer = session.signedIn() ? session.SendSignedIn(request) : session.Send(request);
+            Learnt learnt{CloudReply::Outcome(answer, "fetching the providers"), std::nullopt, false, false,
+                          std::nullopt};
+            if (!learnt.outcome.completed()) return learnt;
+            auto read = CloudAccountJson::ReadProviders(answer.body, "providers answer");
+            if (!read.value)
+                learnt.outcome = ServiceOutcome::Failed("", read.error);
+            else
+                *providers = std::move(*read.value);
+            return learnt;
+        },
+        [providers, done = std::move(done)](const ServiceOutcome& outcome) { done(outcome, *providers); });
+}
+
+}  // namespace tessera
