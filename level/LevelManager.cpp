@@ -6,6 +6,7 @@
 #include "meta/LevelsMap.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
+#include "meta/StoredSettings.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -59,11 +60,10 @@ void LevelManager::RunEntryActions(GameState state) {
     ISettingsStore& settings = *world().services().settings;
     switch (state) {
         case GameState::Map: {
-            if (settings.GetInt("OpenLevelTest") > 0) {
-                // Cleared before preparing, so a level that comes back to the map cannot
-                // send the game round again.
-                settings.SetInt("OpenLevelTest", 0);
-                settings.Flush();
+            if (StoredSettings::Read(settings, StoredSettings::OpenLevelTest) > 0) {
+                // Cleared (and flushed) before preparing, so a level that comes back to the
+                // map cannot send the game round again.
+                StoredSettings::Write(settings, StoredSettings::OpenLevelTest, 0);
                 gameStatus(GameState::PrepareGame);
             } else {
                 RestartMusic(kMapTrack);
@@ -73,7 +73,7 @@ void LevelManager::RunEntryActions(GameState state) {
             }
             const int rateEvery = InitScript::Instance().ShowRateEvery;
             if (passLevelCounter >= 1 && rateEvery >= 1 && passLevelCounter % rateEvery == 0 &&
-                settings.GetInt("Rated") == 0) {
+                StoredSettings::Read(settings, StoredSettings::Rated) == 0) {
                 InitScript::Instance().ShowRate();
             }
             break;

@@ -3,6 +3,7 @@
 
 #include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
+#include "meta/StoredSettings.h"
 #include "platform/IResources.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/Log.h"
@@ -11,7 +12,7 @@
 namespace tessera {
 
 void LevelManager::LoadLevel() {
-    const int stored = world().services().settings->GetInt("OpenLevel");
+    const int stored = StoredSettings::Read(*world().services().settings, StoredSettings::OpenLevel);
     currentLevel = stored == 0 ? 1 : stored;
     LoadDataFromLocal(currentLevel);
 }
