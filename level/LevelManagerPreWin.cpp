@@ -43,6 +43,9 @@ Routine TurnLeftoverLimitIntoStripes(LevelManager& level) {
 
 // One special piece at a time, each with the cascade it sets off, until none is left.
 Routine FireSpecialPieces(LevelManager& level) {
+    // A copy arriving at its goal icon can end the level while the cascade of the last move
+    // still runs: that cascade ends first, since two at once would move the same pieces.
+    while (level.DragBlocked()) co_await WaitForFixedUpdate{};
     while (true) {
         const LevelManager::PieceList specials = level.GetAllExtaItems();
         if (specials.empty() || level.gameStatus() == GameState::Win) break;

@@ -71,6 +71,20 @@ TEST(PreWin, LeftoverMovesOrAFixedNumberOnTimeLevelsBecomeStripedPieces) {
     }
 }
 
+TEST(PreWin, WaitsForTheCascadeStillRunningBeforeFiring) {
+    BoardFixture board(testing::OpenLevelText(3, 3, 4), "0 1 2\n1 2h 3\n2 3 0\n");
+    LevelManager& level = board.level();
+    level.Limit = 0;
+    level.DragBlocked(true);  // the last move's cascade
+
+    level.gameStatus(GameState::PreWinAnimations);
+    board.RunFor(5.0f);
+    EXPECT_EQ(level.GetAllExtaItems().size(), 1u);
+
+    level.DragBlocked(false);
+    EXPECT_TRUE(board.RunUntil([&] { return level.GetAllExtaItems().empty(); }, 2.0f));
+}
+
 GameObject* Caption(const GameFixture& game, const char* name) {
     return game.world.Find("Canvas")->Find(name);
 }
