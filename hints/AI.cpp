@@ -71,6 +71,8 @@ Routine AI::CheckPossibleCombines() {
         showTip(*nextMoveItems);
         co_return;
     }
+    // A board without a single piece offers no move, and a reshuffle would not give it one.
+    if (!board_.HasPieces()) co_return;
     if (!DragBlocked() && !gotTip) LevelManager::THIS->NoMatches();
     co_await WaitForEndOfFrame{};
     if (LevelManager::THIS && !DragBlocked()) RestartSearch();

@@ -39,6 +39,8 @@ public:
 
     // The number of piece colours: the length of a piece's colour picture list.
     int colorCount() const { return colorCount_; }
+    // Whether any cell holds a piece (the colour count is read from one).
+    bool HasPieces() const { return colorCount_ > 0; }
     // Whether a piece of the colour stands anywhere; a colour nobody has offers no move.
     bool HasColor(int color) const;
 

@@ -288,5 +288,14 @@ TEST(HintSearch, ADeadBoardIsReshuffledButNotWhileTheBoardIsLocked) {
     EXPECT_EQ(level.gameStatus(), GameState::RegenLevel);
 }
 
+TEST(HintSearch, ABoardWithoutPiecesIsNotReshuffled) {
+    BoardFixture board(Level());
+    AI& finder = board.level().gameObject().AddComponent<AI>();
+    finder.StartCoroutine(finder.CheckPossibleCombines());
+    board.RunFor(3.0f);
+    EXPECT_EQ(board.level().gameStatus(), GameState::Playing);
+    EXPECT_TRUE(board.audio().clips.empty());
+}
+
 }  // namespace
 }  // namespace tessera

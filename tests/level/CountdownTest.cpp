@@ -6,10 +6,13 @@
 namespace tessera {
 namespace {
 
+// Two colours: every 3 x 3 board without a line has a move, so the hint finder never
+// reshuffles it (a reshuffle leaves Playing, which holds the clock).
 constexpr const char* kSixtySecondLevel =
     "MODE 0\n"
     "SIZE 3/3\n"
     "LIMIT 1/60\n"
+    "COLOR LIMIT 2\n"
     "STARS 100/200/300\n";
 
 // A time-limited level on the board, not yet playing: the countdown has made its first pass.
