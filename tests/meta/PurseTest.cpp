@@ -13,7 +13,7 @@
 namespace tessera {
 namespace {
 
-TEST(Purse, LifeGrantsStopAtTheCapExceptTheAdvertsOne) {
+TEST(Purse, LifeGrantsStopAtTheCapExceptTheAdvertsOneAndSpendingNeedsALife) {
     EconomyFixture game;
     InitScript& economy = game.Begin();
     game.user().life = 4;
@@ -34,11 +34,7 @@ TEST(Purse, LifeGrantsStopAtTheCapExceptTheAdvertsOne) {
     game.user().life = 1;
     economy.RestoreLifes();
     EXPECT_EQ(game.user().life, 5);
-}
 
-TEST(Purse, SpendingALifeNeedsOne) {
-    EconomyFixture game;
-    InitScript& economy = game.Begin();
     game.user().life = 1;
     economy.SpendLife(1);
     EXPECT_EQ(game.user().life, 0);
