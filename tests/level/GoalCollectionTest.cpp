@@ -10,6 +10,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
@@ -159,6 +160,20 @@ TEST_F(GoalCollection, AClearedBlockLayerFliesFullSizeToTheBlocksPanel) {
     EXPECT_FLOAT_EQ(copies[0]->transform().localScale.x, layer->transform().lossyScale().x);
 
     ExpectLandedOn(game, Follow(game, copies[0]->handle()), *level.blocksObject.get());
+}
+
+TEST(GoalIngredients, AnIngredientCountsForTheSlotOfItsKind) {
+    testing::BoardFixture board(
+        "MODE 2\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 100/200/300\n"
+        "COLLECT COUNT 2/2\nCOLLECT ITEMS 1/2\n",
+        "0 i2 1\n1 2 3\n");
+    LevelManager& level = board.level();
+
+    board.piece(1, 0)->DestroyItem(true, "", false);
+
+    EXPECT_EQ(level.ingrCountTarget[0], 2);
+    EXPECT_EQ(level.ingrCountTarget[1], 1);
+    EXPECT_TRUE(level.ingredientFly);
 }
 
 }  // namespace
