@@ -79,6 +79,7 @@ Routine AI::CheckPossibleCombines() {
 }
 
 bool AI::FindMove() {
+    if (!LevelManager::THIS) return false;
     const LevelManager& level = *LevelManager::THIS;
     maxRow = level.maxRows;
     maxCol = level.maxCols;
