@@ -97,7 +97,10 @@ void Play(GameFixture& game, const Move& move) {
 // Moves until the level leaves play (or no move is found); the moves made.
 int PlayUntilTheLevelEnds(GameFixture& game, int wantedColour, int mostMoves) {
     int moves = 0;
-    while (game.controller().gameStatus() == GameState::Playing && moves < mostMoves) {
+    while (moves < mostMoves) {
+        // A board left without a move is reshuffled before play goes on.
+        if (game.controller().gameStatus() == GameState::RegenLevel) game.RunUntil(GameState::Playing, 10.0f);
+        if (game.controller().gameStatus() != GameState::Playing) break;
         const std::optional<Move> move = FindMove(game.controller(), wantedColour);
         if (!move) break;
         Play(game, *move);
