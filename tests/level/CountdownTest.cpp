@@ -8,9 +8,12 @@ namespace {
 
 // Two colours: every 3 x 3 board without a line has a move, so the hint finder never
 // reshuffles it (a reshuffle leaves Playing, which holds the clock).
+// Roomy enough, with few colours, that the board always has a move: a dead board would be
+// reshuffled, and the clock rightly stands still while that happens.
 constexpr const char* kSixtySecondLevel =
     "MODE 0\n"
-    "SIZE 3/3\n"
+    "SIZE 5/5\n"
+    "COLOR LIMIT 3\n"
     "LIMIT 1/60\n"
     "COLOR LIMIT 2\n"
     "STARS 100/200/300\n";
