@@ -265,6 +265,7 @@ void LoginHandler::SaveAtExitPoint() {
 
 void LoginHandler::ReadinessChecked(IAuthService& service, const IAuthService::Readiness& readiness) {
     dependencyStatus = readiness;
+    readinessChecked_ = true;
     if (readiness.available) {
         InitializeAuth(service);
         return;
@@ -334,8 +335,11 @@ void LoginHandler::StoredSigninAsync() {
         }));
 }
 
+// A readiness check slower than the delay (a slow disk, a busy device) postpones the
+// automatic sign-in rather than losing it for the run.
 Routine LoginHandler::SignInAfterStart() {
     co_await WaitForSecondsRealtime{kStoredSigninDelaySeconds};
+    co_await WaitUntil([this] { return readinessChecked_; });
     StoredSigninAsync();
 }
 

@@ -31,7 +31,8 @@ class LoginHandler : public Behaviour {
 public:
     static inline thread_local LoginHandler* Instance = nullptr;
     static constexpr std::size_t kMaxLogSize = 16382;
-    // How long after start the remembered account signs in again.
+    // How long after start the remembered account signs in again (later, when the service
+    // is not ready by then).
     static constexpr float kStoredSigninDelaySeconds = 2.0f;
 
     User user;
@@ -128,6 +129,7 @@ private:
     bool TakeCloudCopy(const ICloudDatabase::Document& document);
     std::optional<std::string> MergeNewerCloudCopy(const ICloudDatabase::Document& document);
 
+    bool readinessChecked_ = false;
     CloudRecord cloud_{[this](const ICloudDatabase::Document& newer) { return MergeNewerCloudCopy(newer); }};
 };
 

@@ -44,7 +44,9 @@ public:
     static constexpr int kWriteSeconds = 15;
 
     explicit CloudHttpClient(MainThreadQueue& mainThread);
-    // Lets the request under way finish; jobs not yet started are dropped.
+    // Runs the jobs already submitted (the save made at quit is among them), each bounded by
+    // the time-outs; what they answer for the main thread is still posted, but a world that
+    // is gone never drains it.
     ~CloudHttpClient();
     CloudHttpClient(const CloudHttpClient&) = delete;
     CloudHttpClient& operator=(const CloudHttpClient&) = delete;

@@ -83,24 +83,28 @@ TEST(LoginHandlerSignInTest, TheRememberedAccountSignsInTwoSecondsAfterStartOnly
     struct Case {
         const char* login;
         bool remembered;
+        float readyAfterSeconds;
         bool attempted;
     };
-    const Case cases[] = {
-        {"ann@example.com", true, true}, {"ann@example.com", false, false}, {"", true, false}};
+    const Case cases[] = {{"ann@example.com", true, 0.0f, true},
+                          {"ann@example.com", true, 3.0f, true},
+                          {"ann@example.com", false, 0.0f, false},
+                          {"", true, 0.0f, false}};
     for (const Case& c : cases) {
         AccountFixture fixture(AccountFixture::Accounts::On);
         fixture.settings.SetString("login", c.login);
         fixture.auth.remembered = c.remembered;
         fixture.Start();
+        fixture.world.RunFor(c.readyAfterSeconds);
         fixture.auth.Ready();
-        fixture.world.RunFor(1.9f);
+        fixture.world.RunFor(1.9f - c.readyAfterSeconds);
         EXPECT_TRUE(fixture.auth.calls.empty()) << c.login << c.remembered;
 
         fixture.world.RunFor(0.2f);
 
         EXPECT_EQ(fixture.auth.Operations(),
                   c.attempted ? std::vector<std::string>{"Resume"} : std::vector<std::string>{})
-            << c.login << c.remembered;
+            << c.login << c.remembered << c.readyAfterSeconds;
         EXPECT_EQ(fixture.log.Contains(LogLevel::Info, "Attempting to sign in as ann@example.com..."),
                   c.attempted);
     }

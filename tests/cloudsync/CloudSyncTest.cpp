@@ -102,8 +102,8 @@ TEST_F(CloudSyncTest, SignOutSavesLocallyAndToTheCloudBeforeSigningOut) {
     EXPECT_EQ(CloudCopy(), text);
     EXPECT_EQ(device->handler().user.gem, 77) << "signing out keeps the progress on the device";
     EXPECT_EQ(settings.GetString("login"), "");
-    device->Settle();
-    EXPECT_FALSE(std::filesystem::exists(device->credentials().path()));
+    EXPECT_TRUE(device->StepUntil([&] { return !std::filesystem::exists(device->credentials().path()); }))
+        << "the remembered sign-in outlived the sign-out";
 }
 
 // The game runs one controller per thread, so the other device is the service's own client
@@ -137,13 +137,33 @@ TEST_F(CloudSyncTest, TheRememberedSignInSignsInAgainAtTheNextStartWithoutThePas
     }
 
     auto again = Start(folder, settings);
-    ASSERT_TRUE(again->StepUntil([&] { return again->handler().signedIn(); }));
+    ASSERT_TRUE(again->StepUntil([&] { return again->handler().signedIn(); })) << again->handler().logText;
 
     EXPECT_TRUE(again->handler().password.empty());
     EXPECT_TRUE(
         again->log().Contains(LogLevel::Info, std::string("Attempting to sign in as ") + kEmail + "..."));
     EXPECT_TRUE(
         again->log().Contains(LogLevel::Info, "Signed in " + account_.at("accountId").get<std::string>()));
+}
+
+TEST_F(CloudSyncTest, AWrongPasswordLogsTheServicesErrorCodeAndRaisesTheFailure) {
+    TempDir folder;
+    MemorySettingsStore settings;
+    auto device = Start(folder, settings);
+    std::string failure;
+    device->handler().onLoginFail.Subscribe(&failure, [&failure](std::string_view text) { failure = text; });
+    device->handler().email = kEmail;
+    device->handler().password = "wrong horse";
+
+    device->handler().SigninAsync();
+    ASSERT_TRUE(device->StepUntil([&] { return !failure.empty(); }));
+
+    EXPECT_EQ(failure.rfind("Sign-in failed: invalid_credentials: ", 0), 0u) << failure;
+    EXPECT_NE(device->handler().logText.find("Sign-in encounted an error.\nAuthError.invalid_credentials: "),
+              std::string::npos)
+        << device->handler().logText;
+    EXPECT_FALSE(device->handler().signedIn());
+    EXPECT_FALSE(std::filesystem::exists(device->credentials().path()));
 }
 
 TEST_F(CloudSyncTest, PlainHttpToAnotherMachineIsRefused) {
