@@ -7,6 +7,8 @@
 #include "board/ItemTemplate.h"
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
+#include "level/AspectCamera.h"
+#include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
 #include "level/LevelManager.h"
 #include "meta/AnimationManager.h"
@@ -57,6 +59,7 @@ void GameScene::Build(World& world) {
     BuildLevelController(world);
     BuildSoundPlayers(world);
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
+    GameSceneLayout::Apply(world);
 }
 
 void GameScene::BuildCamera(World& world) {
@@ -65,6 +68,7 @@ void GameScene::BuildCamera(World& world) {
     camera->transform().localPosition = {0.0f, 0.0f, kCameraDepth};
     camera->AddComponent<Camera>().orthographicSize = kMapHalfHeight;
     camera->AddComponent<MapCamera>();
+    camera->AddComponent<AspectCamera>();
 }
 
 void GameScene::BuildLevelCanvas(World& world) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/AspectCamera.h"
 #include "level/LevelManager.h"
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
@@ -40,6 +41,8 @@ TEST(MapAndLevelView, SwitchesBetweenTheMapAndTheLevel) {
     game.AddLevel(1, kLevel);
     LevelManager& controller = game.controller();
     Camera* camera = game.world.mainCamera();
+    // The camera fitter replaces the view's preset half-height at once; this test is about the preset.
+    camera->gameObject().GetComponent<AspectCamera>()->enabled(false);
     camera->transform().SetPosition({3.0f, 7.0f, -10.0f});
     const MapCamera* scrolling = camera->gameObject().GetComponent<MapCamera>();
     ASSERT_NE(scrolling, nullptr);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Services.h"
+#include "platform/services/DirectoryResources.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/SqliteSettingsStore.h"
+#include "platform/services/StreamLog.h"
+#include "platform/services/SystemClock.h"
+
+namespace tessera {
+
+// The services of a player's game: the settings store and the analytics file in the
+// player's data folder, the level files, the wall clock, the log on standard error.
+class PlayerServices {
+public:
+    explicit PlayerServices(const std::filesystem::path& levels);
+
+    // The services for a world that plays through the given sound and application.
+    Services For(IAudio& audio, IApplication& application);
+
+    StreamLog& log() { return log_; }
+    SqliteSettingsStore& settings() { return settings_; }
+    DirectoryResources& resources() { return resources_; }
+    const IClock& clock() const { return clock_; }
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+
+private:
+    StreamLog log_;
+    std::filesystem::path dataDirectory_;
+    SqliteSettingsStore settings_;
+    DirectoryResources resources_;
+    SystemClock clock_;
+    JsonLinesAnalytics analytics_;
+};
+
+}  // namespace tessera

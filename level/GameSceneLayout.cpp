@@ -1,0 +1,30 @@
+#include "level/GameSceneLayout.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+// Cells 2 / 2.75 x 1.2 units apart centre the board the controller places at
+// (-columns / 2.75, rows / 2.75) for every board size, to within half a cell.
+constexpr float kBoardScale = 0.682f;
+
+void DressBoard(World& world) {
+    GameObject* board = world.Find("GameField");
+    if (board != nullptr) board->transform().localScale = {kBoardScale, kBoardScale, 1.0f};
+}
+
+void TagWorldCanvases(World& world) {
+    if (GameObject* scores = world.Find("CanvasScore")) scores->SetTag("WorldCanvas");
+}
+
+}  // namespace
+
+void GameSceneLayout::Apply(World& world) {
+    DressBoard(world);
+    TagWorldCanvases(world);
+}
+
+}  // namespace tessera

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tessera {
+
+class World;
+
+// Dresses the scene "game" for a phone held upright, on the 1080 x 1920 interface canvas:
+// places, sizes and pictures of the in-level bars, the menus and the map, label sizes and
+// colours, button looks. It finds what it dresses by name right after the scene is built,
+// so the builder only makes objects and this pass alone decides how they look; an object
+// the scene does not hold is left out.
+class GameSceneLayout {
+public:
+    static void Apply(World& world);
+};
+
+}  // namespace tessera
