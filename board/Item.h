@@ -151,6 +151,9 @@ private:
     RoutineHandle idleAnim_;
     // The running fall; a piece is sent on its way once, however often it is asked.
     RoutineHandle fall_;
+    // The countdown label's panel: a prefab look may clear the piece's children, and the
+    // label goes with them.
+    GameObjectHandle countdownPanel_;
 };
 
 }  // namespace tessera

@@ -73,11 +73,11 @@ bool StillPreFailed() {
 
 void Item::HandleBombCountdown() {
     const bool bomb = currentType == ItemsTypes::BOMB && debugType == ItemsTypes::BOMB;
+    if (!countdownPanel_) stackUI = nullptr;
     if (bomb && stackUI == nullptr) ShowCountdownLabel();
-    if (stackUI != nullptr) {
-        GameObject* panel = stackUI->gameObject().parent();
+    if (GameObject* panel = countdownPanel_.get(); panel != nullptr && stackUI != nullptr) {
         const bool shown = bomb && stack > 0;
-        if (panel != nullptr && panel->activeSelf() != shown) panel->SetActive(shown);
+        if (panel->activeSelf() != shown) panel->SetActive(shown);
         if (shown) stackUI->text = std::to_string(stack);
     }
     if (!bomb || stack > 0) return;
@@ -96,6 +96,7 @@ void Item::ShowCountdownLabel() {
         world().Instantiate(kBombCountdownPrefab, transform().position(), 0.0f, &gameObject());
     if (panel == nullptr) return;
     panel->transform().localPosition = kCountdownOffset;
+    countdownPanel_ = panel->handle();
     stackUI = panel->GetComponentInChildren<TextLabel>(true);
 }
 
