@@ -1,6 +1,5 @@
 #include "meta/BoostIcon.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -123,13 +122,9 @@ void BoostIcon::UnCheckBoost() {
     level->UnLockBoosts();
 }
 
-std::int32_t BoostIcon::BoostCount() const {
-    if (!boostCount) return 0;
-    std::int32_t shown = 0;
-    const std::string& text = boostCount->text;
-    std::from_chars(text.data(), text.data() + text.size(), shown);
-    return shown;
-}
+// The badge is refreshed from the store every frame; reading the store itself keeps a tap
+// in the frame of a purchase from acting on the old number.
+std::int32_t BoostIcon::BoostCount() const { return InitScript::Instance().BoostStock(type); }
 
 void BoostIcon::OpenBoostShop(BoostType kind) {
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->click);
@@ -140,8 +135,6 @@ void BoostIcon::OpenBoostShop(BoostType kind) {
 
 void BoostIcon::ShowPlus(bool show) { ShowChild(kPlus, show); }
 
-std::int32_t BoostIcon::StoredStock() const { return InitScript::Instance().BoostStock(type); }
-
 void BoostIcon::OnEnable() {
     if (gameObject().name() == kPlaceholderObject) return;
     const LevelManager* level = LevelManager::THIS;
@@ -149,7 +142,7 @@ void BoostIcon::OnEnable() {
 }
 
 void BoostIcon::Update() {
-    const std::int32_t stock = StoredStock();
+    const std::int32_t stock = BoostCount();
     if (boostCount) boostCount->text = std::to_string(stock);
     if (!check) ShowPlus(stock < 1);
 }

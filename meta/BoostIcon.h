@@ -33,15 +33,13 @@ public:
     bool IsLocked() const;
     // Disarms the armed boost without spending it and unlocks the play screen's buttons.
     void UnCheckBoost();
-    // The stock the badge shows.
+    // The stored stock of the kind, which the badge shows.
     std::int32_t BoostCount() const;
     void OpenBoostShop(BoostType kind);
     void ShowPlus(bool show);
 
     // Pre-game boosts are placed on the fresh board; the others act during play.
     static bool IsPreGame(BoostType kind);
-    // The stored stock of a kind (0 when never bought).
-    std::int32_t StoredStock() const;
 
 protected:
     void OnEnable() override;

@@ -67,7 +67,7 @@ TEST_F(PlayCommandTest, ALoadedBoardIsPrintedCellByCellOnceThePlayIsStill) {
     for (const auto& [key, value] : state.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"state", "score", "stars", "limit", "limitType", "moveID",
                                               "target", "targetBlocks", "ingrCountTarget", "collectItems",
-                                              "bombs", "gems", "lives", "board", "log"}));
+                                              "bombs", "gems", "lives", "boosts", "board", "log"}));
     EXPECT_EQ(state["state"], "Playing");
     EXPECT_EQ(state["limit"], 20);
     EXPECT_EQ(state["limitType"], "MOVES");
@@ -126,7 +126,7 @@ TEST_F(PlayCommandTest, ARefusedBoardNamesItsFileLineAndColumn) {
 TEST_F(PlayCommandTest, BadCommandLinesAndMissingLevelsAreRefused) {
     EXPECT_EQ(Run({"--fly"}), 2);
     EXPECT_NE(err_.str().find("unknown option \"--fly\""), std::string::npos);
-    EXPECT_NE(err_.str().find("  --board FILE    once the level is Playing"), std::string::npos)
+    EXPECT_NE(err_.str().find("  --board FILE      once the level is Playing"), std::string::npos)
         << err_.str();
     EXPECT_EQ(Run({"--level", "0"}), 2);
     EXPECT_EQ(Run({"--seed", "x"}), 2);

@@ -1,72 +1,31 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/sim/commands/PlayCommand.h"
+#include "tests/sim/PlayScript.h"
 
 namespace tessera {
 namespace {
 
-constexpr const char* kLevel =
-    "MODE 0\n"
-    "SIZE 5/5\n"
-    "LIMIT 0/20\n"
-    "COLOR LIMIT 5\n"
-    "STARS 100/200/300\n"
-    "10 10 10 10 10\n"
-    "10 10 10 10 10\n"
-    "10 10 10 10 10\n"
-    "10 10 10 10 10\n"
-    "10 10 10 10 10\n";
-
-// No line; colour 0 lines up on row 2 when (2, 2) trades places with (2, 1) or (3, 2).
-constexpr const char* kBoard =
-    "0 2 4 1 3\n"
-    "1 3 0 2 4\n"
-    "0 0 1 0 0\n"
-    "3 0 2 4 1\n"
-    "4 1 3 0 2\n";
-
-class PlaySwap : public ::testing::Test {
+class PlaySwap : public testing::PlayScript {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tessera-swap-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "1") << kLevel;
-        std::ofstream(folder_ / "board.txt") << kBoard;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     // Plays the board with the swaps in order.
     int Play(const std::vector<std::string>& swaps) {
-        std::vector<std::string> args = {"--board", (folder_ / "board.txt").string()};
+        std::vector<std::string> args;
         for (const std::string& swap : swaps) {
             args.push_back("--swap");
             args.push_back(swap);
         }
-        out_.str("");
-        err_.str("");
-        return PlayCommand(folder_).Run(args, out_, err_);
+        return Run(args);
     }
-    nlohmann::ordered_json State() const { return nlohmann::ordered_json::parse(out_.str()); }
 
     static std::vector<int> Colours(const nlohmann::ordered_json& state) {
         std::vector<int> colours;
         for (const auto& cell : state["board"]["cells"]) colours.push_back(cell["item"]["color"].get<int>());
         return colours;
     }
-
-    std::filesystem::path folder_;
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
 
 TEST_F(PlaySwap, EachDirectionDragsThePieceOntoItsNeighbour) {

@@ -2,13 +2,29 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <variant>
 
+#include "app/sim/commands/BoostActions.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "app/sim/commands/StateJson.h"
 #include "level/LevelManager.h"
 #include "platform/services/LogLevelName.h"
 
 namespace tessera {
+
+namespace {
+
+bool CellOnBoard(const LevelManager& level, int col, int row, std::string_view option,
+                 const std::string& text, std::ostream& err) {
+    if (col < level.maxCols && row < level.maxRows) return true;
+    err << "tessera-sim play: " << option << " \"" << text << "\": cell (" << col << ", " << row
+        << ") is outside the board of level " << level.currentLevel << " (" << level.maxCols << " columns, "
+        << level.maxRows << " rows)\n";
+    return false;
+}
+
+}  // namespace
 
 int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::string fault;
@@ -20,6 +36,9 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         return usage;
     }
     HeadlessGame game(options->levelsFolder, options->seed);
+    for (const BoostType kind : options->preBoosts) {
+        if (!BoostActions::SelectPreGame(game, kind, err)) return kExitFaults;
+    }
     if (!game.StartLevel(options->level)) {
         err << "tessera-sim play: level " << options->level << " does not load from "
             << options->levelsFolder.string() << '\n';
@@ -28,7 +47,7 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         }
         return kExitFaults;
     }
-    if (!SwapCellsOnBoard(game, options->swaps, err)) {
+    if (!StepCellsOnBoard(game, options->script, err)) {
         const int usage = UsageError(err);
         PlayOptions::Describe(err);
         return usage;
@@ -44,23 +63,34 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     }
     if (options->settle) game.Settle();
     WaitUntilStill(game, err);
-    for (const SwapStep& swap : options->swaps) {
-        game.Swipe(swap.col, swap.row, swap.way);
+    for (const PlayStep& step : options->script) {
+        if (!RunStep(game, step, err)) return kExitFaults;
         WaitUntilStill(game, err);
     }
     out << StateJson::Build(game.controller(), game.log()).dump() << '\n';
     return kExitSuccess;
 }
 
-bool PlayCommand::SwapCellsOnBoard(const HeadlessGame& game, const std::vector<SwapStep>& swaps,
+bool PlayCommand::StepCellsOnBoard(const HeadlessGame& game, const std::vector<PlayStep>& script,
                                    std::ostream& err) {
     const LevelManager& level = game.controller();
-    for (const SwapStep& swap : swaps) {
-        if (swap.col < level.maxCols && swap.row < level.maxRows) continue;
-        err << "tessera-sim play: --swap \"" << swap.text << "\": cell (" << swap.col << ", " << swap.row
-            << ") is outside the board of level " << level.currentLevel << " (" << level.maxCols
-            << " columns, " << level.maxRows << " rows)\n";
-        return false;
+    for (const PlayStep& step : script) {
+        const auto* swap = std::get_if<SwapStep>(&step);
+        const auto* tap = std::get_if<TapStep>(&step);
+        if (swap && !CellOnBoard(level, swap->col, swap->row, "--swap", swap->text, err)) return false;
+        if (tap && !CellOnBoard(level, tap->col, tap->row, "--tap", tap->text, err)) return false;
+    }
+    return true;
+}
+
+bool PlayCommand::RunStep(HeadlessGame& game, const PlayStep& step, std::ostream& err) {
+    if (const auto* swap = std::get_if<SwapStep>(&step)) {
+        game.Swipe(swap->col, swap->row, swap->way);
+    } else if (const auto* tap = std::get_if<TapStep>(&step)) {
+        // A swipe that goes nowhere is a press and release on the cell.
+        game.Swipe(tap->col, tap->row, Vector2{});
+    } else {
+        return BoostActions::Use(game, std::get<BoostStep>(step).kind, err);
     }
     return true;
 }

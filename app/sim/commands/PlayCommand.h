@@ -28,9 +28,11 @@ public:
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 
 private:
-    // Every swap names a cell of the level's board; false (and which does not on `err`) otherwise.
-    static bool SwapCellsOnBoard(const HeadlessGame& game, const std::vector<SwapStep>& swaps,
+    // Every swap and tap names a cell of the level's board; false (and which does not on `err`) otherwise.
+    static bool StepCellsOnBoard(const HeadlessGame& game, const std::vector<PlayStep>& script,
                                  std::ostream& err);
+    // One step of the script; false (and why on `err`) when it cannot be taken.
+    static bool RunStep(HeadlessGame& game, const PlayStep& step, std::ostream& err);
     // Runs the game until it is still; a run that never comes to rest is said on `err`.
     static void WaitUntilStill(HeadlessGame& game, std::ostream& err);
     // Replaces the board's pieces by the dump in the file; false (and why on `err`) when refused.

@@ -27,6 +27,16 @@ std::optional<Number> ReadNumber(const std::string& text, Number least) {
     return value;
 }
 
+// A step of the script, read by its own parser.
+template <class Step>
+std::optional<std::string> AddStep(PlayOptions& options, const std::string& value) {
+    std::string fault;
+    const std::optional<Step> step = Step::Parse(value, fault);
+    if (!step) return fault;
+    options.script.emplace_back(*step);
+    return std::nullopt;
+}
+
 const Option kOptions[] = {
     {"--levels", "DIR", "the folder of the level files (default: the shipped levels)",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
@@ -58,11 +68,19 @@ const Option kOptions[] = {
          return std::nullopt;
      }},
     {"--swap", "C,R,DIR", "drag the piece at column C, row R one cell up, down, left or right (repeatable)",
+     AddStep<SwapStep>},
+    {"--tap", "C,R",
+     "press and release the cell at column C, row R, as an armed bomb or colour change is aimed",
+     AddStep<TapStep>},
+    {"--boost", "NAME", "grant one in-game boost of that kind and tap its button before the next step",
+     AddStep<BoostStep>},
+    {"--pre-boost", "NAME",
+     "grant one pre-game boost of that kind and select it before the level starts (repeatable)",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          std::string fault;
-         const std::optional<SwapStep> step = SwapStep::Parse(value, fault);
-         if (!step) return fault;
-         options.swaps.push_back(*step);
+         const std::optional<BoostType> kind = BoostStep::ParsePreGame(value, fault);
+         if (!kind) return fault;
+         options.preBoosts.push_back(*kind);
          return std::nullopt;
      }},
 };

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/commands/SwapStep.h"
+#include "app/sim/commands/PlayStep.h"
+#include "model/BoostType.h"
 
 namespace tessera {
 
@@ -20,8 +21,10 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> boardFile;
     bool settle = false;
+    // Selected on the start menu before the level starts, one of each stocked first.
+    std::vector<BoostType> preBoosts;
     // The script, in the order given.
-    std::vector<SwapStep> swaps;
+    std::vector<PlayStep> script;
 
     // The options, or nullopt with what is wrong in `fault`.
     static std::optional<PlayOptions> Parse(std::span<const std::string> args,

@@ -5,6 +5,8 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
+#include "meta/BoostIcon.h"
+#include "meta/InitScript.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/services/LogLevelName.h"
 
@@ -39,9 +41,20 @@ nlohmann::ordered_json StateJson::Build(const LevelManager& level, const MemoryL
     // The economy keeps no gem or life count yet.
     state["gems"] = 0;
     state["lives"] = 0;
+    state["boosts"] = Boosts(level);
     state["board"] = Board(level);
     state["log"] = Log(log);
     return state;
+}
+
+nlohmann::ordered_json StateJson::Boosts(const LevelManager& level) {
+    nlohmann::ordered_json stock;
+    for (int value = 0; value < static_cast<int>(BoostType::None); ++value) {
+        const auto kind = static_cast<BoostType>(value);
+        stock[Name(kind)] = InitScript::Instance().BoostStock(kind);
+    }
+    const BoostIcon* armed = level.ActivatedBoost();
+    return {{"armed", Name(armed ? armed->type : BoostType::None)}, {"stock", std::move(stock)}};
 }
 
 nlohmann::ordered_json StateJson::Board(const LevelManager& level) {
