@@ -19,6 +19,19 @@ std::string Credentials(const std::string& email, const std::string& password) {
     return nlohmann::json{{"email", email}, {"password", password}}.dump();
 }
 
+// How a request ended whose answer `read` takes into `into`; `into` is left alone unless
+// the whole answer could be read.
+template <class Value, class Reader>
+ServiceOutcome ReadAnswer(const CloudHttpClient::Answer& answer, std::string_view request, Reader read,
+                          Value& into) {
+    ServiceOutcome outcome = CloudReply::Outcome(answer, request);
+    if (!outcome.completed()) return outcome;
+    auto value = read(answer.body, std::string(request) + " answer");
+    if (!value.value) return ServiceOutcome::Failed("", value.error);
+    into = std::move(*value.value);
+    return outcome;
+}
+
 }  // namespace
 
 HttpAuthService::HttpAuthService(CloudHttpClient& http, ICredentialStore& credentials, std::string name)
@@ -53,14 +66,14 @@ void HttpAuthService::Apply(const Learnt& learnt) {
 
 HttpAuthService::Learnt HttpAuthService::Profile(const CloudHttpClient::Answer& answer,
                                                  std::string_view request, const std::string& providerId) {
-    Learnt learnt{CloudReply::Outcome(answer, request), std::nullopt, false, false, std::nullopt};
-    if (!learnt.outcome.completed()) return learnt;
-    auto read = CloudAccountJson::ReadProfile(answer.body, std::string(request) + " answer", providerId);
-    if (!read.value) {
-        learnt.outcome = ServiceOutcome::Failed("", read.error);
-        return learnt;
-    }
-    learnt.account = std::move(read.value);
+    Account account;
+    Learnt learnt = Learnt::Of(ReadAnswer(
+        answer, request,
+        [&providerId](std::string_view body, std::string_view reply) {
+            return CloudAccountJson::ReadProfile(body, reply, providerId);
+        },
+        account));
+    if (learnt.outcome.completed()) learnt.account = std::move(account);
     return learnt;
 }
 
@@ -68,7 +81,7 @@ HttpAuthService::Learnt HttpAuthService::SignedInAs(CloudSession& session, Servi
                                                     bool remember, const std::string& providerId) {
     if (!outcome.completed()) {
         session.Drop();
-        return {std::move(outcome), std::nullopt, false, false, std::nullopt};
+        return Learnt::Of(std::move(outcome));
     }
     Learnt learnt =
         Profile(session.SendSignedIn({"GET", "/v1/accounts/me", "", {}}), "reading the account", providerId);
@@ -128,10 +141,12 @@ void HttpAuthService::ResumeRememberedSignIn(Completion done) {
     Run(
         [name = name_](CloudSession& session) {
             const ICredentialStore::Stored stored = session.credentials().Load();
-            if (!stored.token)
-                return Learnt{ServiceOutcome::Failed(
-                                  "", stored.error.empty() ? "no sign-in is remembered" : stored.error),
-                              std::nullopt, false, false, false};
+            if (!stored.token) {
+                Learnt nothing = Learnt::Of(ServiceOutcome::Failed(
+                    "", stored.error.empty() ? "no sign-in is remembered" : stored.error));
+                nothing.remembered = false;
+                return nothing;
+            }
             Learnt learnt = SignedInAs(session, session.Renew(*stored.token, true), true, name);
             if (!learnt.account) learnt.remembered = session.credentials().Load().token.has_value();
             return learnt;
@@ -144,8 +159,10 @@ void HttpAuthService::ForgetRememberedSignIn() {
     Run(
         [](CloudSession& session) {
             const std::string error = session.credentials().Clear();
-            return Learnt{error.empty() ? ServiceOutcome::Completed() : ServiceOutcome::Failed("", error),
-                          std::nullopt, false, false, false};
+            Learnt forgotten =
+                Learnt::Of(error.empty() ? ServiceOutcome::Completed() : ServiceOutcome::Failed("", error));
+            forgotten.remembered = false;
+            return forgotten;
         },
         [](const ServiceOutcome& outcome) {
             if (!outcome.completed()) Log::Error(outcome.errors.front().message);
@@ -159,7 +176,9 @@ void HttpAuthService::SignOut() {
         [](CloudSession& session) {
             if (session.signedIn()) session.SendSignedIn({"DELETE", "/v1/sessions/current", "", {}});
             session.Drop();
-            return Learnt{ServiceOutcome::Completed(), std::nullopt, true, false, std::nullopt};
+            Learnt signedOut = Learnt::Of(ServiceOutcome::Completed());
+            signedOut.signedOut = true;
+            return signedOut;
         },
         nullptr);
 }
@@ -187,15 +206,11 @@ void HttpAuthService::Reload(Completion done) {
 void HttpAuthService::FetchIdToken(Completion done) {
     Run(
         [](CloudSession& session) {
+            std::string token;
             const auto answer = session.SendSignedIn({"GET", "/v1/accounts/me/token", "", {}});
-            Learnt learnt{CloudReply::Outcome(answer, "fetching the id token"), std::nullopt, false, false,
-                          std::nullopt};
-            if (!learnt.outcome.completed()) return learnt;
-            auto token = CloudAccountJson::ReadIdToken(answer.body, "id token answer");
-            if (!token.value)
-                learnt.outcome = ServiceOutcome::Failed("", token.error);
-            else
-                session.Replace(std::move(*token.value));
+            Learnt learnt = Learnt::Of(
+                ReadAnswer(answer, "fetching the id token", &CloudAccountJson::ReadIdToken, token));
+            if (learnt.outcome.completed()) session.Replace(std::move(token));
             return learnt;
         },
         std::move(done));
@@ -208,15 +223,8 @@ void HttpAuthService::FetchProviders(std::string email, ProvidersCompletion done
             const CloudHttpClient::Request request{
                 "GET", "/v1/providers?email=" + httplib::detail::encode_query_param(email), "", {}};
             const auto answer = session.signedIn() ? session.SendSignedIn(request) : session.Send(request);
-            Learnt learnt{CloudReply::Outcome(answer, "fetching the providers"), std::nullopt, false, false,
-                          std::nullopt};
-            if (!learnt.outcome.completed()) return learnt;
-            auto read = CloudAccountJson::ReadProviders(answer.body, "providers answer");
-            if (!read.value)
-                learnt.outcome = ServiceOutcome::Failed("", read.error);
-            else
-                *providers = std::move(*read.value);
-            return learnt;
+            return Learnt::Of(
+                ReadAnswer(answer, "fetching the providers", &CloudAccountJson::ReadProviders, *providers));
         },
         [providers, done = std::move(done)](const ServiceOutcome& outcome) { done(outcome, *providers); });
 }

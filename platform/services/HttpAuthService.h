@@ -50,6 +50,12 @@ private:
         bool signedOut = false;
         bool newIdToken = false;
         std::optional<bool> remembered;
+
+        static Learnt Of(ServiceOutcome outcome) {
+            Learnt learnt;
+            learnt.outcome = std::move(outcome);
+            return learnt;
+        }
     };
     using Work = std::function<Learnt(CloudSession&)>;
 

@@ -20,6 +20,15 @@ std::string VersionOf(std::string etag) {
 constexpr int kPreconditionFailed = 412;
 constexpr int kNotFound = 404;
 
+// Why a request cannot go out at all: no address was accepted (a failure), or the account
+// signed out before its turn came (a cancellation). Nothing when it can.
+std::optional<ServiceOutcome> Unsendable(const std::optional<ServiceAddress>& address,
+                                         const CloudSession& session, const std::string& what) {
+    if (!address) return ServiceOutcome::Failed("", what + ": the database has no accepted address");
+    if (!session.signedIn()) return ServiceOutcome::Canceled();
+    return std::nullopt;
+}
+
 template <class Answer>
 std::function<void()> Deliver(std::weak_ptr<HttpCloudDatabase*> self, std::function<void(const Answer&)> done,
                               Answer answer) {
@@ -49,11 +58,8 @@ void HttpCloudDatabase::Get(std::string path, std::function<void(const Document&
     http_.Submit(
         [session = session_, address = address_, path = std::move(path), done = std::move(done), self] {
             Document document;
-            if (!address) {
-                document.outcome =
-                    ServiceOutcome::Failed("", "reading " + path + ": the database has no accepted address");
-            } else if (!session->signedIn()) {
-                document.outcome = ServiceOutcome::Canceled();
+            if (auto refused = Unsendable(address, *session, "reading " + path)) {
+                document.outcome = std::move(*refused);
             } else {
                 session->SetAddress(*address);
                 const auto answer = session->SendSignedIn({"GET", "/v1/db/" + path, "", {}});
@@ -78,11 +84,8 @@ void HttpCloudDatabase::Put(std::string path, std::string json, std::string expe
     http_.Submit([session = session_, address = address_, path = std::move(path), json = std::move(json),
                   expectedVersion = std::move(expectedVersion), done = std::move(done), self] {
         Written written;
-        if (!address) {
-            written.outcome =
-                ServiceOutcome::Failed("", "writing " + path + ": the database has no accepted address");
-        } else if (!session->signedIn()) {
-            written.outcome = ServiceOutcome::Canceled();
+        if (auto refused = Unsendable(address, *session, "writing " + path)) {
+            written.outcome = std::move(*refused);
         } else {
             CloudHttpClient::Request request{"PUT", "/v1/db/" + path, json, {}};
             if (expectedVersion.empty())
