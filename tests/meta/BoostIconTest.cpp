@@ -142,8 +142,10 @@ TEST_F(BoostButtonsTest, WithoutStockTheButtonOpensTheShopWhosePackIsBoughtWithG
         bool shopOpen;
         bool gemShopOpen;
     };
-    auto& login = game.world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
-    game.world.CreateGameObject("GemsShop", game.world.Find("CanvasGlobal"))->SetActive(false);
+    // The record and the gem shop, unless the scene already has them.
+    if (!LoginHandler::Instance) game.world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
+    LoginHandler& login = *LoginHandler::Instance;
+    if (!Menu("GemsShop")) game.world.CreateGameObject("GemsShop", game.world.Find("CanvasGlobal"));
     ASSERT_TRUE(game.StartLevel(1, LevelText(0, 20)));
     for (const Case& c : {Case{10, 10, 0, true, true}, Case{50, 20, 3, false, false}}) {
         SCOPED_TRACE(c.gems);
