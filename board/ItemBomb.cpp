@@ -153,7 +153,11 @@ Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos,
         }
     }
 
-    if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::PreFailed);
+    // A level ends once: the limit is 0 now, and an end the win/lose check decided
+    // meanwhile stands.
+    if (LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Playing) {
+        LevelManager::THIS->gameStatus(GameState::PreFailed);
+    }
     if (obj) {
         if (picture) {
             picture->enabled(true);

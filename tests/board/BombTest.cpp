@@ -106,6 +106,17 @@ TEST(BombFailure, TwoBombsAtZeroRunOneSequenceIntoPreFailedAndRestartAtThreeAfte
     EXPECT_EQ(level.gameStatus(), GameState::Playing);
 }
 
+TEST(BombFailure, LeavesAnEndTheWinCheckDecidedMeanwhile) {
+    BoardFixture board(testing::OpenLevelText(5, 5, 5), BombDump({{2, 2}}, 0));
+    LevelManager& level = board.level();
+    board.Step();
+    ASSERT_EQ(level.Limit, 0);
+    level.gameStatus(GameState::PreWinAnimations);  // the same move met the goal
+    board.RunFor(3.0f);
+    EXPECT_NE(level.gameStatus(), GameState::PreFailed);
+    EXPECT_EQ(PieceAt(board, 2, 2).stack, 3);
+}
+
 // Six bombs to clear, two at a time: each of the first four cleared is replaced, the
 // fifth and sixth are not, so six bombs appear in all.
 TEST(BombGoal, ClearedBombsAreReplacedWhileEnoughAreStillToClear) {
