@@ -17,6 +17,7 @@
 #include "meta/InitScript.h"
 #include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
+#include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
 #include "platform/engine/AnimationClip.h"
@@ -79,6 +80,7 @@ void GameScene::BuildLevelCanvas(World& world) {
                          .AddEvent(kPrePlaySeconds, AnimationManager::kOpeningFinished));
     CreateMenu(world, "NoMoreMatches", *canvas);
     GoalPanels::BuildCompletionCaptions(world, *canvas);
+    MenuScene::BuildLevelPanels(world, *canvas);
     world.CreateGameObject("CanvasScore");
 }
 
@@ -89,6 +91,7 @@ void GameScene::BuildMenuCanvas(World& world) {
     }
     BoostButtons::BuildStartMenu(world, *canvas->Find("MenuPlay"));
     BoostButtons::BuildShop(world, *canvas);
+    MenuScene::BuildMenus(world, *canvas);
 }
 
 void GameScene::BuildLevelController(World& world) {
@@ -104,6 +107,8 @@ void GameScene::BuildLevelController(World& world) {
     controller.GameField = board->handle();
     controller.Level = level->handle();
     controller.LevelsMapGO = map->handle();
+    controller.shopEnabled = true;
+    controller.FailedCost = MenuScene::kContinueCost;
     BoostButtons::BuildPlayScreen(world, *levelCanvas, controller);
     GoalPanels::BuildTopBar(world, *panel, controller);
     controllerObject->AddComponent<AI>();

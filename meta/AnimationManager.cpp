@@ -1,33 +1,207 @@
 #include "meta/AnimationManager.h"
 
+#include <array>
+#include <string>
+
+#include "account/LoginHandler.h"
+#include "level/GameScene.h"
 #include "level/LevelManager.h"
+#include "meta/BoostIcon.h"
+#include "meta/MenuLookup.h"
+#include "meta/RewardedVideo.h"
 #include "meta/SoundBase.h"
+#include "meta/StoredSettings.h"
+#include "platform/ISettingsStore.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/World.h"
 
 namespace tessera {
 
-void AnimationManager::Awake() { RegisterOperation(kOpeningFinished, [this] { OnFinished(); }); }
+namespace {
+
+constexpr const char* kVideo = "Video";
+constexpr const char* kImageVideo = "Image/Video";
+constexpr std::array<std::string_view, 7> kClosedByEscape = {"MenuPlay", "Settings", "BoostInfo", "GemsShop",
+                                                              "LiveShop", "BoostShop", "Reward"};
+constexpr int kStarPictures = 3;
+
+void ShowChild(const GameObject& menu, const std::string& path, bool show) {
+    if (GameObject* child = menu.Find(path)) child->SetActive(show);
+}
+
+// Stars of the level "OpenLevel" names; 0 when the record has no entry for it.
+int StarsOfOpenLevel(const World& world) {
+    const int number = StoredSettings::Read(*world.services().settings, StoredSettings::OpenLevel);
+    if (!LoginHandler::Instance || !LoginHandler::Instance->user.level) return 0;
+    const User::Level* entry = LoginHandler::Instance->user.level->Find(std::to_string(number));
+    return entry ? entry->star : 0;
+}
+
+// The failed level's goal, as its menu marks it: a score goal counts as met at the first star.
+bool GoalMet(const LevelManager& level) {
+    switch (level.target) {
+        case Target::BLOCKS:
+            return level.targetBlocks <= 0;
+        case Target::COLLECT:
+        case Target::INGREDIENT:
+            return level.ingrCountTarget[0] <= 0 && level.ingrCountTarget[1] <= 0;
+        case Target::BOMB:
+            return level.bombsToWinGame - level.currentBombsToWinGame <= 0;
+        case Target::SCORE:
+            break;
+    }
+    return LevelManager::Score >= level.star1;
+}
+
+}  // namespace
+
+void AnimationManager::Awake() {
+    RegisterOperation(kOpeningFinished, [this] { OnFinished(); });
+    RegisterOperation(kBannerIn, [this] { WaitForGiveUp(); });
+}
+
+bool AnimationManager::Is(std::string_view menu) const { return gameObject().name() == menu; }
 
 void AnimationManager::OnEnable() {
-    if (PlayOnEnable && SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[0]);
-    Animator* animator = gameObject().GetComponent<Animator>();
-    if (animator && animator->HasClip(kOpenClip)) animator->Play(kOpenClip);
+    if (PlayOnEnable) SoundBase::Play(&SoundBase::swish, 0);
+    GameObject& menu = gameObject();
+    if (Is("MenuPlay")) {
+        ShowStarPictures(StarsOfOpenLevel(world()));
+    } else if (Is("MenuComplete")) {
+        ShowStarPictures(0);
+    } else if (Is("PreFailed")) {
+        SoundBase::Play(&SoundBase::gameOver, 0);
+        ShowChild(menu, kVideo, false);
+        if (GameObject* buy = menu.Find("Buy")) {
+            if (auto* button = buy->GetComponent<Button>()) button->interactable = true;
+        }
+    } else if (Is("Settings") || Is("MenuPause")) {
+        ShowToggleMark("Image/Sound/SoundOff", StoredSettings::Sound.name);
+        ShowToggleMark("Image/Music/MusicOff", StoredSettings::Music.name);
+    }
+    if (!RewardedVideo::Network().IsReady()) ShowChild(menu, kImageVideo, false);
+    Animator* animator = menu.GetComponent<Animator>();
+    if (animator && animator->HasClip(kOpenClip)) {
+        animator->Play(kOpenClip);
+    } else if (!IsCaption()) {
+        // Without an opening animation the menu is open at once. A caption's animation is
+        // what keeps it on screen, so one without stays until hidden.
+        OnFinished();
+    }
+}
+
+bool AnimationManager::IsCaption() const {
+    return gameObject().name().find("gratzWord") != std::string::npos || Is("NoMoreMatches") || Is("CompleteLabel");
+}
+
+// Offered again at the next opening, when the network may have a video by then.
+void AnimationManager::OnDisable() { ShowChild(gameObject(), kImageVideo, true); }
+
+void AnimationManager::Update() {
+    if (!Input::GetKeyUp(Key::Escape)) return;
+    for (std::string_view menu : kClosedByEscape) {
+        if (Is(menu)) {
+            CloseMenu();
+            return;
+        }
+    }
+}
+
+void AnimationManager::ShowStarPictures(int stars) const {
+    for (int star = 1; star <= kStarPictures; ++star) {
+        ShowChild(gameObject(), "Image/Star" + std::to_string(star), stars >= 1 && stars <= kStarPictures && star <= stars);
+    }
+}
+
+void AnimationManager::ShowToggleMark(std::string_view path, std::string_view setting) const {
+    ShowChild(gameObject(), std::string(path), world().services().settings->GetInt(setting) == 0);
 }
 
 void AnimationManager::OnFinished() {
-    if (gameObject().name() == "PrePlay") {
+    LevelManager* level = LevelManager::THIS;
+    if (Is("MenuComplete")) {
+        StartCoroutine(ShowStars());
+        StartCoroutine(CountScore());
+    } else if (Is("MenuPlay")) {
+        for (const char* path : {"Image/Boost1", "Image/Boost2", "Image/Boost3"}) {
+            const GameObject* button = gameObject().Find(path);
+            if (auto* boost = button ? button->GetComponent<BoostIcon>() : nullptr) boost->InitBoost();
+        }
+    } else if (Is("MenuPause")) {
+        if (level && level->gameStatus() == GameState::Playing) level->gameStatus(GameState::Pause);
+    } else if (Is("MenuFailed")) {
+        ShowGoalMarks();
+    } else if (Is("PrePlay")) {
         CloseMenu();
-        if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::WaitForPopup);
+        if (level) level->gameStatus(GameState::WaitForPopup);
+    } else if (Is("PreFailed")) {
+        if (level && level->Limit <= 0) level->gameStatus(GameState::GameOver);
+        ShowChild(gameObject(), kVideo, false);
+        CloseMenu();
+    } else if (IsCaption()) {
+        gameObject().SetActive(false);
     }
 }
 
 void AnimationManager::CloseMenu() {
-    if (SoundBase::Instance) {
-        SoundBase::Instance->PlayOneShot(SoundBase::Instance->click);
-        SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[1]);
+    SoundBase::Play(&SoundBase::click);
+    LevelManager* level = LevelManager::THIS;
+    if (Is("MenuPreGameOver")) {
+        ShowGameOver();
+    } else if (Is("MenuComplete")) {
+        LeaveForNextLevel();
+    } else if (Is("MenuFailed")) {
+        if (level) level->gameStatus(GameState::Map);
     }
+    if (level && world().sceneName() == GameScene::kName && level->gameStatus() == GameState::Pause) {
+        level->gameStatus(GameState::WaitAfterClose);
+        ResumeAfterClose();
+    }
+    SoundBase::Play(&SoundBase::swish, 1);
     gameObject().SetActive(false);
 }
+
+void AnimationManager::ResumeAfterClose() {
+    LevelManager* level = LevelManager::THIS;
+    if (level && level->gameStatus() == GameState::WaitAfterClose) level->gameStatus(GameState::Playing);
+}
+
+void AnimationManager::TargetCheck(bool check, int n) {
+    const std::string number = std::to_string(n);
+    ShowChild(gameObject(), "Image/TargetCheck" + number, check);
+    ShowChild(gameObject(), "Image/TargetUnCheck" + number, !check);
+}
+
+void AnimationManager::ShowGoalMarks() {
+    const LevelManager* level = LevelManager::THIS;
+    if (!level) return;
+    TargetCheck(GoalMet(*level), 1);
+    TargetCheck(LevelManager::Score >= level->star1, 2);
+}
+
+void AnimationManager::ShowGameOver() {
+    SoundBase::Play(&SoundBase::gameOver, 1);
+    MenuLookup::Open(world(), "MenuGameOver", MenuLookup::kLevelCanvas);
+    gameObject().SetActive(false);
+}
+
+void AnimationManager::Info() {
+    MenuLookup::Open(world(), "Tutorial");
+    CloseMenu();
+}
+
+void AnimationManager::ShowInfo() { MenuLookup::Open(world(), "BoostInfo"); }
+
+void AnimationManager::PlayTutorial() {
+    PlaySoundButton();
+    if (LevelManager::THIS) LevelManager::THIS->gameStatus(GameState::Playing);
+}
+
+void AnimationManager::PlaySoundButton() { SoundBase::Play(&SoundBase::click); }
+
+void AnimationManager::SwishSound() { SoundBase::Play(&SoundBase::swish, 1); }
 
 }  // namespace tessera

@@ -68,6 +68,9 @@ public:
 
     // Shows the hidden rating prompt "RateMenu" of the menu canvas, when the scene has one.
     void ShowRate();
+    // The map's level selection: stores the level as "OpenLevel", loads it and opens the
+    // start menu; ignored while a menu is open over the map.
+    void OnLevelClicked(std::int32_t number);
     // Told every game state the level controller enters, before the state's own actions.
     void CheckAdsEvents(GameState state);
 

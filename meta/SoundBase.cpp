@@ -27,4 +27,12 @@ void SoundBase::Play(std::string_view clip) {
     if (Instance) Instance->PlayOneShot(clip);
 }
 
+void SoundBase::Play(const std::string SoundBase::*clip) {
+    if (Instance) Instance->PlayOneShot(Instance->*clip);
+}
+
+void SoundBase::Play(const std::vector<std::string> SoundBase::*clips, std::size_t entry) {
+    if (Instance && entry < (Instance->*clips).size()) Instance->PlayOneShot((Instance->*clips)[entry]);
+}
+
 }  // namespace tessera

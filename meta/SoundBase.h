@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     void PlayRandom(const std::vector<std::string>& clips);
     // Plays one through the current instance, when there is one.
     static void Play(std::string_view clip);
+    // The same for a clip named by its field (SoundBase::click), or by entry of a list.
+    static void Play(const std::string SoundBase::*clip);
+    static void Play(const std::vector<std::string> SoundBase::*clips, std::size_t entry);
 
 protected:
     void Awake() override;

@@ -1,0 +1,26 @@
+#include "level/LevelManager.h"
+#include "meta/InitScript.h"
+#include "meta/MenuLookup.h"
+#include "meta/StoredSettings.h"
+#include "platform/ISettingsStore.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+void InitScript::OnLevelClicked(std::int32_t number) {
+    if (Input::IsPointerOverUi()) return;
+    for (std::string_view menu : {"MenuPlay", "GemsShop", "LiveShop", "Settings"}) {
+        if (MenuLookup::IsOpen(world(), menu)) return;
+    }
+    ISettingsStore& settings = *world().services().settings;
+    StoredSettings::Write(settings, StoredSettings::OpenLevel, number);
+    settings.Flush();
+    if (LevelManager* level = LevelManager::THIS) {
+        level->MenuPlayEvent();
+        level->LoadLevel();
+    }
+    MenuLookup::Open(world(), "MenuPlay");
+}
+
+}  // namespace tessera

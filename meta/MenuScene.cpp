@@ -1,0 +1,256 @@
+#include "meta/MenuScene.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "meta/AnimationManager.h"
+#include "meta/GUIEvents.h"
+#include "meta/LifeShop.h"
+#include "meta/PreFailed.h"
+#include "meta/RewardIcon.h"
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+// Interface units on a 1080 x 1920 canvas.
+constexpr Vector2 kPanelSize{900.0f, 1100.0f};
+constexpr Vector2 kButtonSize{320.0f, 140.0f};
+constexpr Vector2 kMarkSize{96.0f, 96.0f};
+constexpr Vector3 kCloseAt{400.0f, 500.0f, 0.0f};
+constexpr float kMainButtonY = -380.0f;
+constexpr float kSideButtonX = 200.0f;
+constexpr float kMarkRowY = 100.0f;
+constexpr float kStarSpacing = 160.0f;
+constexpr float kStarRowY = 300.0f;
+
+// Builds the named parts of one menu.
+class MenuParts {
+public:
+    MenuParts(World& world, GameObject& menu) : world_(world), menu_(menu) {}
+
+    GameObject& menu() const { return menu_; }
+    AnimationManager& manager() const { return *menu_.GetComponent<AnimationManager>(); }
+
+    GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at) const {
+        GameObject* object = world_.CreateGameObject(std::move(name), &parent);
+        object->AddComponent<SpriteRenderer>(std::move(sprite)).sortingLayer = "UI";
+        object->transform().sizeDelta = size;
+        object->transform().localPosition = at;
+        return *object;
+    }
+
+    // The panel "Image" most lookups start from; the one a scene part already made, if any.
+    GameObject& Image() const {
+        if (GameObject* image = menu_.Find("Image")) {
+            if (!image->GetComponent<SpriteRenderer>()) image->AddComponent<SpriteRenderer>("ui/panel").sortingLayer = "UI";
+            return *image;
+        }
+        return Picture(menu_, "Image", "ui/panel", kPanelSize, Vector3::zero());
+    }
+
+    TextLabel& Label(GameObject& parent, std::string name, std::string text) const {
+        return world_.CreateGameObject(std::move(name), &parent)->AddComponent<TextLabel>(std::move(text));
+    }
+
+    GameObject& Action(GameObject& parent, std::string name, std::string sprite, Vector3 at,
+                       std::function<void()> action) const {
+        GameObject& button = Picture(parent, std::move(name), std::move(sprite), kButtonSize, at);
+        button.AddComponent<Button>().onClick.Subscribe(&manager(), std::move(action));
+        return button;
+    }
+
+    void Close() const {
+        AnimationManager& menu = manager();
+        Action(Image(), "Close", "ui/close", kCloseAt, [&menu] { menu.CloseMenu(); }).transform().sizeDelta = kMarkSize;
+    }
+
+    void Stars() const {
+        for (int star = 1; star <= 3; ++star) {
+            const float x = static_cast<float>(star - 2) * kStarSpacing;
+            Picture(Image(), "Star" + std::to_string(star), "ui/star", kMarkSize, {x, kStarRowY, 0.0f}).SetActive(false);
+        }
+    }
+
+    // "Image/TargetCheck1" and "Image/TargetUnCheck1" (the goal), and the same with 2 (the score).
+    void GoalMarks() const {
+        for (int mark = 1; mark <= 2; ++mark) {
+            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, kMarkRowY, 0.0f};
+            Picture(Image(), "TargetCheck" + std::to_string(mark), "ui/star", kMarkSize, at).SetActive(false);
+            Picture(Image(), "TargetUnCheck" + std::to_string(mark), "ui/star_empty", kMarkSize, at).SetActive(false);
+        }
+    }
+
+    // "Image/Sound" and "Image/Music", each a button over its hidden off mark.
+    void Toggles() const {
+        AnimationManager& menu = manager();
+        for (const bool sound : {true, false}) {
+            const std::string name = sound ? "Sound" : "Music";
+            const Vector3 at{sound ? -kSideButtonX : kSideButtonX, kMarkRowY, 0.0f};
+            GameObject& toggle = Picture(Image(), name, sound ? "ui/button_primary" : "ui/button_secondary",
+                                         kButtonSize, at);
+            Label(toggle, "Text", name);
+            GameObject& off = Picture(toggle, name + "Off", "ui/close", kMarkSize, Vector3::zero());
+            off.SetActive(false);
+            toggle.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &off, sound] {
+                sound ? menu.SoundOff(off) : menu.MusicOff(off);
+            });
+        }
+    }
+
+    void Video(GameObject& parent, Vector3 at) const {
+        AnimationManager& menu = manager();
+        Label(Action(parent, "Video", "ui/button_secondary", at, [&menu] { menu.ShowAds(); }), "Text", "Video");
+    }
+
+
+private:
+    World& world_;
+    GameObject& menu_;
+};
+
+GameObject& NewMenu(World& world, std::string_view name, GameObject& canvas) {
+    GameObject* menu = world.CreateGameObject(std::string(name), &canvas);
+    menu->AddComponent<AnimationManager>();
+    menu->SetActive(false);
+    return *menu;
+}
+
+void BuildStartMenu(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.Stars();
+    parts.Label(parts.Action(parts.Image(), "Play", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, [&menu] { menu.Play(); }),
+                "Text", "Play");
+    parts.Close();
+}
+
+void BuildPauseMenu(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.Toggles();
+    parts.Label(parts.Action(parts.Image(), "Play", "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
+                             [&menu] { menu.Play(); }),
+                "Text", "Resume");
+    parts.Label(parts.Action(parts.Image(), "Map", "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
+                             [&menu] { menu.BackToMap(); }),
+                "Text", "Map");
+    parts.Close();
+}
+
+void BuildCompleteMenu(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.Stars();
+    parts.Label(parts.Image(), "Score", "0");
+    parts.Label(parts.Action(parts.Image(), "Next", "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
+                             [&menu] { menu.Next(); }),
+                "Text", "Next");
+    parts.Label(parts.Action(parts.Image(), "Again", "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
+                             [&menu] { menu.Again(); }),
+                "Text", "Retry");
+}
+
+void BuildFailedMenu(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.GoalMarks();
+    parts.Label(parts.Action(parts.Image(), "Again", "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
+                             [&menu] { menu.Again(); }),
+                "Text", "Retry");
+    parts.Label(parts.Action(parts.Image(), "Map", "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
+                             [&menu] { menu.Play(); }),
+                "Text", "Map");
+}
+
+void BuildContinueOffer(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    GameObject& offerMenu = parts.menu();
+    auto& offer = offerMenu.AddComponent<PreFailed>();
+    offerMenu.AddComponent<Animator>().AddClip(AnimationClip(AnimationManager::kOpenClip, MenuScene::kBannerSeconds)
+                                                   .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
+                                                   .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
+    parts.GoalMarks();
+    GameObject& buy = parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
+    parts.Label(buy, "Price", "0");
+    buy.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &buy] { menu.BuyFailed(buy); });
+    offer.buyButton = buy.GetComponent<SpriteRenderer>();
+    offer.buyButtons = {"ui/button_primary", "ui/button_secondary"};
+    parts.Video(offerMenu, {-kSideButtonX, kMainButtonY, 0.0f});
+    parts.Label(parts.Action(parts.Image(), "GiveUp", "ui/button_secondary", {0.0f, kMainButtonY - 180.0f, 0.0f},
+                             [&menu] { menu.GiveUp(); }),
+                "Text", "Give up");
+}
+
+void BuildLifeShop(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.menu().AddComponent<LifeShop>();
+    GameObject& refill = parts.Picture(parts.Image(), "BuyLife", "ui/heart", kButtonSize, {kSideButtonX, 0.0f, 0.0f});
+    parts.Label(refill, "Price", "");
+    refill.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &refill] { menu.BuyLife(refill); });
+    parts.Video(parts.Image(), {-kSideButtonX, 0.0f, 0.0f});
+    parts.Close();
+}
+
+void BuildRatingPrompt(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.Label(parts.Action(parts.Image(), "Rate", "ui/button_primary", {0.0f, kMainButtonY, 0.0f},
+                             [&menu] { menu.GoRate(); }),
+                "Text", "Rate");
+    parts.Close();
+}
+
+void BuildSecondOffer(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    GameObject& play = parts.Action(parts.Image(), "Play", "ui/button_primary", {0.0f, kMainButtonY, 0.0f},
+                                    [&menu] { menu.Play(); });
+    parts.Label(play, "Price", std::to_string(AnimationManager::kPreGameOverCost));
+    parts.Close();
+}
+
+void BuildReward(const MenuParts& parts) {
+    parts.Picture(parts.Image(), "RewardIcon", "ui/gem", {200.0f, 200.0f}, Vector3::zero()).AddComponent<RewardIcon>();
+    parts.Close();
+}
+
+}  // namespace
+
+void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
+    const auto existing = [&](std::string_view name) { return MenuParts(world, *menuCanvas.Find(name)); };
+    const auto added = [&](std::string_view name) { return MenuParts(world, NewMenu(world, name, menuCanvas)); };
+
+    BuildStartMenu(existing("MenuPlay"));
+    BuildPauseMenu(existing("MenuPause"));
+    BuildCompleteMenu(existing("MenuComplete"));
+    BuildFailedMenu(existing("MenuFailed"));
+    BuildContinueOffer(existing("PreFailed"));
+    BuildRatingPrompt(existing("RateMenu"));
+    BuildLifeShop(added("LiveShop"));
+    const MenuParts gems = added("GemsShop");
+    gems.Video(gems.Image(), {0.0f, 0.0f, 0.0f});
+    gems.Close();
+    const MenuParts settings = added("Settings");
+    settings.Toggles();
+    settings.Close();
+    for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
+    BuildReward(added("Reward"));
+    BuildSecondOffer(added("MenuPreGameOver"));
+
+}
+
+void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {
+    const MenuParts gameOver(world, NewMenu(world, "MenuGameOver", levelCanvas));
+    gameOver.Image();
+    GameObject* buttons = world.CreateGameObject("GUIEvents", &levelCanvas);
+    auto& events = buttons->AddComponent<GUIEvents>();
+    const MenuParts hud(world, *buttons);
+    GameObject& pause = hud.Picture(*buttons, "Pause", "ui/button_secondary", {120.0f, 120.0f}, {460.0f, 860.0f, 0.0f});
+    pause.AddComponent<Button>().onClick.Subscribe(&events, [&events] { events.Pause(); });
+}
+
+}  // namespace tessera
