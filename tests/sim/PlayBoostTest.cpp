@@ -53,6 +53,15 @@ TEST_F(PlayBoost, ExtraMovesAddFiveAndALevelWithoutTheButtonSaysSo) {
     EXPECT_NE(err_.str().find("--boost ExtraTime"), std::string::npos) << err_.str();
 }
 
+TEST_F(PlayBoost, ABoostAskedForTwiceStaysArmedAndALockedOneIsRefused) {
+    ASSERT_EQ(Run({"--boost", "Bomb", "--boost", "Bomb", "--tap", "4,4"}), 0) << err_.str();
+    EXPECT_EQ(State()["boosts"]["stock"]["Bomb"], 1);
+    EXPECT_EQ(State()["boosts"]["armed"], "None");
+
+    EXPECT_EQ(Run({"--boost", "Bomb", "--boost", "Hand"}), 1);
+    EXPECT_NE(err_.str().find("--boost Hand: its button refused the tap"), std::string::npos) << err_.str();
+}
+
 TEST_F(PlayBoost, PreGameBoostsAreOnTheFreshBoard) {
     ASSERT_EQ(
         Run({"--pre-boost", "Packages", "--pre-boost", "Stripes", "--pre-boost", "Colorful_bomb"}, false), 0)

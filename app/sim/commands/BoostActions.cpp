@@ -1,5 +1,6 @@
 #include "app/sim/commands/BoostActions.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "app/sim/commands/HeadlessGame.h"
@@ -38,8 +39,16 @@ bool BoostActions::Use(HeadlessGame& game, BoostType kind, std::ostream& err) {
         Button* button = icon->gameObject().GetComponent<Button>();
         if (!button || !icon->gameObject().activeInHierarchy()) break;
         Grant(kind);
+        // A second tap would disarm it.
+        if (level.ActivatedBoost() == icon.get()) return true;
+        const std::int32_t granted = InitScript::Instance().BoostStock(kind);
         button->Click();
-        return true;
+        // Armed, or used at once and spent (extra moves or time).
+        if (level.ActivatedBoost() == icon.get() || InitScript::Instance().BoostStock(kind) < granted)
+            return true;
+        err << "tessera-sim play: --boost " << ToString(kind)
+            << ": its button refused the tap (another boost is armed, or a move is still resolving)\n";
+        return false;
     }
     err << "tessera-sim play: --boost " << ToString(kind) << ": level " << level.currentLevel
         << " shows no button for it on its play screen\n";

@@ -15,8 +15,9 @@ public:
     // On the map, before the level starts: the start menu's button of the kind is selected
     // (left as it is when already selected). False, with why on `err`, when there is none.
     static bool SelectPreGame(HeadlessGame& game, BoostType kind, std::ostream& err);
-    // While playing: the play screen's button of the kind is tapped. False, with why on
-    // `err`, when the level does not show one (a move level has no extra-time button).
+    // While playing: the play screen's button of the kind is tapped (left armed when it
+    // already is). False, with why on `err`, when the level does not show one (a move level
+    // has no extra-time button) or the button refuses the tap.
     static bool Use(HeadlessGame& game, BoostType kind, std::ostream& err);
 
 private:
