@@ -41,6 +41,12 @@ std::string Formatted(std::string_view pattern, std::string_view argument) {
     return line;
 }
 
+// A document's values over the record: a document that does not exist has no members.
+UserJson::ReadResult CloudValuesOver(const User& record, const ICloudDatabase::Document& document) {
+    if (!document.exists) return {record, "", {}};
+    return UserJson::ReadOnto(record, document.json);
+}
+
 // A completion that runs only while the controller still exists.
 template <class... Args, class Handle>
 std::function<void(Args...)> WhileAlive(LoginHandler& handler, Handle handle) {
@@ -219,8 +225,7 @@ bool LoginHandler::TakeCloudCopy(const ICloudDatabase::Document& document) {
     Log::Warning("Load Data Sucess");
     Log::Info("Cloud Load " + document.json);
     const User local = user;
-    UserJson::ReadResult cloud{local, "", {}};
-    if (document.exists) cloud = UserJson::ReadOnto(local, document.json);
+    const UserJson::ReadResult cloud = CloudValuesOver(local, document);
     if (!cloud.user) {
         Log::Error("cloud copy " + cloud_.path() + " cannot be read (" + cloud.error +
                    "); the record is kept as it was and the cloud copy is not written over");
@@ -233,7 +238,7 @@ bool LoginHandler::TakeCloudCopy(const ICloudDatabase::Document& document) {
 }
 
 std::optional<std::string> LoginHandler::MergeNewerCloudCopy(const ICloudDatabase::Document& document) {
-    UserJson::ReadResult cloud = UserJson::ReadOnto(user, document.json);
+    const UserJson::ReadResult cloud = CloudValuesOver(user, document);
     if (!cloud.user) {
         Log::Error("newer cloud copy " + cloud_.path() + " cannot be read (" + cloud.error +
                    "); it is not written over");

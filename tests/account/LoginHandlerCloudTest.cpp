@@ -126,6 +126,19 @@ TEST(LoginHandlerCloudTest, ANewerCloudCopyIsMergedIntoTheRecordAndWrittenOverIt
     EXPECT_EQ(cloud.puts.back().expectedVersion, "4");
 }
 
+TEST(LoginHandlerCloudTest, ACopyGoneSinceItWasReadIsCreatedAgainFromTheRecord) {
+    SignedIn signedIn(Record(10, 5, {{"1", {2, 100}}}));
+    FakeCloudDatabase& cloud = signedIn.fixture.cloud;
+    cloud.gets[0].done(FakeCloudDatabase::Found(R"({"gem":10})", "3"));
+    signedIn.handler.CloudSave();
+    cloud.puts[0].done(FakeCloudDatabase::Newer("0"));
+    cloud.gets[1].done(FakeCloudDatabase::Missing());
+
+    ASSERT_EQ(cloud.puts.size(), 2u);
+    EXPECT_EQ(cloud.puts[1].expectedVersion, "");
+    EXPECT_EQ(cloud.puts[1].json, UserJson::Write(Record(10, 5, {{"1", {2, 100}}})));
+}
+
 TEST(LoginHandlerCloudTest, ConflictsStopAfterAFewRoundsAndAnUnreadableNewerCopyIsNotWrittenOver) {
     SignedIn signedIn(Record(10, 5, {{"1", {0, 0}}}));
     FakeCloudDatabase& cloud = signedIn.fixture.cloud;
