@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "account/LoginHandler.h"
 #include "board/BoardDump.h"
 #include "board/Square.h"
 #include "level/GameScene.h"
@@ -25,6 +26,8 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint6
     ClearNotifications();
     world_.random().Seed(seed);
     GameScene::Register(world_);
+    // The player record, fresh for every run: 20 gems and full lives.
+    world_.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     world_.LoadScene(GameScene::kName);
     world_.Step(kFrameSeconds);  // builds the scene at the end of the frame
     world_.Step(kFrameSeconds);  // starts it: the controller enters Map

@@ -67,6 +67,13 @@ const Option kOptions[] = {
          options.settle = true;
          return std::nullopt;
      }},
+    {"--continue", "HOW", "when the continue offer opens: gems (pay), advert (watch the video) or giveup",
+     [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
+         std::string fault;
+         options.continueChoice = ContinueAnswer::Parse(value, fault);
+         if (!options.continueChoice) return fault;
+         return std::nullopt;
+     }},
     {"--swap", "C,R,DIR", "drag the piece at column C, row R one cell up, down, left or right (repeatable)",
      AddStep<SwapStep>},
     {"--tap", "C,R",

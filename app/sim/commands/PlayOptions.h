@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/commands/ContinueAnswer.h"
 #include "app/sim/commands/PlayStep.h"
 #include "model/BoostType.h"
 
@@ -21,6 +22,8 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> boardFile;
     bool settle = false;
+    // What to do when the continue offer opens; without it the run stops at the offer.
+    std::optional<ContinueAnswer::Choice> continueChoice;
     // Selected on the start menu before the level starts, one of each stocked first.
     std::vector<BoostType> preBoosts;
     // The script, in the order given.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/LoginHandler.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
@@ -38,9 +39,9 @@ nlohmann::ordered_json StateJson::Build(const LevelManager& level, const MemoryL
     state["bombs"] = {{"toWin", level.bombsToWinGame},
                       {"cleared", level.currentBombsToWinGame},
                       {"active", level.currentBombsActive}};
-    // The economy keeps no gem or life count yet.
-    state["gems"] = 0;
-    state["lives"] = 0;
+    const User* player = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
+    state["gems"] = player ? player->gem : 0;
+    state["lives"] = player ? player->life : 0;
     state["boosts"] = Boosts(level);
     state["board"] = Board(level);
     state["log"] = Log(log);
