@@ -7,6 +7,7 @@
 #include "board/ItemTemplate.h"
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
+#include "account/LoginHandler.h"
 #include "level/AspectCamera.h"
 #include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
@@ -15,8 +16,8 @@
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
 #include "meta/InitScript.h"
-#include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
+#include "meta/MapScene.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
@@ -59,6 +60,9 @@ void GameScene::Build(World& world) {
     BuildCamera(world);
     BuildLevelController(world);
     BuildSoundPlayers(world);
+    // The record holder comes first: the economy reads the purse from it. It keeps itself
+    // across reloads, and the copy a reload builds removes itself.
+    world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
     GameSceneLayout::Apply(world);
 }
@@ -99,7 +103,7 @@ void GameScene::BuildLevelController(World& world) {
     GameObject* levelCanvas = world.CreateGameObject("Canvas", level);
     GameObject* panel = world.CreateGameObject("Panel", levelCanvas);
     GameObject* map = world.CreateGameObject("LevelsMap");
-    map->AddComponent<LevelsMap>();
+    MapScene::Build(world, *map);
 
     GameObject* controllerObject = world.CreateGameObject("LevelManager");
     GameObject* board = world.CreateGameObject("GameField", controllerObject);
