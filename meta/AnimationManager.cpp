@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* kVideo = "Video";
 constexpr const char* kImageVideo = "Image/Video";
-constexpr std::array<std::string_view, 7> kClosedByEscape = {"MenuPlay", "Settings", "BoostInfo", "GemsShop",
-                                                              "LiveShop", "BoostShop", "Reward"};
+constexpr std::array<std::string_view, 7> kClosedByEscape = {"MenuPlay", "Settings",  "BoostInfo", "GemsShop",
+                                                             "LiveShop", "BoostShop", "Reward"};
 constexpr int kStarPictures = 3;
 
 void ShowChild(const GameObject& menu, const std::string& path, bool show) {
@@ -94,7 +94,8 @@ void AnimationManager::OnEnable() {
 }
 
 bool AnimationManager::IsCaption() const {
-    return gameObject().name().find("gratzWord") != std::string::npos || Is("NoMoreMatches") || Is("CompleteLabel");
+    return gameObject().name().find("gratzWord") != std::string::npos || Is("NoMoreMatches") ||
+           Is("CompleteLabel");
 }
 
 // Offered again at the next opening, when the network may have a video by then.
@@ -112,7 +113,8 @@ void AnimationManager::Update() {
 
 void AnimationManager::ShowStarPictures(int stars) const {
     for (int star = 1; star <= kStarPictures; ++star) {
-        ShowChild(gameObject(), "Image/Star" + std::to_string(star), stars >= 1 && stars <= kStarPictures && star <= stars);
+        ShowChild(gameObject(), "Image/Star" + std::to_string(star),
+                  stars >= 1 && stars <= kStarPictures && star <= stars);
     }
 }
 

@@ -47,7 +47,8 @@ void AnimationManager::BuyFailed(GameObject& button) {
 }
 
 void AnimationManager::BoughtFailed() {
-    if (const LevelManager* level = LevelManager::THIS) ExtendLimit(level->ExtraFailedMoves, level->ExtraFailedSecs);
+    if (const LevelManager* level = LevelManager::THIS)
+        ExtendLimit(level->ExtraFailedMoves, level->ExtraFailedSecs);
     ContinuePlaying();
 }
 

@@ -77,7 +77,8 @@ void AnimationManager::LeaveForNextLevel() {
 Routine AnimationManager::ShowStars() {
     const int stars = LevelManager::THIS ? LevelManager::THIS->stars : 0;
     for (int star = 1; star <= stars; ++star) {
-        if (GameObject* picture = gameObject().Find("Image/Star" + std::to_string(star))) picture->SetActive(true);
+        if (GameObject* picture = gameObject().Find("Image/Star" + std::to_string(star)))
+            picture->SetActive(true);
         SoundBase::Play(&SoundBase::star, static_cast<std::size_t>(star - 1));
         co_await WaitForSeconds{kStarSeconds};
     }

@@ -20,7 +20,8 @@ namespace tessera {
 namespace {
 
 // Flips a toggle: an off mark hidden means on, so it goes off. The new volume is stored.
-void Toggle(AudioSource* source, GameObject& offMark, const SettingKey<int>& setting, ISettingsStore& settings) {
+void Toggle(AudioSource* source, GameObject& offMark, const SettingKey<int>& setting,
+            ISettingsStore& settings) {
     const bool turnOff = !offMark.activeSelf();
     const int volume = turnOff ? 0 : 1;
     if (source) source->volume = static_cast<float>(volume);
@@ -30,9 +31,13 @@ void Toggle(AudioSource* source, GameObject& offMark, const SettingKey<int>& set
 
 }  // namespace
 
-std::int32_t AnimationManager::PlayerGems() { return LoginHandler::Instance ? LoginHandler::Instance->user.gem : 0; }
+std::int32_t AnimationManager::PlayerGems() {
+    return LoginHandler::Instance ? LoginHandler::Instance->user.gem : 0;
+}
 
-std::int32_t AnimationManager::PlayerLives() { return LoginHandler::Instance ? LoginHandler::Instance->user.life : 0; }
+std::int32_t AnimationManager::PlayerLives() {
+    return LoginHandler::Instance ? LoginHandler::Instance->user.life : 0;
+}
 
 std::int32_t AnimationManager::PriceOn(const GameObject& button) {
     const GameObject* price = button.Find("Price");
@@ -62,7 +67,8 @@ void AnimationManager::BuyLifeShop() { OfferLifeShop(world()); }
 
 void AnimationManager::OfferLifeShop(const World& world) {
     SoundBase::Play(&SoundBase::click);
-    const std::int32_t cap = LoginHandler::Instance ? LoginHandler::Instance->initValues.capOfLife : InitValues{}.capOfLife;
+    const std::int32_t cap =
+        LoginHandler::Instance ? LoginHandler::Instance->initValues.capOfLife : InitValues{}.capOfLife;
     if (PlayerLives() < cap) MenuLookup::Open(world, "LiveShop");
 }
 
@@ -79,7 +85,8 @@ void AnimationManager::ShowReward(const World& world, int picture) {
 }
 
 void AnimationManager::SoundOff(GameObject& Off) {
-    AudioSource* effects = SoundBase::Instance ? SoundBase::Instance->gameObject().GetComponent<AudioSource>() : nullptr;
+    AudioSource* effects =
+        SoundBase::Instance ? SoundBase::Instance->gameObject().GetComponent<AudioSource>() : nullptr;
     Toggle(effects, Off, StoredSettings::Sound, *world().services().settings);
 }
 

@@ -41,7 +41,8 @@ public:
     GameObject& menu() const { return menu_; }
     AnimationManager& manager() const { return *menu_.GetComponent<AnimationManager>(); }
 
-    GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at) const {
+    GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size,
+                        Vector3 at) const {
         GameObject* object = world_.CreateGameObject(std::move(name), &parent);
         object->AddComponent<SpriteRenderer>(std::move(sprite)).sortingLayer = "UI";
         object->transform().sizeDelta = size;
@@ -52,7 +53,8 @@ public:
     // The panel "Image" most lookups start from; the one a scene part already made, if any.
     GameObject& Image() const {
         if (GameObject* image = menu_.Find("Image")) {
-            if (!image->GetComponent<SpriteRenderer>()) image->AddComponent<SpriteRenderer>("ui/panel").sortingLayer = "UI";
+            if (!image->GetComponent<SpriteRenderer>())
+                image->AddComponent<SpriteRenderer>("ui/panel").sortingLayer = "UI";
             return *image;
         }
         return Picture(menu_, "Image", "ui/panel", kPanelSize, Vector3::zero());
@@ -69,15 +71,35 @@ public:
         return button;
     }
 
+    // A button with its caption in a "Text" label.
+    GameObject& Captioned(GameObject& parent, std::string name, std::string sprite, Vector3 at,
+                          std::string caption, std::function<void()> action) const {
+        GameObject& button = Action(parent, std::move(name), std::move(sprite), at, std::move(action));
+        Label(button, "Text", std::move(caption));
+        return button;
+    }
+
+    // The menu's two main buttons side by side on its panel: the first on the right.
+    void MainButtons(std::string first, std::string firstCaption, std::function<void()> firstAction,
+                     std::string second, std::string secondCaption,
+                     std::function<void()> secondAction) const {
+        Captioned(Image(), std::move(first), "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
+                  std::move(firstCaption), std::move(firstAction));
+        Captioned(Image(), std::move(second), "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
+                  std::move(secondCaption), std::move(secondAction));
+    }
+
     void Close() const {
         AnimationManager& menu = manager();
-        Action(Image(), "Close", "ui/close", kCloseAt, [&menu] { menu.CloseMenu(); }).transform().sizeDelta = kMarkSize;
+        Action(Image(), "Close", "ui/close", kCloseAt, [&menu] { menu.CloseMenu(); }).transform().sizeDelta =
+            kMarkSize;
     }
 
     void Stars() const {
         for (int star = 1; star <= 3; ++star) {
             const float x = static_cast<float>(star - 2) * kStarSpacing;
-            Picture(Image(), "Star" + std::to_string(star), "ui/star", kMarkSize, {x, kStarRowY, 0.0f}).SetActive(false);
+            Picture(Image(), "Star" + std::to_string(star), "ui/star", kMarkSize, {x, kStarRowY, 0.0f})
+                .SetActive(false);
         }
     }
 
@@ -86,7 +108,8 @@ public:
         for (int mark = 1; mark <= 2; ++mark) {
             const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, kMarkRowY, 0.0f};
             Picture(Image(), "TargetCheck" + std::to_string(mark), "ui/star", kMarkSize, at).SetActive(false);
-            Picture(Image(), "TargetUnCheck" + std::to_string(mark), "ui/star_empty", kMarkSize, at).SetActive(false);
+            Picture(Image(), "TargetUnCheck" + std::to_string(mark), "ui/star_empty", kMarkSize, at)
+                .SetActive(false);
         }
     }
 
@@ -96,22 +119,20 @@ public:
         for (const bool sound : {true, false}) {
             const std::string name = sound ? "Sound" : "Music";
             const Vector3 at{sound ? -kSideButtonX : kSideButtonX, kMarkRowY, 0.0f};
-            GameObject& toggle = Picture(Image(), name, sound ? "ui/button_primary" : "ui/button_secondary",
-                                         kButtonSize, at);
+            GameObject& toggle =
+                Picture(Image(), name, sound ? "ui/button_primary" : "ui/button_secondary", kButtonSize, at);
             Label(toggle, "Text", name);
             GameObject& off = Picture(toggle, name + "Off", "ui/close", kMarkSize, Vector3::zero());
             off.SetActive(false);
-            toggle.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &off, sound] {
-                sound ? menu.SoundOff(off) : menu.MusicOff(off);
-            });
+            toggle.AddComponent<Button>().onClick.Subscribe(
+                &menu, [&menu, &off, sound] { sound ? menu.SoundOff(off) : menu.MusicOff(off); });
         }
     }
 
     void Video(GameObject& parent, Vector3 at) const {
         AnimationManager& menu = manager();
-        Label(Action(parent, "Video", "ui/button_secondary", at, [&menu] { menu.ShowAds(); }), "Text", "Video");
+        Captioned(parent, "Video", "ui/button_secondary", at, "Video", [&menu] { menu.ShowAds(); });
     }
-
 
 private:
     World& world_;
@@ -128,20 +149,16 @@ GameObject& NewMenu(World& world, std::string_view name, GameObject& canvas) {
 void BuildStartMenu(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     parts.Stars();
-    parts.Label(parts.Action(parts.Image(), "Play", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, [&menu] { menu.Play(); }),
-                "Text", "Play");
+    parts.Captioned(parts.Image(), "Play", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, "Play",
+                    [&menu] { menu.Play(); });
     parts.Close();
 }
 
 void BuildPauseMenu(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     parts.Toggles();
-    parts.Label(parts.Action(parts.Image(), "Play", "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
-                             [&menu] { menu.Play(); }),
-                "Text", "Resume");
-    parts.Label(parts.Action(parts.Image(), "Map", "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
-                             [&menu] { menu.BackToMap(); }),
-                "Text", "Map");
+    parts.MainButtons(
+        "Play", "Resume", [&menu] { menu.Play(); }, "Map", "Map", [&menu] { menu.BackToMap(); });
     parts.Close();
 }
 
@@ -149,48 +166,42 @@ void BuildCompleteMenu(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     parts.Stars();
     parts.Label(parts.Image(), "Score", "0");
-    parts.Label(parts.Action(parts.Image(), "Next", "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
-                             [&menu] { menu.Next(); }),
-                "Text", "Next");
-    parts.Label(parts.Action(parts.Image(), "Again", "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
-                             [&menu] { menu.Again(); }),
-                "Text", "Retry");
+    parts.MainButtons(
+        "Next", "Next", [&menu] { menu.Next(); }, "Again", "Retry", [&menu] { menu.Again(); });
 }
 
 void BuildFailedMenu(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     parts.GoalMarks();
-    parts.Label(parts.Action(parts.Image(), "Again", "ui/button_primary", {kSideButtonX, kMainButtonY, 0.0f},
-                             [&menu] { menu.Again(); }),
-                "Text", "Retry");
-    parts.Label(parts.Action(parts.Image(), "Map", "ui/button_secondary", {-kSideButtonX, kMainButtonY, 0.0f},
-                             [&menu] { menu.Play(); }),
-                "Text", "Map");
+    parts.MainButtons(
+        "Again", "Retry", [&menu] { menu.Again(); }, "Map", "Map", [&menu] { menu.Play(); });
 }
 
 void BuildContinueOffer(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     GameObject& offerMenu = parts.menu();
     auto& offer = offerMenu.AddComponent<PreFailed>();
-    offerMenu.AddComponent<Animator>().AddClip(AnimationClip(AnimationManager::kOpenClip, MenuScene::kBannerSeconds)
-                                                   .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
-                                                   .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
+    offerMenu.AddComponent<Animator>().AddClip(
+        AnimationClip(AnimationManager::kOpenClip, MenuScene::kBannerSeconds)
+            .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
+            .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
     parts.GoalMarks();
-    GameObject& buy = parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
+    GameObject& buy =
+        parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
     parts.Label(buy, "Price", "0");
     buy.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &buy] { menu.BuyFailed(buy); });
     offer.buyButton = buy.GetComponent<SpriteRenderer>();
     offer.buyButtons = {"ui/button_primary", "ui/button_secondary"};
     parts.Video(offerMenu, {-kSideButtonX, kMainButtonY, 0.0f});
-    parts.Label(parts.Action(parts.Image(), "GiveUp", "ui/button_secondary", {0.0f, kMainButtonY - 180.0f, 0.0f},
-                             [&menu] { menu.GiveUp(); }),
-                "Text", "Give up");
+    parts.Captioned(parts.Image(), "GiveUp", "ui/button_secondary", {0.0f, kMainButtonY - 180.0f, 0.0f},
+                    "Give up", [&menu] { menu.GiveUp(); });
 }
 
 void BuildLifeShop(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     parts.menu().AddComponent<LifeShop>();
-    GameObject& refill = parts.Picture(parts.Image(), "BuyLife", "ui/heart", kButtonSize, {kSideButtonX, 0.0f, 0.0f});
+    GameObject& refill =
+        parts.Picture(parts.Image(), "BuyLife", "ui/heart", kButtonSize, {kSideButtonX, 0.0f, 0.0f});
     parts.Label(refill, "Price", "");
     refill.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &refill] { menu.BuyLife(refill); });
     parts.Video(parts.Image(), {-kSideButtonX, 0.0f, 0.0f});
@@ -199,9 +210,8 @@ void BuildLifeShop(const MenuParts& parts) {
 
 void BuildRatingPrompt(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
-    parts.Label(parts.Action(parts.Image(), "Rate", "ui/button_primary", {0.0f, kMainButtonY, 0.0f},
-                             [&menu] { menu.GoRate(); }),
-                "Text", "Rate");
+    parts.Captioned(parts.Image(), "Rate", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, "Rate",
+                    [&menu] { menu.GoRate(); });
     parts.Close();
 }
 
@@ -214,7 +224,8 @@ void BuildSecondOffer(const MenuParts& parts) {
 }
 
 void BuildReward(const MenuParts& parts) {
-    parts.Picture(parts.Image(), "RewardIcon", "ui/gem", {200.0f, 200.0f}, Vector3::zero()).AddComponent<RewardIcon>();
+    parts.Picture(parts.Image(), "RewardIcon", "ui/gem", {200.0f, 200.0f}, Vector3::zero())
+        .AddComponent<RewardIcon>();
     parts.Close();
 }
 
@@ -222,7 +233,9 @@ void BuildReward(const MenuParts& parts) {
 
 void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     const auto existing = [&](std::string_view name) { return MenuParts(world, *menuCanvas.Find(name)); };
-    const auto added = [&](std::string_view name) { return MenuParts(world, NewMenu(world, name, menuCanvas)); };
+    const auto added = [&](std::string_view name) {
+        return MenuParts(world, NewMenu(world, name, menuCanvas));
+    };
 
     BuildStartMenu(existing("MenuPlay"));
     BuildPauseMenu(existing("MenuPause"));
@@ -240,7 +253,6 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));
     BuildSecondOffer(added("MenuPreGameOver"));
-
 }
 
 void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {
@@ -249,7 +261,8 @@ void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {
     GameObject* buttons = world.CreateGameObject("GUIEvents", &levelCanvas);
     auto& events = buttons->AddComponent<GUIEvents>();
     const MenuParts hud(world, *buttons);
-    GameObject& pause = hud.Picture(*buttons, "Pause", "ui/button_secondary", {120.0f, 120.0f}, {460.0f, 860.0f, 0.0f});
+    GameObject& pause =
+        hud.Picture(*buttons, "Pause", "ui/button_secondary", {120.0f, 120.0f}, {460.0f, 860.0f, 0.0f});
     pause.AddComponent<Button>().onClick.Subscribe(&events, [&events] { events.Pause(); });
 }
 

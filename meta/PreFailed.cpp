@@ -28,7 +28,8 @@ void PreFailed::OnEnable() {
     const bool movesLevel = !level || level->limitType == LIMIT::MOVES;
     const std::size_t look = movesLevel ? 0 : 1;
     if (buyButton && look < buyButtons.size()) buyButton->sprite = buyButtons[look];
-    if (GameObject* buy = gameObject().Find(kBuy); buy && !(level && level->shopEnabled)) buy->SetActive(false);
+    if (GameObject* buy = gameObject().Find(kBuy); buy && !(level && level->shopEnabled))
+        buy->SetActive(false);
     if (auto* menu = gameObject().GetComponent<AnimationManager>()) menu->ShowGoalMarks();
 }
 

@@ -12,6 +12,7 @@
 #include "meta/PreFailed.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TextLabel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
@@ -51,8 +52,17 @@ public:
     bool Open(std::string_view name, std::string_view canvas = "CanvasGlobal") const {
         return Menu(name, canvas).activeInHierarchy();
     }
-    AnimationManager& Manager(std::string_view name) const { return *Menu(name).GetComponent<AnimationManager>(); }
+    AnimationManager& Manager(std::string_view name) const {
+        return *Menu(name).GetComponent<AnimationManager>();
+    }
     PreFailed& Offer() const { return *Menu("PreFailed").GetComponent<PreFailed>(); }
+
+    const TextLabel& LabelAt(std::string_view menu, std::string_view path) const {
+        const GameObject* object = Menu(menu).Find(path);
+        const TextLabel* label = object ? object->GetComponent<TextLabel>() : nullptr;
+        if (label == nullptr) throw std::runtime_error("no label " + std::string(path));
+        return *label;
+    }
 
     // Taps the button at the path under the menu; false when it refused the tap.
     bool Click(std::string_view menu, std::string_view path) const {
@@ -79,7 +89,8 @@ public:
 
     bool FailToOffer() {
         RunOut();
-        return game.world.RunUntil([this] { return Offer().BannerStopped(); }, 5.0f, GameFixture::kFrameSeconds);
+        return game.world.RunUntil([this] { return Offer().BannerStopped(); }, 5.0f,
+                                   GameFixture::kFrameSeconds);
     }
 
     bool Until(const std::function<bool()>& condition, float seconds = 10.0f) {

@@ -36,8 +36,8 @@ protected:
 
     int Run(const std::string& choice) {
         PlayCommand play(folder_);
-        const std::vector<std::string> args{"--board", (folder_ / "board.txt").string(), "--swap", "2,1,up",
-                                            "--continue", choice};
+        const std::vector<std::string> args{
+            "--board", (folder_ / "board.txt").string(), "--swap", "2,1,up", "--continue", choice};
         return play.Run(args, out_, err_);
     }
 
@@ -49,8 +49,9 @@ protected:
 };
 
 TEST_F(ContinueOption, TheOfferIsAnsweredAsAskedAndThePurseShowsInTheState) {
-    for (const ContinueCase& c : {ContinueCase{"gems", "Playing", 10, 5}, ContinueCase{"giveup", "GameOver", 20, 0},
-                                  ContinueCase{"advert", "PreFailed", 20, 0}}) {
+    for (const ContinueCase& c :
+         {ContinueCase{"gems", "Playing", 10, 5}, ContinueCase{"giveup", "GameOver", 20, 0},
+          ContinueCase{"advert", "PreFailed", 20, 0}}) {
         SCOPED_TRACE(c.choice);
         out_.str("");
         ASSERT_EQ(Run(c.choice), 0) << err_.str();

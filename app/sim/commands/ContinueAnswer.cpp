@@ -34,7 +34,8 @@ void ContinueAnswer::AnswerOffer(HeadlessGame& game, Choice choice) {
     const PreFailed* panel = offer->GetComponent<PreFailed>();
     AnimationManager* menu = offer->GetComponent<AnimationManager>();
     if (!panel || !menu) return;
-    world.RunUntil([panel] { return panel->BannerStopped(); }, kBannerLimitSeconds, HeadlessGame::kFrameSeconds);
+    world.RunUntil([panel] { return panel->BannerStopped(); }, kBannerLimitSeconds,
+                   HeadlessGame::kFrameSeconds);
     switch (choice) {
         case Choice::Gems:
             if (GameObject* buy = offer->Find("Buy")) {
