@@ -5,6 +5,7 @@
 #include "board/BoardTemplates.h"
 #include "board/EffectTemplates.h"
 #include "board/ItemTemplate.h"
+#include "account/LoginHandler.h"
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
 #include "account/LoginHandler.h"
@@ -60,6 +61,9 @@ void GameScene::Build(World& world) {
     BuildCamera(world);
     BuildLevelController(world);
     BuildSoundPlayers(world);
+    // The record holder comes first: the economy reads the purse from it. It keeps itself
+    // across reloads, and the copy a reload builds removes itself.
+    world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     // The record holder comes first: the economy reads the purse from it. It keeps itself
     // across reloads, and the copy a reload builds removes itself.
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
