@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "account/LoginHandler.h"
 #include "board/BoardTemplates.h"
 #include "board/EffectTemplates.h"
 #include "board/ItemTemplate.h"
-#include "account/LoginHandler.h"
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
-#include "account/LoginHandler.h"
 #include "level/AspectCamera.h"
 #include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
@@ -17,8 +16,8 @@
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
 #include "meta/InitScript.h"
+#include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
-#include "meta/MapScene.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
@@ -64,9 +63,6 @@ void GameScene::Build(World& world) {
     // The record holder comes first: the economy reads the purse from it. It keeps itself
     // across reloads, and the copy a reload builds removes itself.
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
-    // The record holder comes first: the economy reads the purse from it. It keeps itself
-    // across reloads, and the copy a reload builds removes itself.
-    world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
     GameSceneLayout::Apply(world);
 }
@@ -107,7 +103,7 @@ void GameScene::BuildLevelController(World& world) {
     GameObject* levelCanvas = world.CreateGameObject("Canvas", level);
     GameObject* panel = world.CreateGameObject("Panel", levelCanvas);
     GameObject* map = world.CreateGameObject("LevelsMap");
-    MapScene::Build(world, *map);
+    map->AddComponent<LevelsMap>();
 
     GameObject* controllerObject = world.CreateGameObject("LevelManager");
     GameObject* board = world.CreateGameObject("GameField", controllerObject);
