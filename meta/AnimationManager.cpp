@@ -158,7 +158,10 @@ void AnimationManager::CloseMenu() {
     } else if (Is("MenuFailed")) {
         if (level) level->gameStatus(GameState::Map);
     }
-    if (level && world().sceneName() == GameScene::kName && level->gameStatus() == GameState::Pause) {
+    // A menu closed over the pause menu leaves the game paused behind it.
+    const bool pauseStaysOpen = !Is("MenuPause") && MenuLookup::IsOpen(world(), "MenuPause");
+    if (level && world().sceneName() == GameScene::kName && level->gameStatus() == GameState::Pause &&
+        !pauseStaysOpen) {
         level->gameStatus(GameState::WaitAfterClose);
         ResumeAfterClose();
     }

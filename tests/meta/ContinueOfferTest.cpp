@@ -44,7 +44,8 @@ TEST(ContinueOfferPrice, PayingTakesThePriceOnlyWhenThePlayerHasIt) {
         GameState state;
         bool gemShop;
     };
-    for (const Case& c : {Case{25, 15, 5, GameState::Playing, false}, Case{7, 7, 0, GameState::PreFailed, true}}) {
+    for (const Case& c :
+         {Case{25, 15, 5, GameState::Playing, false}, Case{7, 7, 0, GameState::PreFailed, true}}) {
         SCOPED_TRACE(c.gems);
         MenuGame game;
         ASSERT_TRUE(ReachOffer(game));

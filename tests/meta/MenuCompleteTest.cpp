@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/TextLabel.h"
 #include "tests/meta/MenuGameTest.h"
 
 namespace tessera {
@@ -14,7 +15,7 @@ TEST(MenuComplete, TheScoreCountsUpInStepsOfFiveHundredAndTheLastLevelLeadsToThe
     ASSERT_TRUE(game.PlayFromStartMenu());
     game.RunOut(1234);
     ASSERT_TRUE(game.game.RunUntil(GameState::Win, 20.0f));
-    const TextLabel& score = game.LabelAt("MenuComplete", "Image/Score");
+    const TextLabel& score = game.At<TextLabel>("MenuComplete", "Image/Score");
     std::vector<std::string> shown{score.text};
     ASSERT_TRUE(game.Until([&] {
         if (shown.back() != score.text) shown.push_back(score.text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/RestartLevel.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Time.h"
 #include "tests/meta/MenuGameTest.h"
 
@@ -71,6 +72,33 @@ TEST(MenuEdge, AgainReloadsTheSceneAndStartsTheSameLevelOnce) {
     EXPECT_EQ(game.level().passLevelCounter, 1);
     EXPECT_EQ(game.user().life, 3);
     EXPECT_TRUE(game.game.world.FindObjectsOfType<RestartLevel>().empty());
+}
+
+TEST(MenuEdge, TheRatingButtonRewardsOnceWithTenGemsAndSaysSo) {
+    MenuGame game;
+    InitScript::Instance().RateURL = "https://example.org/rate";
+    game.Menu("RateMenu").SetActive(true);
+    game.Click("RateMenu", "Image/Rate");
+    EXPECT_EQ(game.game.application.lastUrl(), "https://example.org/rate");
+    EXPECT_EQ(game.game.settings.GetInt("Rated"), 1);
+    EXPECT_EQ(game.user().gem, 30);
+    EXPECT_FALSE(game.Open("RateMenu"));
+    ASSERT_TRUE(game.Open("Reward"));
+    EXPECT_EQ(game.At<SpriteRenderer>("Reward", "Image/RewardIcon").sprite, "ui/gem");
+}
+
+TEST(MenuEdge, BackClosesTheShopsButNotThePause) {
+    MenuGame game;
+    ASSERT_TRUE(game.game.StartLevel(1, MenuGame::LevelText()));
+    game.Menu("MenuPause").SetActive(true);
+    game.Menu("GemsShop").SetActive(true);
+    game.game.world.input().KeyDown(Key::Escape);
+    game.game.RunFor(GameFixture::kFrameSeconds);
+    game.game.world.input().KeyUp(Key::Escape);
+    game.game.RunFor(GameFixture::kFrameSeconds);
+    EXPECT_FALSE(game.Open("GemsShop"));
+    EXPECT_TRUE(game.Open("MenuPause"));
+    EXPECT_EQ(game.level().gameStatus(), GameState::Pause);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "meta/PreFailed.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TextLabel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
@@ -57,11 +56,13 @@ public:
     }
     PreFailed& Offer() const { return *Menu("PreFailed").GetComponent<PreFailed>(); }
 
-    const TextLabel& LabelAt(std::string_view menu, std::string_view path) const {
+    // The component of that kind on the object at the path under the menu.
+    template <class T>
+    T& At(std::string_view menu, std::string_view path) const {
         const GameObject* object = Menu(menu).Find(path);
-        const TextLabel* label = object ? object->GetComponent<TextLabel>() : nullptr;
-        if (label == nullptr) throw std::runtime_error("no label " + std::string(path));
-        return *label;
+        T* found = object ? object->GetComponent<T>() : nullptr;
+        if (found == nullptr) throw std::runtime_error("nothing of that kind at " + std::string(path));
+        return *found;
     }
 
     // Taps the button at the path under the menu; false when it refused the tap.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/UserJson.h"
+#include "platform/engine/TextLabel.h"
 #include "tests/meta/MenuGameTest.h"
 
 namespace tessera {
@@ -25,7 +26,7 @@ TEST(MenuLoop, FirstStartWinsLevelOneThenFailsLevelTwoPaysGivesUpAndReturnsToThe
     EXPECT_EQ(game.user().life, 5);
     ASSERT_TRUE(game.Open("MenuComplete"));
     GameObject& complete = game.Menu("MenuComplete");
-    const TextLabel& score = game.LabelAt("MenuComplete", "Image/Score");
+    const TextLabel& score = game.At<TextLabel>("MenuComplete", "Image/Score");
     ASSERT_TRUE(
         game.Until([&] { return score.text == "1234" && complete.Find("Image/Star3")->activeSelf(); }));
 
@@ -38,7 +39,7 @@ TEST(MenuLoop, FirstStartWinsLevelOneThenFailsLevelTwoPaysGivesUpAndReturnsToThe
     EXPECT_EQ(game.user().life, 4);
 
     ASSERT_TRUE(game.FailToOffer());
-    EXPECT_EQ(game.LabelAt("PreFailed", "Buy/Price").text, "10");
+    EXPECT_EQ(game.At<TextLabel>("PreFailed", "Buy/Price").text, "10");
     ASSERT_TRUE(game.Click("PreFailed", "Buy"));
     EXPECT_EQ(game.user().gem, 11);
     EXPECT_EQ(game.level().gameStatus(), GameState::Playing);
