@@ -16,8 +16,8 @@
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
 #include "meta/InitScript.h"
-#include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
+#include "meta/MapScene.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
@@ -103,7 +103,7 @@ void GameScene::BuildLevelController(World& world) {
     GameObject* levelCanvas = world.CreateGameObject("Canvas", level);
     GameObject* panel = world.CreateGameObject("Panel", levelCanvas);
     GameObject* map = world.CreateGameObject("LevelsMap");
-    map->AddComponent<LevelsMap>();
+    MapScene::Build(world, *map);
 
     GameObject* controllerObject = world.CreateGameObject("LevelManager");
     GameObject* board = world.CreateGameObject("GameField", controllerObject);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "meta/LevelsMap.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
 #include "meta/WallClockText.h"
@@ -56,6 +57,7 @@ void InitScript::Awake() {
 }
 
 void InitScript::OnDisable() {
+    LevelsMap::LevelSelected.Unsubscribe(this);
     if (instance == this) KeepLifeTimer(true);
 }
 

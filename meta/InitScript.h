@@ -82,6 +82,8 @@ public:
 
 protected:
     void Awake() override;
+    // Listens to the map's level selection while active.
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

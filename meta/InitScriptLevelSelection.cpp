@@ -1,5 +1,6 @@
 #include "level/LevelManager.h"
 #include "meta/InitScript.h"
+#include "meta/LevelsMap.h"
 #include "meta/MenuLookup.h"
 #include "meta/StoredSettings.h"
 #include "platform/ISettingsStore.h"
@@ -7,6 +8,12 @@
 #include "platform/engine/World.h"
 
 namespace tessera {
+
+void InitScript::OnEnable() {
+    if (instance != this) return;
+    LevelsMap::LevelSelected.Subscribe(
+        this, [this](LevelsMap&, const LevelReachedEventArgs& args) { OnLevelClicked(args.Number); });
+}
 
 void InitScript::OnLevelClicked(std::int32_t number) {
     if (Input::IsPointerOverUi()) return;

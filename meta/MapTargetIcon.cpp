@@ -1,0 +1,35 @@
+#include "meta/MapTargetIcon.h"
+
+#include <optional>
+
+#include "level/LevelFileMapIcon.h"
+#include "meta/LevelNumberInName.h"
+#include "platform/IResources.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/WaitForSeconds.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+void MapTargetIcon::OnEnable() {
+    const GameObject* marker = gameObject().parent();
+    num = marker ? LevelNumberInName(marker->name()) : 0;
+    tar = Target::SCORE;
+    limitType = LIMIT::MOVES;
+    if (const std::optional<std::string> text = world().services().resources->LoadText("Levels/" + std::to_string(num))) {
+        const LevelFileMapIcon icon = ReadMapIcon(*text);
+        tar = icon.target.value_or(tar);
+        limitType = icon.limitType.value_or(limitType);
+    }
+    StartCoroutine(ShowAfterDelay());
+}
+
+Routine MapTargetIcon::ShowAfterDelay() {
+    co_await WaitForSeconds{kShowDelaySeconds};
+    const std::size_t entry = limitType == LIMIT::TIME ? kTimeSprite : static_cast<std::size_t>(tar);
+    auto* picture = gameObject().GetComponent<SpriteRenderer>();
+    if (picture && entry < targetSprite.size()) picture->sprite = targetSprite[entry];
+}
+
+}  // namespace tessera
