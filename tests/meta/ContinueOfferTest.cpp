@@ -89,5 +89,30 @@ TEST(ContinueOfferVideo, AWatchedVideoOnATimedLevelAddsFifteenSecondsAndPlayGoes
     EXPECT_FALSE(game.Open("PreFailed"));
 }
 
+TEST(ContinueOfferSecond, TwelveGemsPlayOnAndClosingShowsTheGameOverScreen) {
+    struct Case {
+        int gems;
+        int gemsAfter;
+        GameState state;
+        bool gemShop;
+    };
+    for (const Case& c : {Case{12, 0, GameState::Playing, false}, Case{11, 11, GameState::PreFailed, true}}) {
+        SCOPED_TRACE(c.gems);
+        MenuGame game;
+        ASSERT_TRUE(ReachOffer(game));
+        game.user().gem = c.gems;
+        game.Menu("MenuPreGameOver").SetActive(true);
+        game.Click("MenuPreGameOver", "Image/Play");
+        EXPECT_EQ(game.user().gem, c.gemsAfter);
+        EXPECT_EQ(game.level().gameStatus(), c.state);
+        EXPECT_EQ(game.Open("GemsShop"), c.gemShop);
+    }
+    MenuGame game;
+    game.Menu("MenuPreGameOver").SetActive(true);
+    game.Click("MenuPreGameOver", "Image/Close");
+    EXPECT_FALSE(game.Open("MenuPreGameOver"));
+    EXPECT_TRUE(game.Open("MenuGameOver", "Canvas"));
+}
+
 }  // namespace
 }  // namespace tessera
