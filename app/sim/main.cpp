@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/CheckCommand.h"
 #include "app/sim/commands/PlayCommand.h"
+#include "app/sim/commands/ReplayCommand.h"
 #include "app/sim/commands/SimCommandDispatcher.h"
 
 int main(int argc, char** argv) {
     tessera::SimCommandDispatcher dispatcher;
     dispatcher.Add(std::make_unique<tessera::CheckCommand>(TESSERA_DEFAULT_LEVELS));
     dispatcher.Add(std::make_unique<tessera::PlayCommand>(TESSERA_DEFAULT_LEVELS));
+    dispatcher.Add(std::make_unique<tessera::BotCommand>(TESSERA_DEFAULT_LEVELS));
+    dispatcher.Add(std::make_unique<tessera::ReplayCommand>(TESSERA_DEFAULT_LEVELS));
     const std::vector<std::string> args(argv + 1, argv + argc);
     return dispatcher.Run(args, std::cout, std::cerr);
 }

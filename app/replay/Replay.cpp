@@ -1,0 +1,173 @@
+#include "app/replay/Replay.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tessera {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::string_view, 3> kTouchNames = {"down", "move", "up"};
+
+std::string_view TouchName(Replay::TouchKind kind) { return kTouchNames[static_cast<std::size_t>(kind)]; }
+
+// Reading stops at the first fault; `where` names the member in the message.
+class Reader {
+public:
+    explicit Reader(std::string& fault) : fault_(fault) {}
+
+    bool ok() const { return fault_.empty(); }
+
+    const Json* Member(const Json& object, const char* name, const std::string& where) {
+        if (!ok()) return nullptr;
+        if (!object.is_object() || !object.contains(name)) {
+            fault_ = where + ": \"" + name + "\" is missing";
+            return nullptr;
+        }
+        return &object[name];
+    }
+    // A whole number from `least`.
+    template <class Number>
+    Number Whole(const Json& object, const char* name, const std::string& where, Number least) {
+        const Json* value = Member(object, name, where);
+        if (!value) return least;
+        if (!value->is_number_integer() || value->get<double>() < static_cast<double>(least)) {
+            fault_ = where + ": \"" + name + "\" must be a whole number from " + std::to_string(least) +
+                     ", not " + value->dump();
+            return least;
+        }
+        return value->get<Number>();
+    }
+    float Real(const Json& object, const char* name, const std::string& where) {
+        const Json* value = Member(object, name, where);
+        if (!value) return 0.0f;
+        if (!value->is_number()) {
+            fault_ = where + ": \"" + name + "\" must be a number, not " + value->dump();
+            return 0.0f;
+        }
+        return value->get<float>();
+    }
+    const Json* Array(const Json& object, const char* name, const std::string& where) {
+        const Json* value = Member(object, name, where);
+        if (value && !value->is_array()) {
+            fault_ = where + ": \"" + name + "\" must be a list";
+            return nullptr;
+        }
+        return value;
+    }
+    void Fail(std::string message) {
+        if (ok()) fault_ = std::move(message);
+    }
+
+private:
+    std::string& fault_;
+};
+
+}  // namespace
+
+void Replay::AddFrame(float seconds) {
+    if (!frames.empty() && frames.back().seconds == seconds) {
+        ++frames.back().count;
+    } else {
+        frames.push_back({seconds, 1});
+    }
+}
+
+std::uint64_t Replay::FrameCount() const {
+    std::uint64_t count = 0;
+    for (const FrameRun& run : frames) count += run.count;
+    return count;
+}
+
+Json Replay::EndJson(const End& end) {
+    return {{"state", end.state}, {"score", end.score}, {"stars", end.stars}, {"moves", end.moves},
+            {"limit", end.limit}};
+}
+
+Json Replay::ToJson() const {
+    Json runs = Json::array();
+    for (const FrameRun& run : frames) runs.push_back({run.seconds, run.count});
+    Json taps = Json::array();
+    for (const Touch& touch : touches) {
+        taps.push_back({{"frame", touch.frame}, {"kind", TouchName(touch.kind)}, {"x", touch.x}, {"y", touch.y}});
+    }
+    Json json = {{"level", level}, {"seed", seed}, {"screen", {screenWidth, screenHeight}},
+                 {"frames", std::move(runs)}, {"touches", std::move(taps)}};
+    json["end"] = end ? EndJson(*end) : Json(nullptr);
+    return json;
+}
+
+std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
+    fault.clear();
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        fault = "not a JSON object";
+        return std::nullopt;
+    }
+    Reader read(fault);
+    Replay replay;
+    replay.level = read.Whole<std::int32_t>(json, "level", "the replay", 1);
+    replay.seed = read.Whole<std::uint64_t>(json, "seed", "the replay", 0);
+    if (const Json* screen = read.Array(json, "screen", "the replay")) {
+        if (screen->size() != 2 || !(*screen)[0].is_number_integer() || !(*screen)[1].is_number_integer() ||
+            (*screen)[0].get<int>() < 1 || (*screen)[1].get<int>() < 1) {
+            read.Fail("the replay: \"screen\" must be [width, height] in pixels, not " + screen->dump());
+        } else {
+            replay.screenWidth = (*screen)[0].get<std::int32_t>();
+            replay.screenHeight = (*screen)[1].get<std::int32_t>();
+        }
+    }
+    if (const Json* runs = read.Array(json, "frames", "the replay")) {
+        for (std::size_t i = 0; i < runs->size() && read.ok(); ++i) {
+            const Json& run = (*runs)[i];
+            if (!run.is_array() || run.size() != 2 || !run[0].is_number() || run[0].get<double>() <= 0.0 || !run[1].is_number_unsigned()) {
+                read.Fail("the replay: frames[" + std::to_string(i) +
+                          "] must be [seconds, count] with seconds above 0, not " + run.dump());
+                break;
+            }
+            replay.frames.push_back({run[0].get<float>(), run[1].get<std::uint64_t>()});
+        }
+    }
+    if (const Json* taps = read.Array(json, "touches", "the replay")) {
+        const std::uint64_t frames = replay.FrameCount();
+        for (std::size_t i = 0; i < taps->size() && read.ok(); ++i) {
+            const std::string where = "the replay: touches[" + std::to_string(i) + "]";
+            const Json& tap = (*taps)[i];
+            Touch touch;
+            touch.frame = read.Whole<std::uint64_t>(tap, "frame", where, 0);
+            touch.x = read.Real(tap, "x", where);
+            touch.y = read.Real(tap, "y", where);
+            const Json* kind = read.Member(tap, "kind", where);
+            if (!read.ok()) break;
+            const auto named = std::find(kTouchNames.begin(), kTouchNames.end(),
+                                         kind->is_string() ? kind->get<std::string>() : std::string());
+            if (named == kTouchNames.end()) {
+                read.Fail(where + ": \"kind\" must be \"down\", \"move\" or \"up\", not " + kind->dump());
+            } else if (touch.frame >= frames) {
+                read.Fail(where + ": frame " + std::to_string(touch.frame) + " is past the last frame (" +
+                          std::to_string(frames) + " frames)");
+            } else if (!replay.touches.empty() && touch.frame < replay.touches.back().frame) {
+                read.Fail(where + ": frame " + std::to_string(touch.frame) + " comes before the touch ahead of it");
+            }
+            touch.kind = static_cast<TouchKind>(named - kTouchNames.begin());
+            replay.touches.push_back(touch);
+        }
+    }
+    if (const Json* end = read.Member(json, "end", "the replay"); end && !end->is_null()) {
+        End recorded;
+        const Json* state = read.Member(*end, "state", "the replay's end");
+        if (state && !state->is_string()) read.Fail("the replay's end: \"state\" must be a text");
+        if (state && state->is_string()) recorded.state = state->get<std::string>();
+        recorded.score = read.Whole<std::int32_t>(*end, "score", "the replay's end", 0);
+        recorded.stars = read.Whole<std::int32_t>(*end, "stars", "the replay's end", 0);
+        recorded.moves = read.Whole<std::int32_t>(*end, "moves", "the replay's end", 0);
+        recorded.limit = read.Whole<std::int32_t>(*end, "limit", "the replay's end", 0);
+        replay.end = recorded;
+    }
+    if (!read.ok()) return std::nullopt;
+    return replay;
+}
+
+}  // namespace tessera

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tessera {
+
+// One level as it was played, enough to play it again frame for frame: the level, the
+// seed the random source took when the level started, the screen the touches were made
+// on, the length of every frame, and every touch with the frame it came in. The end is
+// what the level came to when the recording stopped.
+struct Replay {
+    // Frames of one length, in a row.
+    struct FrameRun {
+        float seconds = 0.0f;
+        std::uint64_t count = 0;
+    };
+    enum class TouchKind { Down, Move, Up };
+    struct Touch {
+        std::uint64_t frame = 0;  // counted from 0, the first frame after the level started
+        TouchKind kind = TouchKind::Down;
+        float x = 0.0f;  // screen pixels, origin at the bottom left
+        float y = 0.0f;
+    };
+    struct End {
+        std::string state;
+        std::int32_t score = 0;
+        std::int32_t stars = 0;
+        std::int32_t moves = 0;  // standing swaps
+        std::int32_t limit = 0;  // moves or seconds left
+        friend bool operator==(const End&, const End&) = default;
+    };
+
+    std::int32_t level = 1;
+    std::uint64_t seed = 0;
+    std::int32_t screenWidth = 1080;
+    std::int32_t screenHeight = 1920;
+    std::vector<FrameRun> frames;
+    std::vector<Touch> touches;
+    std::optional<End> end;
+
+    // Adds a frame, joining the run before it when it has the same length.
+    void AddFrame(float seconds);
+    std::uint64_t FrameCount() const;
+
+    nlohmann::ordered_json ToJson() const;
+    static nlohmann::ordered_json EndJson(const End& end);
+    // The replay in the text, or nullopt with what is wrong (and where) in `fault`.
+    static std::optional<Replay> Parse(std::string_view text, std::string& fault);
+};
+
+}  // namespace tessera

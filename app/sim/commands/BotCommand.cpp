@@ -1,0 +1,65 @@
+#include "app/sim/commands/BotCommand.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/sim/commands/BotReport.h"
+
+namespace tessera {
+
+int BotCommand::Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::string fault;
+    const std::optional<BotOptions> options = BotOptions::Parse(args, defaultLevels_, fault);
+    if (!options) {
+        err << "tessera-sim bot: " << fault << '\n';
+        return UsageError(err);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<BotGame::Outcome> outcomes = PlayAll(*options);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!outcomes.front().loaded) {
+        err << "tessera-sim bot: level " << options->level << " does not load from "
+            << options->levelsFolder.string() << '\n';
+        return kExitFaults;
+    }
+    if (options->recordFolder && !WriteReplays(outcomes, *options->recordFolder, err)) return kExitFaults;
+    const int jobs = std::min(options->jobs, options->runs);
+    out << BotReport::Build(options->level, jobs, outcomes, took.count()).dump() << '\n';
+    return kExitSuccess;
+}
+
+std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options) {
+    std::vector<BotGame::Outcome> outcomes(static_cast<std::size_t>(options.runs));
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t run = next++; run < outcomes.size(); run = next++) {
+            outcomes[run] = BotGame::Play(options.levelsFolder, options.level, options.seed + run);
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int job = 1; job < std::min(options.jobs, options.runs); ++job) threads.emplace_back(work);
+    work();
+    threads.clear();  // joins them
+    return outcomes;
+}
+
+bool BotCommand::WriteReplays(const std::vector<BotGame::Outcome>& outcomes, const std::filesystem::path& folder,
+                              std::ostream& err) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const BotGame::Outcome& outcome : outcomes) {
+        const std::filesystem::path file =
+            folder / ("level-" + std::to_string(outcome.replay.level) + "-" + std::to_string(outcome.seed) + ".json");
+        std::ofstream stream(file, std::ios::binary);
+        stream << outcome.replay.ToJson().dump() << '\n';
+        if (!stream) {
+            err << "tessera-sim bot: cannot write the replay " << file.string() << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tessera

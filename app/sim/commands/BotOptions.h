@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tessera {
+
+// The command line of "bot".
+struct BotOptions {
+    std::filesystem::path levelsFolder;
+    int level = 1;
+    int runs = 100;
+    std::uint64_t seed = 1;
+    int jobs = 1;
+    // Where every run's replay is written, when given.
+    std::optional<std::filesystem::path> recordFolder;
+
+    // The options, or nullopt with what is wrong in `fault`. Jobs default to the cores.
+    static std::optional<BotOptions> Parse(std::span<const std::string> args, std::filesystem::path defaultLevels,
+                                           std::string& fault);
+};
+
+}  // namespace tessera

@@ -1,0 +1,52 @@
+#include "app/sim/commands/BotPlayer.h"
+
+#include <vector>
+
+#include "app/sim/commands/HeadlessGame.h"
+#include "level/LevelManager.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+// A board without a move is reshuffled by the game once its hint search has looked
+// (about a second); the bot waits for that in steps of this length.
+constexpr float kReshuffleWaitSeconds = 0.5f;
+// Waits for a reshuffle, or swaps that did not count, before the bot gives up on the level.
+constexpr int kIdleLimit = 40;
+
+}  // namespace
+
+bool BotPlayer::RunUntilStill(HeadlessGame& game) {
+    return game.controller().world().RunUntil([&game] { return game.IsStill(); }, HeadlessGame::kStillLimitSeconds,
+                                               kFrameSeconds);
+}
+
+void BotPlayer::PlayOut(HeadlessGame& game) {
+    LevelManager& level = game.controller();
+    int idle = 0;
+    // The move count when the last swap was made; a swap that stood has raised it by now.
+    int movesAtSwap = -1;
+    while (idle < kIdleLimit && RunUntilStill(game) && level.gameStatus() == GameState::Playing) {
+        if (movesAtSwap >= 0) idle = level.moveID != movesAtSwap ? 0 : idle + 1;
+        movesAtSwap = -1;
+        if (level.limitType == LIMIT::MOVES && level.Limit <= 0) {
+            // The last move is spent; the level's end is decided at the end of this frame.
+            level.world().Step(kFrameSeconds);
+            continue;
+        }
+        const std::vector<BotSwap> swaps = finder_.Find(level);
+        if (swaps.empty()) {
+            level.world().RunFor(kReshuffleWaitSeconds, kFrameSeconds);
+            ++idle;
+            continue;
+        }
+        const BotSwap& swap = swaps[policy_.Choose(swaps, level.maxRows)];
+        movesAtSwap = level.moveID;
+        game.Swipe(swap.col, swap.row, swap.way);
+        ++swaps_;
+    }
+}
+
+}  // namespace tessera

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/sim/commands/BotPolicy.h"
+#include "app/sim/commands/BotSwapFinder.h"
+
+namespace tessera {
+
+class HeadlessGame;
+
+// Plays a level the way the bot's policy chooses, swap after swap, until the level ends:
+// won, failed (the continue offer is left open), or stuck. Between swaps the game runs in
+// frames of a 30-frames-a-second device until it is still; the rules keep their timings.
+class BotPlayer {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 30.0f;
+
+    explicit BotPlayer(std::uint64_t seed) : policy_(seed) {}
+
+    // Plays from wherever the game stands; returns at once unless it is Playing.
+    void PlayOut(HeadlessGame& game);
+    // Runs frames until the game is still; false when it is not within the game's limit.
+    static bool RunUntilStill(HeadlessGame& game);
+
+    // Swaps made so far.
+    int swaps() const { return swaps_; }
+
+private:
+    BotPolicy policy_;
+    BotSwapFinder finder_;
+    int swaps_ = 0;
+};
+
+}  // namespace tessera

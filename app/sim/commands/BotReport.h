@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/sim/commands/BotGame.h"
+
+namespace tessera {
+
+// The figures of a batch of bot games as one JSON object.
+class BotReport {
+public:
+    // `seconds` is the wall time the batch took on `jobs` threads.
+    static nlohmann::ordered_json Build(int level, int jobs, const std::vector<BotGame::Outcome>& outcomes,
+                                        double seconds);
+
+private:
+    // {"mean", "spread"} of the values; spread is the standard deviation.
+    static nlohmann::ordered_json MeanAndSpread(const std::vector<double>& values);
+};
+
+}  // namespace tessera

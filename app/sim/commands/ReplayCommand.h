@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/replay/Replay.h"
+#include "app/sim/commands/SimCommand.h"
+
+namespace tessera {
+
+// "replay FILE [--levels DIR]": plays a recorded level again, frame for frame and touch
+// for touch, and prints {"same", "recorded", "replayed"}; exit 0 when it ended the same,
+// 1 when it did not (or the file is not a replay).
+class ReplayCommand : public SimCommand {
+public:
+    explicit ReplayCommand(std::filesystem::path defaultLevels) : defaultLevels_(std::move(defaultLevels)) {}
+
+    std::string_view Name() const override { return "replay"; }
+    std::string_view Arguments() const override { return "FILE [--levels DIR]"; }
+    std::string_view Summary() const override { return "play a recorded game again and say if it ended the same"; }
+
+    int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
+
+    // Plays the replay in a fresh game; how it ends, or nullopt when its level does not load.
+    static std::optional<Replay::End> Play(const Replay& replay, const std::filesystem::path& levelsFolder);
+
+private:
+    std::filesystem::path defaultLevels_;
+};
+
+}  // namespace tessera
