@@ -11,20 +11,24 @@ namespace {
 // (-columns / 2.75, rows / 2.75) for every board size, to within half a cell.
 constexpr float kBoardScale = 0.682f;
 
-void DressBoard(World& world) {
-    GameObject* board = world.Find("GameField");
-    if (board != nullptr) board->transform().localScale = {kBoardScale, kBoardScale, 1.0f};
-}
-
-void TagWorldCanvases(World& world) {
-    if (GameObject* scores = world.Find("CanvasScore")) scores->SetTag("WorldCanvas");
-}
-
 }  // namespace
 
 void GameSceneLayout::Apply(World& world) {
     DressBoard(world);
-    TagWorldCanvases(world);
+    if (GameObject* scores = world.Find("CanvasScore")) scores->SetTag("WorldCanvas");
+    GameObject* level = world.Find("Level");
+    if (GameObject* levelCanvas = level != nullptr ? level->Find("Canvas") : nullptr) {
+        if (GameObject* panel = levelCanvas->Find("Panel")) DressTopBar(world, *panel);
+        DressBottomBar(*levelCanvas);
+        DressPauseButton(world, *levelCanvas);
+    }
+    if (GameObject* canvas = world.Find("Canvas")) DressCompletionCaptions(*canvas);
+    DressMenus(world);
+}
+
+void GameSceneLayout::DressBoard(World& world) {
+    GameObject* board = world.Find("GameField");
+    if (board != nullptr) board->transform().localScale = {kBoardScale, kBoardScale, 1.0f};
 }
 
 }  // namespace tessera

@@ -2,6 +2,7 @@
 
 namespace tessera {
 
+class GameObject;
 class World;
 
 // Dresses the scene "game" for a phone held upright, on the 1080 x 1920 interface canvas:
@@ -12,6 +13,18 @@ class World;
 class GameSceneLayout {
 public:
     static void Apply(World& world);
+
+private:
+    static void DressBoard(World& world);
+    static void DressTopBar(World& world, GameObject& panel);
+    static void DressBottomBar(GameObject& levelCanvas);
+    static void DressPauseButton(World& world, GameObject& levelCanvas);
+    static void DressCompletionCaptions(GameObject& canvas);
+    static void DressMenus(World& world);
+    static void DressMenu(GameObject& menu);
+    static void DressMenuParts(GameObject& menu, GameObject& panel);
+    static void DressButton(GameObject& button);
+    static void DressBoostButton(GameObject& button, float size);
 };
 
 }  // namespace tessera

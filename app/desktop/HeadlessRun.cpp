@@ -24,6 +24,7 @@ int HeadlessRun::Run(PlayerServices& player, const std::filesystem::path& levels
     NullAudio audio;
     NullApplication application;
     World world(player.For(audio, application));
+    player.Join(world);
     GameLaunch::Begin(world, GameLaunch::SeedFrom(player.clock()));
     world.RunFor(kRunSeconds, kFrameSeconds);
 

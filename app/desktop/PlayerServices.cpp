@@ -2,7 +2,16 @@
 
 #include <iostream>
 
+#include "platform/engine/World.h"
+#include "platform/engine/WorldScope.h"
 #include "platform/services/DataDirectory.h"
+
+namespace {
+
+// The object CloudServices::AddPump makes.
+constexpr const char* kCloudPump = "CloudServices";
+
+}  // namespace
 
 namespace tessera {
 
@@ -11,10 +20,19 @@ PlayerServices::PlayerServices(const std::filesystem::path& levels)
       dataDirectory_(DataDirectory::Ensure()),
       settings_(log_, dataDirectory_ / "settings.db"),
       resources_({{"Levels/", levels}}, log_),
-      analytics_(clock_, log_, dataDirectory_ / "analytics.jsonl") {}
+      analytics_(clock_, log_, dataDirectory_ / "analytics.jsonl"),
+      cloud_(dataDirectory_) {}
 
 Services PlayerServices::For(IAudio& audio, IApplication& application) {
-    return Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio, &application};
+    Services services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio, &application};
+    cloud_.Install(services);
+    return services;
+}
+
+void PlayerServices::Join(World& world) {
+    WorldScope scope(world);
+    cloud_.AddPump(world);
+    world.DontDestroyOnLoad(world.Find(kCloudPump));
 }
 
 }  // namespace tessera

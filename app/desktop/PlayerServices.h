@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Services.h"
+#include "platform/services/CloudServices.h"
 #include "platform/services/DirectoryResources.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/SqliteSettingsStore.h"
@@ -11,14 +12,20 @@
 
 namespace tessera {
 
+class World;
+
 // The services of a player's game: the settings store and the analytics file in the
-// player's data folder, the level files, the wall clock, the log on standard error.
+// player's data folder, the level files, the wall clock, the log on standard error, and the
+// account service and cloud database of the cloud service.
 class PlayerServices {
 public:
     explicit PlayerServices(const std::filesystem::path& levels);
 
     // The services for a world that plays through the given sound and application.
     Services For(IAudio& audio, IApplication& application);
+    // Gives the world what hands the cloud's answers to its main thread, kept across scene
+    // loads; once per world, before its first frame.
+    void Join(World& world);
 
     StreamLog& log() { return log_; }
     SqliteSettingsStore& settings() { return settings_; }
@@ -33,6 +40,7 @@ private:
     DirectoryResources resources_;
     SystemClock clock_;
     JsonLinesAnalytics analytics_;
+    CloudServices cloud_;
 };
 
 }  // namespace tessera

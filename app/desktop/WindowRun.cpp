@@ -26,7 +26,8 @@ int WindowRun::Run(PlayerServices& player, const std::filesystem::path& levels) 
     {
         DesktopApp app(desktop);
         World world(player.For(app.audio(), app.application()));
-        GameLaunch::Begin(world, GameLaunch::SeedFrom(player.clock()));
+        player.Join(world);
+    GameLaunch::Begin(world, GameLaunch::SeedFrom(player.clock()));
         WindowLifecycle lifecycle(world);
         result = app.Run(world);
         if (result != kNoWindow) {

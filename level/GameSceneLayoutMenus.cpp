@@ -1,0 +1,181 @@
+#include <string>
+#include <string_view>
+
+#include "level/GameSceneLayout.h"
+#include "level/GameSceneLayoutKit.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+using Kit = GameSceneLayoutKit;
+
+// Menus cover the in-level bars: their pictures sort above everything else on the
+// canvases, the dimming between the two.
+constexpr const char* kMenuLayer = "UI";
+constexpr int kMenuOrder = 10;
+constexpr int kDimmingOrder = 5;
+constexpr int kOverThePanel = 1;
+
+constexpr Vector2 kScreen{1200.0f, 2100.0f};
+constexpr Vector2 kPanelSize{920.0f, 1040.0f};
+constexpr Vector2 kRibbonAt{0.0f, 520.0f};
+constexpr Vector2 kRibbonSize{820.0f, 230.0f};
+constexpr Vector2 kTitleOffset{0.0f, 18.0f};
+constexpr int kTitleSize = 66;
+constexpr Vector2 kCloseAt{420.0f, 470.0f};
+constexpr Vector2 kCloseSize{110.0f, 110.0f};
+constexpr Vector2 kButtonSize{360.0f, 150.0f};
+constexpr int kButtonTextSize = 56;
+constexpr float kStarRowY = 250.0f;
+constexpr float kStarSpacing = 210.0f;
+constexpr float kMiddleStarLift = 40.0f;
+constexpr Vector2 kStarSize{180.0f, 180.0f};
+constexpr Vector2 kMarkSize{130.0f, 130.0f};
+constexpr float kMarkCaptionDrop = 100.0f;
+constexpr int kCaptionSize = 44;
+constexpr int kScoreSize = 96;
+constexpr float kStartBoostY = -40.0f;
+constexpr float kStartBoostSpacing = 230.0f;
+constexpr float kStartBoostSize = 170.0f;
+constexpr Vector2 kPriceIconAt{-105.0f, 0.0f};
+constexpr Vector2 kPriceIconSize{72.0f, 72.0f};
+constexpr Vector2 kPriceAt{35.0f, 0.0f};
+constexpr float kSideButtonX = 200.0f;
+constexpr float kOfferRowY = -200.0f;
+constexpr float kButtonRowGap = 190.0f;
+
+struct MenuTitle {
+    std::string_view menu;
+    std::string_view title;
+};
+
+constexpr MenuTitle kTitles[] = {
+    {"MenuPlay", "Ready?"},          {"MenuPause", "Paused"},         {"MenuComplete", "Level complete!"},
+    {"MenuFailed", "Level failed"},  {"PreFailed", "Keep going?"},    {"RateMenu", "Enjoying Tessera?"},
+    {"LiveShop", "More lives"},      {"GemsShop", "Gems"},            {"BoostShop", "Boosts"},
+    {"Settings", "Settings"},        {"BoostInfo", "Boosts"},         {"Tutorial", "How to play"},
+    {"Reward", "Reward!"},           {"MenuPreGameOver", "Last chance"}, {"MenuGameOver", "Game over"},
+};
+
+std::string_view TitleOf(std::string_view menu) {
+    for (const MenuTitle& entry : kTitles) {
+        if (entry.menu == menu) return entry.title;
+    }
+    return {};
+}
+
+bool IsSecondary(const GameObject& button) {
+    const auto* picture = button.GetComponent<SpriteRenderer>();
+    return picture != nullptr && picture->sprite == "ui/button_secondary";
+}
+
+void DressStars(GameObject& panel) {
+    for (int star = 1; star <= 3; ++star) {
+        GameObject* picture = panel.Find("Star" + std::to_string(star));
+        if (picture == nullptr) continue;
+        const float x = static_cast<float>(star - 2) * kStarSpacing;
+        const Vector2 at{x, kStarRowY + (star == 2 ? kMiddleStarLift : 0.0f)};
+        Kit::Decoration(panel, "StarSlot" + std::to_string(star), "ui/star_empty", at, kStarSize, kMenuOrder);
+        Kit::Place(picture, at, kStarSize);
+        Kit::SetOrder(picture, kMenuOrder + kOverThePanel);
+    }
+}
+
+// "TargetCheck1"/"TargetUnCheck1" mark the goal, the ones with 2 the score.
+void DressGoalMarks(GameObject& panel) {
+    for (int mark = 1; mark <= 2; ++mark) {
+        const std::string number = std::to_string(mark);
+        GameObject* met = panel.Find("TargetCheck" + number);
+        if (met == nullptr) continue;
+        const Vector2 at = met->transform().anchoredPosition();
+        Kit::Place(met, at, kMarkSize);
+        Kit::Place(panel.Find("TargetUnCheck" + number), at, kMarkSize);
+        Kit::Caption(panel, "MarkCaption" + number, mark == 1 ? "Goal" : "Score", {at.x, at.y - kMarkCaptionDrop},
+                     kCaptionSize, Kit::kPanelText);
+    }
+}
+
+void DressPrice(GameObject& button, std::string_view icon) {
+    GameObject* price = button.Find("Price");
+    if (price == nullptr) return;
+    Kit::Decoration(button, "PriceIcon", std::string(icon), kPriceIconAt, kPriceIconSize, kMenuOrder + kOverThePanel);
+    Kit::Place(price, kPriceAt);
+    Kit::Style(price, kButtonTextSize, Color::white(), Kit::kPrimaryOutline);
+}
+
+}  // namespace
+
+void GameSceneLayout::DressMenus(World& world) {
+    for (const char* canvasName : {"CanvasGlobal", "Canvas"}) {
+        GameObject* canvas = world.Find(canvasName);
+        if (canvas == nullptr) continue;
+        for (GameObject* menu : canvas->children()) {
+            if (!TitleOf(menu->name()).empty()) DressMenu(*menu);
+        }
+    }
+}
+
+void GameSceneLayout::DressMenu(GameObject& menu) {
+    GameObject* panel = menu.Find("Image");
+    if (panel == nullptr) return;
+    Kit::SortTree(menu, kMenuLayer, kMenuOrder);
+    GameObject* dimming = Kit::Decoration(menu, "Dimming", "", Vector2::zero(), kScreen, kDimmingOrder, Kit::kDimming);
+    Kit::SortTree(*dimming, kMenuLayer, 0);
+    Kit::Place(panel, Vector2::zero(), kPanelSize);
+    // A caption sorts with its pictured parent: the title is the ribbon's, to lie over it.
+    GameObject* ribbon =
+        Kit::Decoration(*panel, "Ribbon", "ui/ribbon", kRibbonAt, kRibbonSize, kMenuOrder + kOverThePanel);
+    TextLabel& title = Kit::Caption(*ribbon, "Title", std::string(TitleOf(menu.name())), kTitleOffset, kTitleSize,
+                                    Color::white());
+    title.outline = true;
+    title.outlineColor = Kit::kPrimaryOutline;
+    DressMenuParts(menu, *panel);
+}
+
+void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
+    DressStars(panel);
+    DressGoalMarks(panel);
+    if (GameObject* close = panel.Find("Close")) Kit::Place(close, kCloseAt, kCloseSize);
+    if (GameObject* score = panel.Find("Score")) {
+        Kit::Caption(panel, "ScoreCaption", "Score", {0.0f, 90.0f}, kCaptionSize, Kit::kPanelText);
+        Kit::Place(score, {0.0f, 10.0f});
+        Kit::Style(score, kScoreSize, Kit::kPanelText);
+    }
+    for (int boost = 1; boost <= 3; ++boost) {
+        GameObject* button = panel.Find("Boost" + std::to_string(boost));
+        if (button == nullptr) continue;
+        Kit::Place(button, {static_cast<float>(boost - 2) * kStartBoostSpacing, kStartBoostY});
+        DressBoostButton(*button, kStartBoostSize);
+    }
+    for (GameObject* owner : {&menu, &panel}) {
+        for (GameObject* child : owner->children()) {
+            if (child->GetComponent<Button>() != nullptr && child->name() != "Close" &&
+                child->name().rfind("Boost", 0) != 0) {
+                DressButton(*child);
+            }
+        }
+    }
+    // The continue offer's three buttons stay on its panel.
+    Kit::Place(menu.Find("Buy"), {kSideButtonX, kOfferRowY});
+    Kit::Place(menu.Find("Video"), {-kSideButtonX, kOfferRowY});
+    Kit::Place(panel.Find("GiveUp"), {0.0f, kOfferRowY - kButtonRowGap});
+    if (GameObject* buy = menu.Find("Buy")) DressPrice(*buy, "ui/gem");
+    if (GameObject* refill = panel.Find("BuyLife")) {
+        if (auto* picture = refill->GetComponent<SpriteRenderer>()) picture->sprite = "ui/button_primary";
+        DressPrice(*refill, "ui/heart");
+    }
+}
+
+void GameSceneLayout::DressButton(GameObject& button) {
+    button.transform().sizeDelta = kButtonSize;
+    const Color outline = IsSecondary(button) ? Kit::kSecondaryOutline : Kit::kPrimaryOutline;
+    Kit::Style(button.Find("Text"), kButtonTextSize, Color::white(), outline);
+}
+
+}  // namespace tessera
