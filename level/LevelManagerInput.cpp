@@ -1,6 +1,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
+#include "meta/AnimationManager.h"
 #include "meta/BoostAnimation.h"
 #include "meta/BoostIcon.h"
 #include "meta/SoundBase.h"
@@ -41,7 +42,7 @@ void LevelManager::HandleDeveloperKeys() {
 }
 
 void LevelManager::HandleBackKey() {
-    if (!Input::GetKeyUp(Key::Escape)) return;
+    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world())) return;
     if (GameStatus == GameState::Playing) {
         ShowMenu("CanvasGlobal", "MenuPause");
     } else if (GameStatus == GameState::Map) {

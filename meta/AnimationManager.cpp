@@ -16,6 +16,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
@@ -101,10 +102,21 @@ bool AnimationManager::IsCaption() const {
 // Offered again at the next opening, when the network may have a video by then.
 void AnimationManager::OnDisable() { ShowChild(gameObject(), kImageVideo, true); }
 
+bool AnimationManager::TakesBackKey(const World& world) {
+    if (backKeyClosedFrame == Time::frameCount()) return true;
+    for (const AnimationManager* menu : world.FindObjectsOfType<AnimationManager>()) {
+        for (std::string_view name : kClosedByEscape) {
+            if (menu->Is(name)) return true;
+        }
+    }
+    return false;
+}
+
 void AnimationManager::Update() {
     if (!Input::GetKeyUp(Key::Escape)) return;
     for (std::string_view menu : kClosedByEscape) {
         if (Is(menu)) {
+            backKeyClosedFrame = Time::frameCount();
             CloseMenu();
             return;
         }

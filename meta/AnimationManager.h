@@ -7,6 +7,10 @@
 #include "platform/engine/Behaviour.h"
 
 namespace tessera {
+class World;
+}
+
+namespace tessera {
 
 class GameObject;
 class PreFailed;
@@ -37,6 +41,10 @@ public:
 
     void OnFinished();
     void CloseMenu();
+    // Whether the back key belongs to a menu this frame: one that it closes is open, or
+    // one just closed on it. The level controller then leaves the key alone, so closing
+    // the start menu on the map does not also quit the game.
+    static bool TakesBackKey(const World& world);
 
     // The main button of the start, pause, failed and second-continue menus.
     void Play();
@@ -96,6 +104,8 @@ protected:
     void Update() override;
 
 private:
+    // The frame in which the back key last closed a menu (per game thread).
+    static inline thread_local std::uint64_t backKeyClosedFrame = ~std::uint64_t{0};
     bool Is(std::string_view menu) const;
     // The short captions over the board that hide themselves when their animation ends.
     bool IsCaption() const;

@@ -24,6 +24,18 @@ TEST(BackKey, OnTheMapQuits) {
     EXPECT_TRUE(game.application.QuitRequested());
 }
 
+TEST(BackKey, OnTheMapClosesTheStartMenuWithoutQuitting) {
+    GameFixture game;
+    GameObject* startMenu = game.world.Find("CanvasGlobal")->Find("MenuPlay");
+    startMenu->SetActive(true);
+    game.RunFor(GameFixture::kFrameSeconds);
+    PressBack(game);
+    EXPECT_FALSE(startMenu->activeSelf());
+    EXPECT_FALSE(game.application.QuitRequested());
+    PressBack(game);
+    EXPECT_TRUE(game.application.QuitRequested());
+}
+
 TEST(BackKey, WhilePlayingOpensThePauseMenu) {
     GameFixture game;
     game.controller().gameStatus(GameState::Playing);
