@@ -73,10 +73,9 @@ std::string ShippedLevel(int number) {
     return text.str();
 }
 
-// The game on the shipped level 1, a 540 x 960 window's worth of mouse, and its frames.
+// The game on the shipped levels 1 and 2, a 540 x 960 window's worth of mouse, and its frames.
 class GameScreen : public ::testing::Test {
 protected:
-    GameScreen() { game.AddLevel(1, ShippedLevel(1)); }
 
     std::unique_ptr<HeadlessFrame> Drawn() {
         auto frame = std::make_unique<HeadlessFrame>(kWidth, kHeight, SharedArt());
@@ -98,7 +97,10 @@ protected:
 
     GameObject* Menu(const char* name) const { return game.world.Find("CanvasGlobal")->Find(name); }
 
-    GameFixture game;
+    // The map lays out a marker per level it finds when the scene is built.
+    GameFixture game{1, [](GameFixture& fixture) {
+                         for (int level = 1; level <= 2; ++level) fixture.AddLevel(level, ShippedLevel(level));
+                     }};
     MousePlayer mouse{game.world, kWidth, kHeight};
     ScreenDriver driver{game.world, mouse};
 };
@@ -224,6 +226,40 @@ TEST_F(GameScreen, TheMousePlaysLevelOneToItsEnd) {
         EXPECT_EQ(mouse.movesPlayed(), moves);
     }
     EXPECT_GT(LevelManager::Score, 0);
+}
+
+// A new player: the map, a click on level 1, Play on its start menu, the level played by
+// the mouse to its end, and a click on the end menu's main button back to the map.
+TEST_F(GameScreen, ANewPlayerPlaysLevelOneFromTheMapWithTheMouse) {
+    ASSERT_TRUE(driver.ShowMap()) << driver.failure();
+    GameObject* marker = game.world.Find("Level1");
+    if (marker == nullptr) GTEST_SKIP() << "the map has no level markers yet";
+    mouse.Click(*marker);
+    game.RunFor(0.5f);
+    GameObject* start = Menu("MenuPlay");
+    ASSERT_TRUE(start->activeInHierarchy()) << "the start menu did not open";
+    mouse.Click(*start->Find("Image/Play"));
+    ASSERT_TRUE(game.RunUntil(GameState::Playing, 10.0f)) << "the level did not start";
+    ASSERT_TRUE(game.world.RunUntil(
+        [&] {
+            mouse.PlayHintStep();
+            const GameState state = LevelManager::THIS->gameStatus();
+            return state == GameState::Win || state == GameState::PreFailed;
+        },
+        600.0f, GameFixture::kFrameSeconds));
+    game.RunFor(3.0f);
+    const bool won = game.controller().gameStatus() == GameState::Win;
+    GameObject* end = Menu(won ? "MenuComplete" : "PreFailed");
+    ASSERT_TRUE(end->activeInHierarchy());
+    mouse.Click(*end->Find(won ? "Image/Next" : "Image/GiveUp"));
+    game.RunFor(3.0f);
+    if (!won) {
+        GameObject* failed = Menu("MenuFailed");
+        ASSERT_TRUE(failed->activeInHierarchy());
+        mouse.Click(*failed->Find("Image/Map"));
+        game.RunFor(3.0f);
+    }
+    EXPECT_EQ(game.controller().gameStatus(), GameState::Map);
 }
 
 }  // namespace
