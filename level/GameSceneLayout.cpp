@@ -23,6 +23,7 @@ void GameSceneLayout::Apply(World& world) {
         DressPauseButton(world, *levelCanvas);
     }
     if (GameObject* canvas = world.Find("Canvas")) DressCompletionCaptions(*canvas);
+    if (GameObject* map = world.Find("LevelsMap")) DressMap(*map);
     DressMenus(world);
 }
 

@@ -20,6 +20,7 @@ private:
     static void DressBottomBar(GameObject& levelCanvas);
     static void DressPauseButton(World& world, GameObject& levelCanvas);
     static void DressCompletionCaptions(GameObject& canvas);
+    static void DressMap(GameObject& map);
     static void DressMenus(World& world);
     static void DressMenu(GameObject& menu);
     static void DressMenuParts(GameObject& menu, GameObject& panel);

@@ -1,0 +1,56 @@
+#include <cmath>
+#include <string>
+
+#include "level/GameSceneLayout.h"
+#include "level/GameSceneLayoutKit.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+using Kit = GameSceneLayoutKit;
+
+// World units: dots this far apart, none within a marker's reach.
+constexpr float kDotSpacing = 0.38f;
+constexpr float kMarkerReach = 0.55f;
+// Over the landscape (order 0, made first), under the markers (order 1).
+constexpr int kPathOrder = 0;
+// A marker's number: text size in hundredths of a world unit.
+constexpr int kNumberSize = 46;
+
+void DressNumber(GameObject& marker) {
+    GameObject* number = marker.Find("NumberPlate/Number");
+    if (number == nullptr) return;
+    number->transform().localScale = Vector3::one();
+    Kit::Style(number, kNumberSize, Color::white(), Kit::kCounterOutline);
+}
+
+void DotsBetween(GameObject& map, Vector3 from, Vector3 to) {
+    const Vector3 step = to - from;
+    const float length = std::sqrt(step.x * step.x + step.y * step.y);
+    for (float along = kMarkerReach; along <= length - kMarkerReach; along += kDotSpacing) {
+        GameObject* dot = map.world().CreateGameObject("PathDot", &map);
+        dot->AddComponent<SpriteRenderer>("map/path_dot").sortingOrder = kPathOrder;
+        dot->transform().localPosition = from + step * (along / length);
+    }
+}
+
+}  // namespace
+
+// The markers "Level1", "Level2", ... lie along the path; dots draw it between them.
+void GameSceneLayout::DressMap(GameObject& map) {
+    GameObject* previous = nullptr;
+    for (int number = 1;; ++number) {
+        GameObject* marker = map.Find("Level" + std::to_string(number));
+        if (marker == nullptr) break;
+        DressNumber(*marker);
+        if (previous != nullptr) DotsBetween(map, previous->transform().localPosition, marker->transform().localPosition);
+        previous = marker;
+    }
+}
+
+}  // namespace tessera
