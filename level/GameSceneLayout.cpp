@@ -18,7 +18,7 @@ void GameSceneLayout::Apply(World& world) {
     if (GameObject* scores = world.Find("CanvasScore")) scores->SetTag("WorldCanvas");
     GameObject* level = world.Find("Level");
     if (GameObject* levelCanvas = level != nullptr ? level->Find("Canvas") : nullptr) {
-        if (GameObject* panel = levelCanvas->Find("Panel")) DressTopBar(world, *panel);
+        if (GameObject* panel = levelCanvas->Find("Panel")) DressTopBar(*panel);
         DressBottomBar(*levelCanvas);
         DressPauseButton(world, *levelCanvas);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tessera {
 
 class GameObject;
@@ -16,13 +18,13 @@ public:
 
 private:
     static void DressBoard(World& world);
-    static void DressTopBar(World& world, GameObject& panel);
+    static void DressTopBar(GameObject& panel);
     static void DressBottomBar(GameObject& levelCanvas);
     static void DressPauseButton(World& world, GameObject& levelCanvas);
     static void DressCompletionCaptions(GameObject& canvas);
     static void DressMap(GameObject& map);
     static void DressMenus(World& world);
-    static void DressMenu(GameObject& menu);
+    static void DressMenu(GameObject& menu, std::string_view title, float panelHeight);
     static void DressMenuParts(GameObject& menu, GameObject& panel);
     static void DressButton(GameObject& button);
     static void DressBoostButton(GameObject& button, float size);

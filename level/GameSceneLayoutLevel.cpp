@@ -52,21 +52,21 @@ constexpr Vector2 kBadgeSize{68.0f, 68.0f};
 constexpr int kBadgeCountSize = 40;
 constexpr float kBoostSpacing = 220.0f;
 
-void DressGoalCount(GameObject* counter, Vector2 at) {
-    Kit::Place(counter, at);
+void DressGoalCount(GameObject* counter) {
+    Kit::Place(counter, kGoalCountOffset);
     Kit::Style(counter, kGoalCountSize, Color::white(), Kit::kCounterOutline);
 }
 
 }  // namespace
 
-void GameSceneLayout::DressTopBar(World& world, GameObject& panel) {
+void GameSceneLayout::DressTopBar(GameObject& panel) {
     GameObject* canvas = panel.parent();
     if (canvas == nullptr) return;
     Kit::Decoration(*canvas, "TopBar", "ui/panel", kTopBarAt, kTopBarSize, kUnderEverything, Kit::kBarTint);
     Kit::Caption(panel, "GoalCaption", "Goal", {kGoalX, kCaptionY}, kCaptionSize, Color::white());
     Kit::Caption(panel, "ScoreCaption", "Score", {0.0f, kCaptionY}, kCaptionSize, Color::white());
 
-    if (GameObject* limit = world.Find("Limit")) {
+    if (GameObject* limit = panel.Find("Limit")) {
         Kit::Place(limit, {kLimitX, kValueY - 10.0f});
         Kit::Style(limit, kLimitSize, Color::white(), Kit::kCounterOutline);
     }
@@ -77,8 +77,13 @@ void GameSceneLayout::DressTopBar(World& world, GameObject& panel) {
     if (GameObject* bar = panel.Find("ProgressBar")) {
         Kit::Place(bar, kScoreBarAt, kScoreBarSize);
         Kit::Decoration(panel, "ProgressTrack", "ui/bar_track", kScoreBarAt, kScoreBarSize, kUnderTheBar);
+        // A star may sit in a marker of its own that the bar places at its threshold.
         for (int star = 1; star <= 3; ++star) {
-            if (GameObject* marker = bar->Find("Star" + std::to_string(star))) marker->transform().sizeDelta = kBarStarSize;
+            const std::string number = std::to_string(star);
+            GameObject* marker = bar->Find("StarMarker" + number);
+            if (marker != nullptr) marker->transform().sizeDelta = kBarStarSize;
+            GameObject* lit = (marker != nullptr ? marker : bar)->Find("Star" + number);
+            if (lit != nullptr) lit->transform().sizeDelta = kBarStarSize;
         }
     }
 
@@ -90,9 +95,10 @@ void GameSceneLayout::DressTopBar(World& world, GameObject& panel) {
         }
     }
     for (const char* goal : {"BlocksTarget", "ScoreTarget", "BombsTarget"}) Kit::Place(panel.Find(goal), goalAt, kGoalIconSize);
-    for (const char* counter : {"TargetIngr1", "TargetIngr2"}) DressGoalCount(world.Find(counter), kGoalCountOffset);
-    for (const char* counter : {"TargetBlocks", "TargetBombs", "TargetScore"}) {
-        DressGoalCount(world.Find(counter), goalAt + kGoalCountOffset);
+    // Each goal's counter lies under its icon.
+    for (const char* counter : {"IngrTarget/Ingr1/TargetIngr1", "IngrTarget/Ingr2/TargetIngr2", "BlocksTarget/TargetBlocks",
+                                "BombsTarget/TargetBombs", "ScoreTarget/TargetScore"}) {
+        DressGoalCount(panel.Find(counter));
     }
 }
 

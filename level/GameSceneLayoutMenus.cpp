@@ -23,8 +23,7 @@ constexpr int kDimmingOrder = 5;
 constexpr int kOverThePanel = 1;
 
 constexpr Vector2 kScreen{1200.0f, 2100.0f};
-constexpr Vector2 kPanelSize{920.0f, 1040.0f};
-constexpr Vector2 kRibbonAt{0.0f, 520.0f};
+constexpr float kPanelWidth = 920.0f;
 constexpr Vector2 kRibbonSize{820.0f, 230.0f};
 constexpr Vector2 kTitleOffset{0.0f, 18.0f};
 constexpr int kTitleSize = 66;
@@ -50,24 +49,26 @@ constexpr float kSideButtonX = 200.0f;
 constexpr float kOfferRowY = -200.0f;
 constexpr float kButtonRowGap = 190.0f;
 
-struct MenuTitle {
+struct MenuLook {
     std::string_view menu;
     std::string_view title;
+    float panelHeight = 1040.0f;
 };
 
-constexpr MenuTitle kTitles[] = {
+constexpr MenuLook kLooks[] = {
     {"MenuPlay", "Ready?"},          {"MenuPause", "Paused"},         {"MenuComplete", "Level complete!"},
     {"MenuFailed", "Level failed"},  {"PreFailed", "Keep going?"},    {"RateMenu", "Enjoying Tessera?"},
     {"LiveShop", "More lives"},      {"GemsShop", "Gems"},            {"BoostShop", "Boosts"},
     {"Settings", "Settings"},        {"BoostInfo", "Boosts"},         {"Tutorial", "How to play"},
     {"Reward", "Reward!"},           {"MenuPreGameOver", "Last chance"}, {"MenuGameOver", "Game over"},
+    {"PrePlay", "Level goal", 760.0f},
 };
 
-std::string_view TitleOf(std::string_view menu) {
-    for (const MenuTitle& entry : kTitles) {
-        if (entry.menu == menu) return entry.title;
+const MenuLook* LookOf(std::string_view menu) {
+    for (const MenuLook& look : kLooks) {
+        if (look.menu == menu) return &look;
     }
-    return {};
+    return nullptr;
 }
 
 bool IsSecondary(const GameObject& button) {
@@ -116,25 +117,26 @@ void GameSceneLayout::DressMenus(World& world) {
         GameObject* canvas = world.Find(canvasName);
         if (canvas == nullptr) continue;
         for (GameObject* menu : canvas->children()) {
-            if (!TitleOf(menu->name()).empty()) DressMenu(*menu);
+            if (const MenuLook* look = LookOf(menu->name())) DressMenu(*menu, look->title, look->panelHeight);
         }
     }
 }
 
-void GameSceneLayout::DressMenu(GameObject& menu) {
+void GameSceneLayout::DressMenu(GameObject& menu, std::string_view title, float panelHeight) {
     GameObject* panel = menu.Find("Image");
     if (panel == nullptr) return;
     Kit::SortTree(menu, kMenuLayer, kMenuOrder);
     GameObject* dimming = Kit::Decoration(menu, "Dimming", "", Vector2::zero(), kScreen, kDimmingOrder, Kit::kDimming);
     Kit::SortTree(*dimming, kMenuLayer, 0);
-    Kit::Place(panel, Vector2::zero(), kPanelSize);
+    Kit::Place(panel, Vector2::zero(), {kPanelWidth, panelHeight});
     // A caption sorts with its pictured parent: the title is the ribbon's, to lie over it.
     GameObject* ribbon =
-        Kit::Decoration(*panel, "Ribbon", "ui/ribbon", kRibbonAt, kRibbonSize, kMenuOrder + kOverThePanel);
-    TextLabel& title = Kit::Caption(*ribbon, "Title", std::string(TitleOf(menu.name())), kTitleOffset, kTitleSize,
+        Kit::Decoration(*panel, "Ribbon", "ui/ribbon", {0.0f, panelHeight * 0.5f}, kRibbonSize,
+                        kMenuOrder + kOverThePanel);
+    TextLabel& caption = Kit::Caption(*ribbon, "Title", std::string(title), kTitleOffset, kTitleSize,
                                     Color::white());
-    title.outline = true;
-    title.outlineColor = Kit::kPrimaryOutline;
+    caption.outline = true;
+    caption.outlineColor = Kit::kPrimaryOutline;
     DressMenuParts(menu, *panel);
 }
 
@@ -142,6 +144,7 @@ void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
     DressStars(panel);
     DressGoalMarks(panel);
     if (GameObject* close = panel.Find("Close")) Kit::Place(close, kCloseAt, kCloseSize);
+    Kit::Style(panel.Find("BestScore"), kCaptionSize, Kit::kPanelText);
     if (GameObject* score = panel.Find("Score")) {
         Kit::Caption(panel, "ScoreCaption", "Score", {0.0f, 90.0f}, kCaptionSize, Kit::kPanelText);
         Kit::Place(score, {0.0f, 10.0f});
