@@ -11,6 +11,7 @@
 #include "level/AspectCamera.h"
 #include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
+#include "level/HudScene.h"
 #include "level/LevelManager.h"
 #include "meta/AnimationManager.h"
 #include "meta/BoostButtons.h"
@@ -115,6 +116,7 @@ void GameScene::BuildLevelController(World& world) {
     controller.FailedCost = MenuScene::kContinueCost;
     BoostButtons::BuildPlayScreen(world, *levelCanvas, controller);
     GoalPanels::BuildTopBar(world, *panel, controller);
+    HudScene::Build(world, controller, *panel, *map);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
 }

@@ -3,52 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "account/LoginHandler.h"
-#include "meta/LevelsMap.h"
-#include "meta/MapLevel.h"
 #include "meta/MenuLookup.h"
 #include "meta/StoredSettings.h"
-#include "meta/WaypointsMover.h"
-#include "platform/engine/GameObject.h"
-#include "tests/support/GameFixture.h"
+#include "tests/meta/MapTestGame.h"
 
 namespace tessera {
 namespace {
-
-constexpr int kMarkers = 5;
-constexpr const char* kLevelText = "SIZE 3/3\nLIMIT 0/20\nSTARS 100/200/300\n10 10 10\n10 10 10\n10 10 10\n";
-
-// The game on its map with a player record and five shipped levels.
-class MapGame {
-public:
-    MapGame()
-        : game(1, [](GameFixture& fixture) {
-              fixture.world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
-              for (int number = 1; number <= kMarkers; ++number) fixture.AddLevel(number, kLevelText);
-          }) {}
-
-    OrderedMap<User::Level>& levels() const { return *LoginHandler::Instance->user.level; }
-    LevelsMap& map() const { return *LevelsMap::_instance; }
-    MapLevel& marker(int number) const { return *map().GetLevel(number); }
-    bool Locked(int number) const { return marker(number).Lock->activeSelf(); }
-    bool StarShown(int number, int star) const {
-        const GameObjectHandle stars[] = {marker(number).Star1, marker(number).Star2, marker(number).Star3};
-        return stars[star - 1]->activeSelf();
-    }
-    Vector3 CharacterPosition() const { return map().WaypointsMover->transform().position(); }
-    Vector3 PivotOf(int number) const { return marker(number).PathPivot->transform().position(); }
-    bool Logged(const std::string& line) const {
-        for (LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
-            for (const std::string& logged : game.LogLines(level)) {
-                if (logged == line) return true;
-            }
-        }
-        return false;
-    }
-    void Frame() { game.RunFor(GameFixture::kFrameSeconds); }
-
-    GameFixture game;
-};
 
 TEST(MapProgress, ANewRecordOpensLevelOneOnlyWithTheCharacterThere) {
     MapGame game;
