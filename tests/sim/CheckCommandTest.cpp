@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(CheckCommandTest, AFolderIsCheckedInLevelOrderWithOneLinePerFault) {
-    Write("1", "MODE 0\nSIZE 2/2\n10 10\n10 10\n");
+    Write("1", "MODE 0\nSTARS 1/2/3\nSIZE 2/2\n10 10\n10 10\n");
     Write("2.txt", "SIZE 2/2\n\n10 3\n");
     Write("10", "SIZE 2/2\nLIMIT 0\n");
     Write("notes.md", "not a level");
@@ -52,8 +52,8 @@ TEST_F(CheckCommandTest, AFolderIsCheckedInLevelOrderWithOneLinePerFault) {
 }
 
 TEST_F(CheckCommandTest, FilesThatLoadPrintNothingAndExitZero) {
-    Write("3", "MODE 3\nSIZE 3/3\n10 12 10\n");
-    Write("elsewhere", "MODE 1\n");
+    Write("3", "MODE 3\nSTARS 1/2/3\nSIZE 3/3\n10 12 10\n");
+    Write("elsewhere", "MODE 1\nSTARS 1/2/3\nSIZE 1/1\n10\n");
     EXPECT_EQ(Run({"check", "3", InFolder("elsewhere")}), 0);
     EXPECT_EQ(out_.str(), "");
 }

@@ -7,8 +7,10 @@
 
 namespace tessera {
 
-// "check PATH...": loads level files the way the game does and prints one line per
-// fault, "FILE:LINE: message" (or "FILE: message" when the file as a whole is at fault).
+// "check PATH... [--strict]": loads level files the way the game does and prints one line
+// per fault, "FILE:LINE: message" (or "FILE: message" when the file as a whole is at
+// fault); then lints each file that loads (see LevelLint), "FILE:LINE: warning: message".
+// Warnings fail the check only with --strict.
 class CheckCommand : public SimCommand {
 public:
     explicit CheckCommand(std::filesystem::path levelsFolder) : finder_(std::move(levelsFolder)) {}
@@ -16,14 +18,15 @@ public:
     std::string_view Name() const override { return "check"; }
     std::string_view Arguments() const override { return "PATH..."; }
     std::string_view Summary() const override {
-        return "load level files (a number, a file or a folder) and list their faults";
+        return "load level files (a number, a file or a folder) and list their faults and warnings "
+               "(--strict: warnings fail too)";
     }
 
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 
 private:
-    // Prints the file's fault, if any; true when the file loads.
-    static bool CheckFile(const std::filesystem::path& file, std::ostream& out);
+    // Prints the file's fault, if any, or its warnings, counted in `warnings`; true when the file loads.
+    static bool CheckFile(const std::filesystem::path& file, std::ostream& out, int& warnings);
 
     LevelFileFinder finder_;
 };

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/sim/commands/BoostActions.h"
+#include "app/sim/commands/BotPlayer.h"
 #include "app/sim/commands/ContinueAnswer.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "app/sim/commands/StateJson.h"
@@ -68,6 +69,7 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         if (!RunStep(game, step, err)) return kExitFaults;
         WaitUntilStill(game, err);
     }
+    if (options->bot) BotPlayer(options->seed).PlayOut(game);
     if (options->continueChoice) ContinueAnswer::AnswerOffer(game, *options->continueChoice);
     out << StateJson::Build(game.controller(), game.log()).dump() << '\n';
     return kExitSuccess;

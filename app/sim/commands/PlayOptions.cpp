@@ -67,6 +67,11 @@ const Option kOptions[] = {
          options.settle = true;
          return std::nullopt;
      }},
+    {"--bot", "", "after the script, the bot plays until the level ends",
+     [](PlayOptions& options, const std::string&) -> std::optional<std::string> {
+         options.bot = true;
+         return std::nullopt;
+     }},
     {"--continue", "HOW", "when the continue offer opens: gems (pay), advert (watch the video) or giveup",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          std::string fault;

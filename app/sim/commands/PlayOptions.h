@@ -22,6 +22,8 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> boardFile;
     bool settle = false;
+    // After the script, the bot plays until the level ends (its seed is the run's).
+    bool bot = false;
     // What to do when the continue offer opens; without it the run stops at the offer.
     std::optional<ContinueAnswer::Choice> continueChoice;
     // Selected on the start menu before the level starts, one of each stocked first.

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/sim/commands/BotCommand.h"
+#include "tests/sim/PlayScript.h"
+
+namespace tessera {
+namespace {
+
+using testing::PlayScript;
+
+class BotCommandTest : public PlayScript {
+protected:
+    int Bot(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return BotCommand(folder_).Run(args, out_, err_);
+    }
+};
+
+TEST_F(BotCommandTest, PlayWithTheBotGoesOnAfterTheScriptUntilTheLevelEnds) {
+    ASSERT_EQ(Run({"--swap", "2,2,left", "--bot"}), 0) << err_.str();
+    const nlohmann::ordered_json state = State();
+    // The score goal is met long before the twenty moves are spent, so the level is won.
+    EXPECT_EQ(state["state"], "Win");
+    EXPECT_EQ(state["moveID"], 20);
+    EXPECT_EQ(state["limit"], 0);
+    EXPECT_GE(state["stars"], 1);
+    EXPECT_GE(state["score"], 100);
+}
+
+TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
+    ASSERT_EQ(Bot({"--level", "1", "--runs", "4", "--seed", "7", "--jobs", "2"}), 0) << err_.str();
+    const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : report.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"level", "runs", "jobs", "winRate", "winStars", "score", "movesUsed",
+                                              "seconds", "gamesPerSecond", "swapsPerSecond", "games"}));
+    EXPECT_EQ(report["jobs"], 2);
+    ASSERT_EQ(report["games"].size(), 4u);
+    int wins = 0;
+    for (std::size_t run = 0; run < 4; ++run) {
+        const nlohmann::ordered_json& game = report["games"][run];
+        EXPECT_EQ(game["seed"], 7 + run);
+        wins += game["state"] == "Win" ? 1 : 0;
+    }
+    EXPECT_DOUBLE_EQ(report["winRate"].get<double>(), wins / 4.0);
+    EXPECT_EQ(report["winStars"]["1"].get<int>() + report["winStars"]["2"].get<int>() +
+                  report["winStars"]["3"].get<int>(),
+              wins);
+    EXPECT_GT(report["movesUsed"]["mean"].get<double>(), 0.0);
+    EXPECT_GE(report["score"]["spread"].get<double>(), 0.0);
+
+    const nlohmann::ordered_json games = report["games"];
+    ASSERT_EQ(Bot({"--level", "1", "--runs", "4", "--seed", "7", "--jobs", "1"}), 0) << err_.str();
+    EXPECT_EQ(nlohmann::ordered_json::parse(out_.str())["games"], games);
+}
+
+TEST_F(BotCommandTest, WrongValuesAreUsageErrorsThatNameTheOption) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--runs", "0"}, "--runs needs a whole number from 1, not \"0\""},
+        {{"--jobs", "two"}, "--jobs needs a whole number from 1, not \"two\""},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0, not \"-1\""},
+        {{"--level"}, "--level needs a value"},
+        {{"--fast"}, "unknown option \"--fast\""},
+    };
+    for (const auto& [args, fault] : cases) {
+        EXPECT_EQ(Bot(args), 2);
+        EXPECT_NE(err_.str().find(fault), std::string::npos) << err_.str();
+    }
+    EXPECT_EQ(Bot({"--level", "9"}), 1);
+    EXPECT_NE(err_.str().find("level 9 does not load"), std::string::npos) << err_.str();
+}
+
+}  // namespace
+}  // namespace tessera

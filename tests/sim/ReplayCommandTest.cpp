@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/sim/commands/BotCommand.h"
+#include "app/sim/commands/ReplayCommand.h"
+#include "tests/sim/PlayScript.h"
+
+namespace tessera {
+namespace {
+
+using testing::PlayScript;
+
+class ReplayCommandTest : public PlayScript {
+protected:
+    // A game the bot played and recorded; its replay file.
+    std::filesystem::path Record() {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(BotCommand(folder_).Run({{"--level", "1", "--runs", "1", "--seed", "3", "--record",
+                                            (folder_ / "replays").string()}},
+                                          out, err),
+                  0)
+            << err.str();
+        return folder_ / "replays" / "level-1-3.json";
+    }
+    nlohmann::ordered_json Read(const std::filesystem::path& file) {
+        std::ifstream stream(file);
+        return nlohmann::ordered_json::parse(stream);
+    }
+    void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+    int Replay(const std::filesystem::path& file) {
+        out_.str("");
+        err_.str("");
+        const std::vector<std::string> args = {file.string()};
+        return ReplayCommand(folder_).Run(args, out_, err_);
+    }
+};
+
+TEST_F(ReplayCommandTest, ARecordedGameEndsTheSameAndATamperedOneDoesNot) {
+    const std::filesystem::path file = Record();
+    nlohmann::ordered_json replay = Read(file);
+    ASSERT_FALSE(replay["touches"].empty());
+    EXPECT_EQ(replay["level"], 1);
+
+    ASSERT_EQ(Replay(file), 0) << err_.str();
+    nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
+    EXPECT_EQ(report["same"], true);
+    EXPECT_EQ(report["replayed"], replay["end"]);
+
+    // The first swipe goes up instead of sideways or down, or none at all: another game.
+    for (nlohmann::ordered_json& touch : replay["touches"]) {
+        if (touch["kind"] == "move") {
+            touch["y"] = touch["y"].get<double>() + 300.0;
+            break;
+        }
+    }
+    Write(folder_ / "tampered.json", replay.dump());
+    EXPECT_EQ(Replay(folder_ / "tampered.json"), 1);
+    report = nlohmann::ordered_json::parse(out_.str());
+    EXPECT_EQ(report["same"], false);
+    EXPECT_EQ(report["recorded"], replay["end"]);
+    EXPECT_NE(report["replayed"], replay["end"]);
+}
+
+TEST_F(ReplayCommandTest, AFileThatIsNoReplaySaysWhatIsWrongAndWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1, 2", "not a JSON object"},
+        {R"({"seed": 1})", "the replay: \"level\" is missing"},
+        {R"({"level": 0})", "the replay: \"level\" must be a whole number from 1, not 0"},
+        {R"({"level": 1, "seed": 1, "screen": [1080], "frames": [], "touches": [], "end": null})",
+         "\"screen\" must be [width, height]"},
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0.02, 2]],
+             "touches": [{"frame": 2, "kind": "down", "x": 1, "y": 1}], "end": null})",
+         "touches[0]: frame 2 is past the last frame (2 frames)"},
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0.02, 2]],
+             "touches": [{"frame": 0, "kind": "tap", "x": 1, "y": 1}], "end": null})",
+         "touches[0]: \"kind\" must be \"down\", \"move\" or \"up\", not \"tap\""},
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0, 2]], "touches": [], "end": null})",
+         "frames[0] must be [seconds, count] with seconds above 0"},
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [], "touches": [], "end": null})",
+         "the replay has no end to compare with"},
+    };
+    const std::filesystem::path file = folder_ / "bad.json";
+    for (const auto& [text, fault] : cases) {
+        Write(file, text);
+        EXPECT_EQ(Replay(file), 1);
+        EXPECT_NE(err_.str().find(file.string() + ": "), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find(fault), std::string::npos) << err_.str();
+    }
+    EXPECT_EQ(Replay(folder_ / "missing.json"), 1);
+    EXPECT_NE(err_.str().find("cannot read the replay file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessera
