@@ -7,6 +7,7 @@
 
 #include "board/Item.h"
 #include "level/CollectedTargetFlight.h"
+#include "level/GoalPanelView.h"
 #include "level/LevelManager.h"
 #include "meta/SoundBase.h"
 #include "platform/engine/FillBar.h"
@@ -26,33 +27,6 @@ constexpr float kFirstIconX = -105.2f;
 constexpr float kSecondIconX = 33.5f;
 // A cleared block layer reports itself; the block-layer template gives it this name.
 constexpr std::string_view kBlockLayerName = "Block(Clone)";
-// Goal icons: ingredient kinds index the icon list directly, piece colours from here on.
-constexpr int kCollectIconOffset = 2;
-
-void SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void PlaceIcon(GameObject* icon, float x) {
-    if (icon) icon->transform().localPosition.x = x;
-}
-
-void SetIconPicture(GameObject* icon, const std::vector<std::string>& pictures, int index) {
-    SpriteRenderer* look = icon ? icon->GetComponent<SpriteRenderer>() : nullptr;
-    if (look && index >= 0 && static_cast<std::size_t>(index) < pictures.size()) {
-        look->sprite = pictures[static_cast<std::size_t>(index)];
-    }
-}
-
-// Two slots asking for the same colour or ingredient become one slot asking for both.
-template <class Kind>
-void MergeEqualSlots(std::array<std::int32_t, 2>& counts, std::array<Kind, 2>& kinds) {
-    if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
-        counts[0] += counts[1];
-        counts[1] = 0;
-        kinds[1] = Kind{};
-    }
-}
 
 bool CountsTowardsSlot(const LevelManager& level, const Item& piece, std::size_t slot) {
     if (piece.currentType == ItemsTypes::NONE)
@@ -115,55 +89,9 @@ void LevelManager::CheckStars() {
 }
 
 void LevelManager::InitTargets() {
-    for (GameObjectHandle panel : {blocksObject, ingrObject, scoreTargetObject, bombsTargetObject}) {
-        SetShown(panel.get(), false);
-    }
-    GameObject* firstIcon = ingrObject ? ingrObject->Find("Ingr1") : nullptr;
-    GameObject* secondIcon = ingrObject ? ingrObject->Find("Ingr2") : nullptr;
-    SetShown(firstIcon, true);
-    SetShown(secondIcon, true);
-    PlaceIcon(firstIcon, kFirstIconX);
-    PlaceIcon(secondIcon, kSecondIconX);
-
-    if (target == Target::BOMB) {
-        SetShown(bombsTargetObject.get(), true);
-        RandomBombs();
-        return;
-    }
-
-    const bool anyCount = ingrCountTarget[0] > 0 || ingrCountTarget[1] > 0;
-    if (!anyCount) {
-        SetShown(ingrObject.get(), false);
-    } else {
-        SetShown(blocksObject.get(), false);
-        SetShown(ingrObject.get(), true);
-        if (target == Target::COLLECT) {
-            MergeEqualSlots(ingrCountTarget, collectItems);
-            SetIconPicture(firstIcon, ingrediendSprites,
-                           static_cast<int>(collectItems[0]) + kCollectIconOffset);
-            SetIconPicture(secondIcon, ingrediendSprites,
-                           static_cast<int>(collectItems[1]) + kCollectIconOffset);
-        } else if (target == Target::INGREDIENT) {
-            MergeEqualSlots(ingrCountTarget, ingrTarget);
-            SetIconPicture(firstIcon, ingrediendSprites, static_cast<int>(ingrTarget[0]));
-            SetIconPicture(secondIcon, ingrediendSprites, static_cast<int>(ingrTarget[1]));
-        }
-        if (ingrCountTarget[0] == 0 && ingrCountTarget[1] > 0) {
-            SetShown(firstIcon, false);
-            PlaceIcon(secondIcon, 0.0f);
-        } else if (ingrCountTarget[0] > 0 && ingrCountTarget[1] == 0) {
-            SetShown(secondIcon, false);
-            PlaceIcon(firstIcon, 0.0f);
-        }
-    }
-
-    if (targetBlocks > 0) {
-        SetShown(blocksObject.get(), true);
-    } else if (!anyCount) {
-        SetShown(ingrObject.get(), false);
-        SetShown(blocksObject.get(), false);
-        SetShown(scoreTargetObject.get(), true);
-    }
+    GoalPanelView::Show(*this, {ingrObject, blocksObject, scoreTargetObject, bombsTargetObject}, kFirstIconX,
+                        kSecondIconX);
+    if (target == Target::BOMB) RandomBombs();
 }
 
 void LevelManager::CheckCollectedTarget(GameObject& obj) {

@@ -5,9 +5,6 @@
 
 namespace tessera {
 
-class GameObject;
-class LevelManager;
-
 // The goals on the pre-play panel, shown each time the panel opens while a level is being
 // prepared. Its goal objects mirror the top bar's: the two icons "Ingr1" and "Ingr2" in
 // ingrObject, the blocks, the score and the bombs. Two goal slots that ask for the same
@@ -25,9 +22,6 @@ public:
 
 protected:
     void OnEnable() override;
-
-private:
-    void ShowSlots(LevelManager& level, GameObject* first, GameObject* second);
 };
 
 }  // namespace tessera
