@@ -31,6 +31,7 @@ constexpr int kCaptionSize = 40;
 constexpr int kLimitSize = 120;
 constexpr int kScoreSize = 64;
 constexpr int kGoalCountSize = 48;
+constexpr Vector2 kLimitIconSize{72.0f, 72.0f};
 constexpr Vector2 kScoreAt{0.0f, 820.0f};
 constexpr Vector2 kScoreBarAt{0.0f, 730.0f};
 constexpr Vector2 kScoreBarSize{400.0f, 46.0f};
@@ -70,6 +71,7 @@ void GameSceneLayout::DressTopBar(GameObject& panel) {
         Kit::Place(limit, {kLimitX, kValueY - 10.0f});
         Kit::Style(limit, kLimitSize, Color::white(), Kit::kCounterOutline);
     }
+    if (GameObject* icon = panel.Find("LimitIcon")) Kit::Place(icon, {kLimitX, kCaptionY}, kLimitIconSize);
     if (GameObject* score = panel.Find("Score")) {
         Kit::Place(score, kScoreAt);
         Kit::Style(score, kScoreSize, Color::white(), Kit::kCounterOutline);
