@@ -16,6 +16,7 @@
 #include "meta/AnimationManager.h"
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
+#include "meta/GemWheelScene.h"
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
 #include "meta/MapScene.h"
@@ -97,6 +98,7 @@ void GameScene::BuildMenuCanvas(World& world) {
     BoostButtons::BuildStartMenu(world, *canvas->Find("MenuPlay"));
     BoostButtons::BuildShop(world, *canvas);
     MenuScene::BuildMenus(world, *canvas);
+    GemWheelScene::Build(world, *canvas);
 }
 
 void GameScene::BuildLevelController(World& world) {

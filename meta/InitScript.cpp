@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "meta/AdsScheduler.h"
 #include "meta/LevelsMap.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
@@ -108,8 +109,10 @@ void InitScript::ShowRate() {
     if (GameObject* prompt = canvas ? canvas->Find("RateMenu") : nullptr) prompt->SetActive(true);
 }
 
-// No advert network is wired yet, so no state has an interstitial scheduled.
-void InitScript::CheckAdsEvents(GameState state) { static_cast<void>(state); }
+// The interstitial rules live with the advert network on the kept advert object.
+void InitScript::CheckAdsEvents(GameState state) {
+    if (AdsScheduler::Instance) AdsScheduler::Instance->CheckAdsEvents(state);
+}
 
 std::string InitScript::DateTimeText(IClock::TimePoint moment) { return WallClockText::Format(moment); }
 

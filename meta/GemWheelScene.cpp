@@ -1,0 +1,78 @@
+#include "meta/GemWheelScene.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "meta/AnimationManager.h"
+#include "meta/GemWheel.h"
+#include "meta/OverlayParts.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr int kMenuOrder = 0;
+constexpr Vector2 kPanelSize{900.0f, 1300.0f};
+constexpr Vector2 kWheelSize{720.0f, 720.0f};
+constexpr Vector2 kSegmentSize{110.0f, 110.0f};
+constexpr Vector2 kButtonSize{320.0f, 140.0f};
+constexpr Vector2 kMarkSize{96.0f, 96.0f};
+constexpr float kSegmentRadius = 270.0f;
+constexpr float kWheelY = 120.0f;
+constexpr Vector3 kPointerAt{0.0f, kWheelY + 400.0f, 0.0f};
+constexpr Vector3 kSpinAt{0.0f, -420.0f, 0.0f};
+constexpr Vector3 kCountdownAt{0.0f, -320.0f, 0.0f};
+constexpr Vector3 kBackAt{400.0f, 600.0f, 0.0f};
+
+// The pointer stands at the top and positive angles turn the wheel anticlockwise, so the
+// segment paid at angle a sits a degrees clockwise from the top of the unturned wheel.
+Vector3 SegmentPlace(int segment) {
+    const float degrees =
+        GemWheel::kStepDegrees + 2.0f * GemWheel::kStepDegrees * static_cast<float>(segment);
+    const float radians = (90.0f - degrees) * std::numbers::pi_v<float> / 180.0f;
+    return {kSegmentRadius * std::cos(radians), kSegmentRadius * std::sin(radians), 0.0f};
+}
+
+}  // namespace
+
+void GemWheelScene::Build(World& world, GameObject& menuCanvas) {
+    const OverlayParts parts(world, kMenuOrder);
+    GameObject* menu = world.CreateGameObject("GemWheel", &menuCanvas);
+    auto& manager = menu->AddComponent<AnimationManager>();
+    auto& wheel = menu->AddComponent<GemWheel>();
+    wheel.resetGemWheelLevels = kWinsForFreeSpin;
+    wheel.tickSource = &menu->AddComponent<AudioSource>();
+    wheel.tickClip = "click";
+
+    GameObject& panel = parts.Picture(*menu, "Image", "ui/panel", kPanelSize, Vector3::zero());
+    GameObject& disc = parts.Picture(panel, "Wheel", "ui/white", kWheelSize, {0.0f, kWheelY, 0.0f});
+    if (auto* look = disc.GetComponent<SpriteRenderer>()) look->color = {0.23f, 0.2f, 0.52f, 1.0f};
+    wheel.gemWheel = disc.handle();
+    for (int segment = 0; segment < GemWheel::kSegments; ++segment) {
+        GameObject* place = world.CreateGameObject("Segment" + std::to_string(segment), &disc);
+        place->transform().localPosition = SegmentPlace(segment);
+        GemWheelOutput& output = wheel.gemWheelOutputs[static_cast<std::size_t>(segment)];
+        output.sprite = "ui/gem";
+        output.image =
+            parts.Picture(*place, "Icon", "", kSegmentSize, Vector3::zero()).GetComponent<SpriteRenderer>();
+        output.text = &parts.Label(*place, "Text", "", {0.0f, -80.0f, 0.0f});
+    }
+    parts.Picture(panel, "Pointer", "ui/star", kMarkSize, kPointerAt);
+    GameObject& spin = parts.Action(panel, "Spin", "ui/button_primary", kButtonSize, kSpinAt, &wheel,
+                                    [&wheel] { wheel.Spin(); });
+    parts.Label(spin, "Text", "Spin", Vector3::zero());
+    wheel.button = spin.GetComponent<Button>();
+    wheel.spinCdText = &parts.Label(panel, "SpinCd", "", kCountdownAt);
+    wheel.backButtom = parts
+                           .Action(panel, "Back", "ui/close", kMarkSize, kBackAt, &manager,
+                                   [&manager] { manager.CloseMenu(); })
+                           .handle();
+    menu->SetActive(false);
+}
+
+}  // namespace tessera
