@@ -7,6 +7,7 @@
 #include "account/LoginHandler.h"
 #include "level/Counter_.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "tests/support/GameFixture.h"
 
@@ -27,6 +28,13 @@ const TextLabel& LabelOf(const GameObject* object) {
 class HudCounters {
 public:
     const TextLabel& Limit() const { return LabelOf(game.controller().Level->Find("Canvas/Panel/Limit")); }
+    // The limit's icon, which the level loaded chose.
+    const std::string& LimitIcon() const {
+        const GameObject* icon = game.controller().Level->Find("Canvas/Panel/LimitIcon");
+        const SpriteRenderer* picture = icon ? icon->GetComponent<SpriteRenderer>() : nullptr;
+        if (!picture) throw std::runtime_error("no limit icon");
+        return picture->sprite;
+    }
     long Played(const std::string& clip) const { return std::count(game.audio.clips.begin(), game.audio.clips.end(), clip); }
     bool Alarmed() const {
         const TextLabel& label = Limit();
@@ -53,6 +61,7 @@ TEST(HudCounter, MovesTurnRedAtFiveAndTheAlertSoundsOncePerFall) {
     ASSERT_TRUE(hud.game.StartLevel(1, LevelText("0/6")));
     hud.Frame();
     EXPECT_EQ(hud.Limit().text, "6");
+    EXPECT_EQ(hud.LimitIcon(), "ui/hand");
     EXPECT_FALSE(hud.Alarmed());
 
     LevelManager& level = hud.game.controller();
@@ -75,6 +84,7 @@ TEST(HudCounter, SecondsShowAsAClockAndTheTimeOutSoundsAtMostEveryThirtySeconds)
     ASSERT_TRUE(hud.game.StartLevel(1, LevelText("1/75")));
     hud.Frame();
     EXPECT_EQ(hud.Limit().text, "01:15");
+    EXPECT_EQ(hud.LimitIcon(), "piece/5sec");
     EXPECT_FLOAT_EQ(hud.Limit().transform().localScale.x, Counter_::kTimeScale);
     EXPECT_FALSE(hud.Alarmed());
 
