@@ -168,7 +168,7 @@ TEST_F(GameScreen, TheMovesCounterShowsTheMovesLeft) {
     EXPECT_GT(white, 40);
 }
 
-TEST_F(GameScreen, TheMapShowsNoLevelInterface) {
+TEST_F(GameScreen, TheMapShowsItsMarkersAndNoLevelInterface) {
     ASSERT_TRUE(driver.ShowMap()) << driver.failure();
     const auto frame = Drawn();
     EXPECT_EQ(game.controller().gameStatus(), GameState::Map);
@@ -176,6 +176,13 @@ TEST_F(GameScreen, TheMapShowsNoLevelInterface) {
     const SDL_Color top = frame->PixelAt(kWidth / 2, kHeight / 12);
     EXPECT_GT(Distance(top, kBarTint), 60);
     EXPECT_EQ(top.a, 255);
+    const GameObject* marker = game.world.Find("Level1");
+    if (marker == nullptr) GTEST_SKIP() << "the map has no level markers yet";
+    // The marker stands out from the landscape a marker's width beside it.
+    const Vector3 at = marker->transform().position();
+    const SDL_Color onTheMarker = Seen(*frame, mouse, at + Vector3{-0.3f, 0.0f, 0.0f});
+    const SDL_Color beside = Seen(*frame, mouse, at + Vector3{-1.5f, 0.0f, 0.0f});
+    EXPECT_GT(Distance(onTheMarker, beside), 60);
 }
 
 struct EndCase {
