@@ -15,11 +15,17 @@ namespace {
 constexpr float kReshuffleWaitSeconds = 0.5f;
 // Waits for a reshuffle, or swaps that did not count, before the bot gives up on the level.
 constexpr int kIdleLimit = 40;
+// A won level fires every special piece left, and each may make more; such a closing
+// sequence has been seen to run for two and a half minutes of game time.
+constexpr float kStillLimitSeconds = 600.0f;
+// A casual player looks at the board a while before each move; on a level against the
+// clock that time counts, elsewhere it changes nothing and is not spent.
+constexpr float kThinkSeconds = 2.0f;
 
 }  // namespace
 
 bool BotPlayer::RunUntilStill(HeadlessGame& game) {
-    return game.controller().world().RunUntil([&game] { return game.IsStill(); }, HeadlessGame::kStillLimitSeconds,
+    return game.controller().world().RunUntil([&game] { return game.IsStill(); }, kStillLimitSeconds,
                                                kFrameSeconds);
 }
 
@@ -28,12 +34,18 @@ void BotPlayer::PlayOut(HeadlessGame& game) {
     int idle = 0;
     // The move count when the last swap was made; a swap that stood has raised it by now.
     int movesAtSwap = -1;
+    bool thought = false;
     while (idle < kIdleLimit && RunUntilStill(game) && level.gameStatus() == GameState::Playing) {
         if (movesAtSwap >= 0) idle = level.moveID != movesAtSwap ? 0 : idle + 1;
         movesAtSwap = -1;
         if (level.limitType == LIMIT::MOVES && level.Limit <= 0) {
             // The last move is spent; the level's end is decided at the end of this frame.
             level.world().Step(kFrameSeconds);
+            continue;
+        }
+        if (level.limitType == LIMIT::TIME && !thought) {
+            level.world().RunFor(kThinkSeconds, kFrameSeconds);
+            thought = true;
             continue;
         }
         const std::vector<BotSwap> swaps = finder_.Find(level);
@@ -44,6 +56,7 @@ void BotPlayer::PlayOut(HeadlessGame& game) {
         }
         const BotSwap& swap = swaps[policy_.Choose(swaps, level.maxRows)];
         movesAtSwap = level.moveID;
+        thought = false;
         game.Swipe(swap.col, swap.row, swap.way);
         ++swaps_;
     }

@@ -12,6 +12,8 @@ class HeadlessGame;
 // Plays a level the way the bot's policy chooses, swap after swap, until the level ends:
 // won, failed (the continue offer is left open), or stuck. Between swaps the game runs in
 // frames of a 30-frames-a-second device until it is still; the rules keep their timings.
+// On a level against the clock the bot looks at the board for two seconds before each
+// swap, as a casual player does; elsewhere it moves as soon as the board is still.
 class BotPlayer {
 public:
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
@@ -20,7 +22,7 @@ public:
 
     // Plays from wherever the game stands; returns at once unless it is Playing.
     void PlayOut(HeadlessGame& game);
-    // Runs frames until the game is still; false when it is not within the game's limit.
+    // Runs frames until the game is still; false when it is not within ten minutes of game time.
     static bool RunUntilStill(HeadlessGame& game);
 
     // Swaps made so far.
