@@ -1,0 +1,84 @@
+#include "meta/AccountPanel.h"
+
+#include <algorithm>
+
+#include "account/LoginHandler.h"
+#include "platform/engine/GameObject.h"
+
+namespace tessera {
+
+namespace {
+
+// Overwritten before it is let go, so the freed memory does not keep it either.
+void Wipe(std::string& secret) {
+    std::fill(secret.begin(), secret.end(), '\0');
+    secret.clear();
+}
+
+}  // namespace
+
+void AccountPanel::Start() {
+    LoginHandler* handler = LoginHandler::Instance;
+    if (!handler) return;
+    handler_ = Ref<LoginHandler>(handler);
+    handler->inputFieldemailText = email;
+    handler->inputFieldpasswordText = password;
+    handler->loginPanel = panel;
+    handler->onLoginSuccess.Subscribe(this, [this](std::string_view) { message_.clear(); });
+    for (Event<std::string_view>* failure : {&handler->onLoginFail, &handler->onCreateAccountFail})
+        failure->Subscribe(this, [this](std::string_view text) { message_ = text; });
+    handler->onLogout.Subscribe(this, [this] { message_ = "Signed out"; });
+}
+
+void AccountPanel::OnDestroy() {
+    LoginHandler* handler = handler_.get();
+    if (!handler) return;
+    for (Event<std::string_view>* notification :
+         {&handler->onLoginSuccess, &handler->onLoginFail, &handler->onCreateAccountFail})
+        notification->Unsubscribe(this);
+    handler->onLogout.Unsubscribe(this);
+}
+
+void AccountPanel::Update() {
+    if (status) status->text = StatusText();
+}
+
+std::string AccountPanel::StatusText() const {
+    const LoginHandler* handler = handler_.get();
+    if (!handler) return "Accounts are unavailable";
+    if (handler->signedIn()) return "Signed in as " + handler->auth->currentAccount()->email;
+    if (!handler->auth) return "Accounts are unavailable: " + handler->dependencyStatus.reason;
+    return message_.empty() ? "Not signed in" : message_;
+}
+
+LoginHandler* AccountPanel::TakeForm() {
+    LoginHandler* handler = handler_.get();
+    if (!handler) return nullptr;
+    if (email) handler->email = email->text;
+    if (password) handler->password = password->text;
+    return handler;
+}
+
+void AccountPanel::SignIn() {
+    LoginHandler* handler = TakeForm();
+    if (!handler) return;
+    if (handler->auth) message_ = "Signing in as " + handler->email + "...";
+    handler->SigninAsync();
+    WipePassword(*handler);
+}
+
+void AccountPanel::CreateAccount() {
+    LoginHandler* handler = TakeForm();
+    if (!handler) return;
+    if (displayName) handler->displayName = displayName->text;
+    if (handler->auth) message_ = "Creating an account for " + handler->email + "...";
+    handler->CreateUserAsync();
+    WipePassword(*handler);
+}
+
+void AccountPanel::WipePassword(LoginHandler& handler) {
+    Wipe(handler.password);
+    if (password) Wipe(password->text);
+}
+
+}  // namespace tessera

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TextLabel.h"
+
+namespace tessera {
+
+class LoginHandler;
+
+// The account panel's form and status line. It lends its fields and panel to the record
+// holder (which outlives the scene, so every build lends them again), runs the form's
+// sign-in and account creation, and tells the player where the account stands: signed in
+// as whom, what is under way, or the failure the record holder reported. The typed
+// password is wiped from the field and from the record holder as soon as it was handed on.
+class AccountPanel : public Behaviour {
+public:
+    Ref<InputField> email;
+    Ref<InputField> password;
+    Ref<InputField> displayName;
+    Ref<TextLabel> status;
+    GameObjectHandle panel;
+
+    void SignIn();
+    void CreateAccount();
+    // What the status line shows this frame.
+    std::string StatusText() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // Copies the typed e-mail and password over, as the record holder's own copy is a
+    // frame behind a click; nullptr when there is no record holder.
+    LoginHandler* TakeForm();
+    void WipePassword(LoginHandler& handler);
+
+    Ref<LoginHandler> handler_;
+    // The latest step or failure, shown while no account is signed in.
+    std::string message_;
+};
+
+}  // namespace tessera

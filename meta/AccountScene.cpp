@@ -1,0 +1,173 @@
+#include "meta/AccountScene.h"
+
+#include <utility>
+
+#include "account/LoginHandler.h"
+#include "account/LoginLogout.h"
+#include "account/Save.h"
+#include "meta/AccountPanel.h"
+#include "meta/AnimationManager.h"
+#include "meta/OverlayParts.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
+#include "platform/engine/World.h"
+
+namespace tessera {
+
+namespace {
+
+// Above the other menus and their dimming (interface units, order on the "UI" layer).
+constexpr int kDimmingOrder = 20;
+constexpr int kPanelOrder = 21;
+constexpr int kPartOrder = 22;
+constexpr Color kDimming{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kPanelText = Color::FromBytes(0x3A, 0x2A, 0x4A);
+constexpr Color kFieldTint = Color::FromBytes(0xF2, 0xEC, 0xF8);
+constexpr Vector2 kScreen{1200.0f, 2100.0f};
+constexpr Vector2 kPanelSize{920.0f, 1240.0f};
+constexpr Vector2 kFieldSize{760.0f, 110.0f};
+constexpr Vector2 kButtonSize{360.0f, 140.0f};
+constexpr Vector2 kCloseSize{110.0f, 110.0f};
+constexpr Vector3 kTitleAt{0.0f, 520.0f, 0.0f};
+constexpr Vector3 kCloseAt{400.0f, 560.0f, 0.0f};
+constexpr Vector3 kStatusAt{0.0f, 390.0f, 0.0f};
+constexpr float kFirstFieldY = 240.0f;
+constexpr float kFieldSpacing = 150.0f;
+constexpr float kButtonRowY = -300.0f;
+constexpr float kButtonX = 200.0f;
+constexpr Vector2 kOpenButtonSize{280.0f, 110.0f};
+constexpr Vector3 kOpenButtonAt{-380.0f, -870.0f, 0.0f};
+constexpr int kTitleSize = 64;
+constexpr int kStatusSize = 38;
+constexpr int kFieldTextSize = 46;
+constexpr int kCaptionSize = 44;
+
+void Tint(GameObject& object, Color colour) {
+    if (auto* picture = object.GetComponent<SpriteRenderer>()) picture->color = colour;
+}
+
+class PanelParts {
+public:
+    explicit PanelParts(World& world) : world_(world), parts_(world, kPartOrder) {}
+
+    InputField& Field(GameObject& parent, std::string name, std::string placeholder, int row, bool secret) const {
+        GameObject& object = parts_.Picture(parent, std::move(name), "ui/white", kFieldSize,
+                                            {0.0f, kFirstFieldY - kFieldSpacing * static_cast<float>(row), 0.0f});
+        Tint(object, kFieldTint);
+        auto& style = object.AddComponent<TextLabel>();
+        style.fontSize = kFieldTextSize;
+        style.color = kPanelText;
+        auto& field = object.AddComponent<InputField>();
+        field.placeholder = std::move(placeholder);
+        field.password = secret;
+        return field;
+    }
+
+    GameObject& Captioned(GameObject& parent, std::string name, std::string sprite, Vector3 at, std::string caption,
+                          const void* owner, std::function<void()> action) const {
+        GameObject& button = parts_.Action(parent, std::move(name), std::move(sprite), kButtonSize, at, owner,
+                                           std::move(action));
+        TextLabel& text = parts_.Label(button, "Text", std::move(caption), Vector3::zero());
+        text.fontSize = kCaptionSize;
+        text.outline = true;
+        text.outlineColor = kPanelText;
+        return button;
+    }
+
+    GameObject& Group(GameObject& parent, std::string name) const {
+        return *world_.CreateGameObject(std::move(name), &parent);
+    }
+
+    const OverlayParts& overlay() const { return parts_; }
+
+private:
+    World& world_;
+    OverlayParts parts_;
+};
+
+// The panel's controls while signed out: the form and its two actions.
+void BuildForm(const PanelParts& parts, GameObject& form, AccountPanel& account) {
+    account.email = parts.Field(form, "Email", "E-mail", 0, false);
+    account.password = parts.Field(form, "Password", "Password", 1, true);
+    account.displayName = parts.Field(form, "DisplayName", "Display name (new account)", 2, false);
+    parts
+        .Captioned(form, "SignIn", "ui/button_primary", {kButtonX, kButtonRowY, 0.0f}, "Sign in", &account,
+                   [&account] { account.SignIn(); })
+        .SetTag(std::string(AccountScene::kSubmitTag));
+    parts.Captioned(form, "CreateAccount", "ui/button_secondary", {-kButtonX, kButtonRowY, 0.0f}, "Create account",
+                    &account, [&account] { account.CreateAccount(); });
+}
+
+// The panel's controls while signed in.
+void BuildSignedIn(const PanelParts& parts, GameObject& signedIn, LoginLogout& logout) {
+    parts.Captioned(signedIn, "SignOut", "ui/button_secondary", {-kButtonX, kButtonRowY, 0.0f}, "Sign out", &logout,
+                    [&logout] { logout.Logout(); });
+    auto& saver = signedIn.AddComponent<Save>();
+    parts.Captioned(signedIn, "SaveGame", "ui/button_primary", {kButtonX, kButtonRowY, 0.0f}, "Save to cloud", &saver,
+                    [&saver] { saver.SaveGame(); });
+}
+
+LoginLogout& Gate(GameObject& owner, bool login, GameObject& go) {
+    auto& gate = owner.AddComponent<LoginLogout>();
+    gate.login = login;
+    gate.go = go.handle();
+    return gate;
+}
+
+void PointAtService(World& world, const std::string& address) {
+    if (address.empty()) return;
+    // Only the copy that has not woken yet reads the address; the one kept from an
+    // earlier build already asked its service.
+    for (LoginHandler* handler : world.FindObjectsOfType<LoginHandler>()) {
+        if (handler != LoginHandler::Instance) handler->initValues.databaseUrl = address;
+    }
+}
+
+}  // namespace
+
+void AccountScene::UseServiceAddress(std::string address) { serviceAddress_ = std::move(address); }
+
+void AccountScene::Build(World& world) {
+    PointAtService(world, serviceAddress_);
+    GameObject* canvas = world.Find("CanvasGlobal");
+    if (!canvas) return;
+    const PanelParts parts(world);
+    const OverlayParts& overlay = parts.overlay();
+
+    GameObject* menuObject = world.CreateGameObject(std::string(kPanel), canvas);
+    auto& menu = menuObject->AddComponent<AnimationManager>();
+    Tint(OverlayParts(world, kDimmingOrder).Picture(*menuObject, "Dim", "", kScreen, Vector3::zero()), kDimming);
+    GameObject& image = OverlayParts(world, kPanelOrder).Picture(*menuObject, "Image", "ui/panel", kPanelSize,
+                                                                   Vector3::zero());
+    TextLabel& title = overlay.Label(image, "Title", "Account", kTitleAt);
+    title.fontSize = kTitleSize;
+    title.color = kPanelText;
+    TextLabel& status = overlay.Label(image, "Status", "", kStatusAt);
+    status.fontSize = kStatusSize;
+    status.color = kPanelText;
+    overlay.Action(image, "Close", "ui/close", kCloseSize, kCloseAt, &menu, [&menu] { menu.CloseMenu(); });
+
+    GameObject* controller = world.CreateGameObject("AccountPanel");
+    auto& account = controller->AddComponent<AccountPanel>();
+    account.status = status;
+    account.panel = menuObject->handle();
+    GameObject& form = parts.Group(image, "Form");
+    GameObject& signedIn = parts.Group(image, "SignedIn");
+    BuildForm(parts, form, account);
+    LoginLogout& opener = Gate(*controller, true, form);
+    BuildSignedIn(parts, signedIn, Gate(*controller, false, signedIn));
+    menuObject->SetActive(false);
+
+    GameObject* map = world.Find("LevelsMap");
+    if (!map) return;
+    GameObject* mapCanvas = world.CreateGameObject("CanvasAccount", map);
+    parts.Captioned(*mapCanvas, "Account", "ui/button_secondary", kOpenButtonAt, "Account", &opener,
+                    [&opener] { opener.Login(); })
+        .transform()
+        .sizeDelta = kOpenButtonSize;
+}
+
+}  // namespace tessera
