@@ -6,6 +6,7 @@
 #include "board/FloatingScore.h"
 #include "board/ItemAnimEvents.h"
 #include "board/TimedClip.h"
+#include "meta/ComfortSettings.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -47,6 +48,7 @@ GameObject* MakePlayingEffect(World& world, std::string name, std::string pictur
     auto& animator = effect->AddComponent<Animator>();
     animator.AddClip(TimedClip(clip, kEffectSeconds));
     animator.Play(clip);
+    ComfortSettings::Soften(*effect);
     return effect;
 }
 

@@ -6,6 +6,7 @@
 #include "board/BombTemplates.h"
 #include "board/Item.h"
 #include "level/LevelManager.h"
+#include "meta/ComfortSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -128,11 +129,13 @@ Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos,
         }
     }
 
-    // The shake fades out; it never turns into a stronger one.
+    // The shake fades out; it never turns into a stronger one. A toned-down shake takes
+    // the same random draws, so what the board generates afterwards stays the same.
     const Vector3 shakeFrom = obj ? obj->transform().position() : positionBefore;
     const float shakeEnd = Time::time() + kShakeSeconds;
-    for (float intensity = kShakeStartIntensity; Time::time() < shakeEnd && obj;
-         intensity = std::max(0.0f, intensity - kShakeFadePerStep)) {
+    const float shakeScale = ComfortSettings::ShakeScale();
+    for (float intensity = kShakeStartIntensity * shakeScale; Time::time() < shakeEnd && obj;
+         intensity = std::max(0.0f, intensity - kShakeFadePerStep * shakeScale)) {
         obj->transform().localScale = targetScale;
         obj->transform().SetPosition(shakeFrom + RandomInsideUnitBall() * intensity);
         const float turn = Random::Range(-intensity, intensity) * kShakeTurnShare;
@@ -145,9 +148,10 @@ Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos,
         if (auto* flashPicture = flash->GetComponent<SpriteRenderer>())
             flashPicture->sortingOrder = kFlashSortingOrder;
         const float flashEnd = Time::time() + kFlashSeconds;
+        const float growth = kFlashGrowthPerSecond * ComfortSettings::FlashScale();
         while (Time::time() < flashEnd && bombSelection) {
             Transform& glow = bombSelection->transform();
-            glow.localScale += Vector3::one() * (kFlashGrowthPerSecond * Time::deltaTime());
+            glow.localScale += Vector3::one() * (growth * Time::deltaTime());
             glow.localPosition.z += kFlashPushPerSecond * Time::deltaTime();
             co_await WaitForFixedUpdate{};
         }

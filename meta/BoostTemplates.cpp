@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "meta/BoostAnimation.h"
+#include "meta/ComfortSettings.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -37,6 +38,7 @@ GameObject* MakeCircleExplosion(World& world) {
     auto& animator = circle->AddComponent<Animator>();
     animator.AddClip(AnimationClip("expand", kCircleSeconds));
     animator.Play("expand");
+    ComfortSettings::Soften(*circle);
     return circle;
 }
 

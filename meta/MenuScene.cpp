@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "meta/AnimationManager.h"
+#include "meta/ComfortSettings.h"
 #include "meta/GUIEvents.h"
 #include "meta/LifeShop.h"
 #include "meta/PreFailed.h"
@@ -30,6 +31,7 @@ constexpr Vector3 kCloseAt{400.0f, 500.0f, 0.0f};
 constexpr float kMainButtonY = -380.0f;
 constexpr float kSideButtonX = 200.0f;
 constexpr float kMarkRowY = 100.0f;
+constexpr Vector3 kComfortAt{0.0f, -120.0f, 0.0f};
 constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
 
@@ -157,6 +159,7 @@ void BuildStartMenu(const MenuParts& parts) {
 void BuildPauseMenu(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
     parts.Toggles();
+    ComfortSettings::AddToggle(parts.Image(), kComfortAt);
     parts.MainButtons(
         "Play", "Resume", [&menu] { menu.Play(); }, "Map", "Map", [&menu] { menu.BackToMap(); });
     parts.Close();
@@ -249,6 +252,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     gems.Close();
     const MenuParts settings = added("Settings");
     settings.Toggles();
+    ComfortSettings::AddToggle(settings.Image(), kComfortAt);
     settings.Close();
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));

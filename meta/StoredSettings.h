@@ -30,6 +30,8 @@ public:
     // Above 0: skip the map and prepare the level at once.
     static constexpr SettingKey<int> OpenLevelTest{"OpenLevelTest", 0, Persist::AtOnce};
     static constexpr SettingKey<int> Rated{"Rated", 0, Persist::AtOnce};
+    // 1: flashes and shakes are toned down (ComfortSettings).
+    static constexpr SettingKey<int> ReducedFlashing{"ReducedFlashing", 0, Persist::AtOnce};
     // Seconds left until the next life.
     static constexpr SettingKey<float> RestLifeTimer{"RestLifeTimer", 0.0f, Persist::AtOnce};
     // When the life countdown was last left, as WallClockText.
