@@ -125,6 +125,25 @@ Raster RoundSymbol(Color base, Field symbol) {
     return raster;
 }
 
+// White, so the rules can tint it gold while it holds a piece; a soft glow keeps it visible
+// on both chequer tones.
+Raster Cursor() {
+    Raster raster = Square(96);
+    const auto frame = RoundedBox({0.0f, 0.0f}, {43.0f, 43.0f}, 14.0f);
+    raster.Fill(Outline(frame, 6.0f), art::WithAlpha(kWhite, 0.35f), 5.0f);
+    raster.Fill(Outline(frame, 3.0f), kWhite, 1.0f);
+    return raster;
+}
+
+// Nine-sliced like the buttons it rings, with the same corner radius.
+Raster FocusRing() {
+    Raster raster = Square(96);
+    const auto frame = RoundedBox({0.0f, 0.0f}, {44.0f, 44.0f}, 24.0f);
+    raster.Fill(Outline(frame, 5.0f), art::WithAlpha(art::kGoldLight, 0.5f), 3.0f);
+    raster.Fill(Outline(frame, 2.5f), art::kGold, 1.0f);
+    return raster;
+}
+
 }  // namespace
 
 void PaintInterface(ArtBook& book) {
@@ -141,6 +160,8 @@ void PaintInterface(ArtBook& book) {
     book.Add("ui/bar_fill", Bar(art::kGoldLight, art::Shade(art::kGold, -0.15f)), {4.0f, 1.0f}, 14);
     book.Add("ui/ribbon", Ribbon(), {6.0f, 2.0f});
     book.Add("ui/white", Plain(), kIconWorldSize);
+    book.Add("ui/cursor", Cursor(), {1.2f, 1.2f});
+    book.Add("ui/focus", FocusRing(), {2.0f, 1.0f}, 34);
     const float bar = 6.5f;
     book.Add("ui/close", RoundSymbol(art::Shade(art::kDanger, 0.15f), Union(Capsule({-15.0f, -15.0f}, {15.0f, 15.0f}, bar),
                                                                       Capsule({-15.0f, 15.0f}, {15.0f, -15.0f}, bar))),
