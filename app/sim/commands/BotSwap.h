@@ -19,7 +19,8 @@ struct BotSwap {
     bool crossing = false;
     // Special pieces the swap fires: in its lines, or swapped as a pair.
     int specialsFired = 0;
-    // Pieces and cells of the lines that count towards the level's goal.
+    // Pieces and cells of the lines that count towards the level's goal; a timed bomb
+    // close to going off counts several times.
     int goalHits = 0;
 };
 

@@ -25,6 +25,20 @@ int SpecialPairBonus(ItemsTypes t1, ItemsTypes t2) {
     return IsSpecial(t1) && IsSpecial(t2) ? 1 : 0;
 }
 
+bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& piece);
+
+// A timed bomb this many moves from going off or fewer is what a player clears first.
+constexpr int kBombUrgentMoves = 4;
+
+// How much clearing a piece (or its cell) does for the level's goal: 0 for nothing, more
+// for a timed bomb about to go off.
+int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece) {
+    if (level.target == Target::BOMB && piece.currentType == ItemsTypes::BOMB) {
+        return 1 + std::max(0, kBombUrgentMoves + 1 - piece.stack);
+    }
+    return CountsForGoal(level, cell, piece) ? 1 : 0;
+}
+
 // Whether a piece or its cell counts towards the level's goal when it is cleared.
 bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& piece) {
     switch (level.target) {
@@ -82,7 +96,7 @@ void BotSwapFinder::Capture(const LevelManager& level) {
             cell.type = piece->currentType;
             const bool linesUp = cell.type != ItemsTypes::MEGABOMB && cell.type != ItemsTypes::INGREDIENT;
             cell.lineColor = linesUp ? piece->color() : -1;
-            cell.goal = CountsForGoal(level, *square, *piece);
+            cell.goal = GoalWeight(level, *square, *piece);
         }
     }
 }
@@ -102,7 +116,7 @@ int BotSwapFinder::Stretch(int col, int row, int colStep, int rowStep, Line* tal
         for (int i = first; i <= last; ++i) {
             const Cell& member = Inside(col + i * colStep, row + i * rowStep);
             tally->specials += IsSpecial(member.type) ? 1 : 0;
-            tally->goalHits += member.goal ? 1 : 0;
+            tally->goalHits += member.goal;
         }
     }
     return last - first + 1;

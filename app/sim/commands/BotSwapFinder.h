@@ -24,7 +24,7 @@ private:
         bool draggable = false;  // holds a piece outside a wire cage
         int lineColor = -1;      // -1: cannot line up (colour bomb, ingredient, no piece)
         ItemsTypes type = ItemsTypes::NONE;
-        bool goal = false;  // a piece or cell the level's goal counts
+        int goal = 0;  // what clearing it does for the level's goal (see GoalWeight)
     };
     struct Line {
         int length = 0;
