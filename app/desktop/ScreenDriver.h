@@ -12,8 +12,9 @@ class MousePlayer;
 class World;
 
 // Brings a game, started on the map, to one of the screens a screenshot shows, through the
-// game's own rules: levels start as the start menu starts them, end as the win/lose check
-// decides, and are played by the mouse player.
+// game's own rules: a level starts where the start menu's Play leads (the state
+// PrepareGame, with "OpenLevel" set), is played by the mouse player, and ends where the
+// win/lose check takes it once the limit is spent.
 class ScreenDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
