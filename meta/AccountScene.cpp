@@ -1,5 +1,6 @@
 #include "meta/AccountScene.h"
 
+#include <functional>
 #include <utility>
 
 #include "account/LoginHandler.h"
@@ -7,7 +8,6 @@
 #include "account/Save.h"
 #include "meta/AccountPanel.h"
 #include "meta/AnimationManager.h"
-#include "meta/OverlayParts.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputField.h"
@@ -49,12 +49,39 @@ void Tint(GameObject& object, Color colour) {
     if (auto* picture = object.GetComponent<SpriteRenderer>()) picture->color = colour;
 }
 
+// Interface pieces on the "UI" layer at one sorting order.
 class PanelParts {
 public:
-    explicit PanelParts(World& world) : world_(world), parts_(world, kPartOrder) {}
+    PanelParts(World& world, int order) : world_(world), order_(order) {}
+
+    GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at) const {
+        GameObject* object = world_.CreateGameObject(std::move(name), &parent);
+        auto& picture = object->AddComponent<SpriteRenderer>(std::move(sprite));
+        picture.sortingLayer = "UI";
+        picture.sortingOrder = order_;
+        object->transform().sizeDelta = size;
+        object->transform().localPosition = at;
+        return *object;
+    }
+
+    TextLabel& Label(GameObject& parent, std::string name, std::string text, Vector3 at, int size) const {
+        GameObject* object = world_.CreateGameObject(std::move(name), &parent);
+        object->transform().localPosition = at;
+        auto& label = object->AddComponent<TextLabel>(std::move(text));
+        label.fontSize = size;
+        label.color = kPanelText;
+        return label;
+    }
+
+    GameObject& Action(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at,
+                       const void* owner, std::function<void()> action) const {
+        GameObject& button = Picture(parent, std::move(name), std::move(sprite), size, at);
+        button.AddComponent<Button>().onClick.Subscribe(owner, std::move(action));
+        return button;
+    }
 
     InputField& Field(GameObject& parent, std::string name, std::string placeholder, int row, bool secret) const {
-        GameObject& object = parts_.Picture(parent, std::move(name), "ui/white", kFieldSize,
+        GameObject& object = Picture(parent, std::move(name), "ui/white", kFieldSize,
                                             {0.0f, kFirstFieldY - kFieldSpacing * static_cast<float>(row), 0.0f});
         Tint(object, kFieldTint);
         auto& style = object.AddComponent<TextLabel>();
@@ -68,10 +95,10 @@ public:
 
     GameObject& Captioned(GameObject& parent, std::string name, std::string sprite, Vector3 at, std::string caption,
                           const void* owner, std::function<void()> action) const {
-        GameObject& button = parts_.Action(parent, std::move(name), std::move(sprite), kButtonSize, at, owner,
-                                           std::move(action));
-        TextLabel& text = parts_.Label(button, "Text", std::move(caption), Vector3::zero());
-        text.fontSize = kCaptionSize;
+        GameObject& button =
+            Action(parent, std::move(name), std::move(sprite), kButtonSize, at, owner, std::move(action));
+        TextLabel& text = Label(button, "Text", std::move(caption), Vector3::zero(), kCaptionSize);
+        text.color = Color::white();
         text.outline = true;
         text.outlineColor = kPanelText;
         return button;
@@ -81,11 +108,9 @@ public:
         return *world_.CreateGameObject(std::move(name), &parent);
     }
 
-    const OverlayParts& overlay() const { return parts_; }
-
 private:
     World& world_;
-    OverlayParts parts_;
+    int order_;
 };
 
 // The panel's controls while signed out: the form and its two actions.
@@ -134,21 +159,16 @@ void AccountScene::Build(World& world) {
     PointAtService(world, serviceAddress_);
     GameObject* canvas = world.Find("CanvasGlobal");
     if (!canvas) return;
-    const PanelParts parts(world);
-    const OverlayParts& overlay = parts.overlay();
+    const PanelParts parts(world, kPartOrder);
 
     GameObject* menuObject = world.CreateGameObject(std::string(kPanel), canvas);
     auto& menu = menuObject->AddComponent<AnimationManager>();
-    Tint(OverlayParts(world, kDimmingOrder).Picture(*menuObject, "Dim", "", kScreen, Vector3::zero()), kDimming);
-    GameObject& image = OverlayParts(world, kPanelOrder).Picture(*menuObject, "Image", "ui/panel", kPanelSize,
-                                                                   Vector3::zero());
-    TextLabel& title = overlay.Label(image, "Title", "Account", kTitleAt);
-    title.fontSize = kTitleSize;
-    title.color = kPanelText;
-    TextLabel& status = overlay.Label(image, "Status", "", kStatusAt);
-    status.fontSize = kStatusSize;
-    status.color = kPanelText;
-    overlay.Action(image, "Close", "ui/close", kCloseSize, kCloseAt, &menu, [&menu] { menu.CloseMenu(); });
+    Tint(PanelParts(world, kDimmingOrder).Picture(*menuObject, "Dim", "", kScreen, Vector3::zero()), kDimming);
+    GameObject& image =
+        PanelParts(world, kPanelOrder).Picture(*menuObject, "Image", "ui/panel", kPanelSize, Vector3::zero());
+    parts.Label(image, "Title", "Account", kTitleAt, kTitleSize);
+    TextLabel& status = parts.Label(image, "Status", "", kStatusAt, kStatusSize);
+    parts.Action(image, "Close", "ui/close", kCloseSize, kCloseAt, &menu, [&menu] { menu.CloseMenu(); });
 
     GameObject* controller = world.CreateGameObject("AccountPanel");
     auto& account = controller->AddComponent<AccountPanel>();
