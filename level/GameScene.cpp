@@ -9,11 +9,11 @@
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
 #include "level/AspectCamera.h"
-#include "level/BoardCursor.h"
 #include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
 #include "level/HudScene.h"
 #include "level/LevelManager.h"
+#include "meta/AccountScene.h"
 #include "meta/AnimationManager.h"
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
@@ -21,7 +21,6 @@
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
 #include "meta/MapScene.h"
-#include "meta/MenuKeyboard.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
@@ -67,6 +66,7 @@ void GameScene::Build(World& world) {
     // The record holder comes first: the economy reads the purse from it. It keeps itself
     // across reloads, and the copy a reload builds removes itself.
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
+    AccountScene::Build(world);
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
     GameSceneLayout::Apply(world);
 }
@@ -94,7 +94,6 @@ void GameScene::BuildLevelCanvas(World& world) {
 
 void GameScene::BuildMenuCanvas(World& world) {
     GameObject* canvas = world.CreateGameObject("CanvasGlobal");
-    canvas->AddComponent<MenuKeyboard>();
     for (std::string_view menu : {"MenuPlay", "MenuPause", "MenuComplete", "MenuFailed", "PreFailed", "RateMenu"}) {
         CreateMenu(world, menu, *canvas);
     }
@@ -124,7 +123,6 @@ void GameScene::BuildLevelController(World& world) {
     HudScene::Build(world, controller, *panel, *map);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
-    controllerObject->AddComponent<BoardCursor>();
 }
 
 void GameScene::BuildSoundPlayers(World& world) {
