@@ -135,11 +135,12 @@ Raster Cursor() {
     return raster;
 }
 
-// Nine-sliced like the buttons it rings, with the same corner radius.
+// Nine-sliced like the buttons it rings, with the same corner radius; the orange rim keeps
+// the gold visible on the cream panels as well as on the night.
 Raster FocusRing() {
     Raster raster = Square(96);
-    const auto frame = RoundedBox({0.0f, 0.0f}, {44.0f, 44.0f}, 24.0f);
-    raster.Fill(Outline(frame, 5.0f), art::WithAlpha(art::kGoldLight, 0.5f), 3.0f);
+    const auto frame = RoundedBox({0.0f, 0.0f}, {42.0f, 42.0f}, 24.0f);
+    raster.Fill(Outline(frame, 5.5f), art::Hex(0xFF8A00), 1.0f);
     raster.Fill(Outline(frame, 2.5f), art::kGold, 1.0f);
     return raster;
 }
