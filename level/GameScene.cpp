@@ -23,6 +23,7 @@
 #include "meta/MapScene.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
+#include "meta/TutorialScene.h"
 #include "meta/SoundBase.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
@@ -63,6 +64,7 @@ void GameScene::Build(World& world) {
     BuildCamera(world);
     BuildLevelController(world);
     BuildSoundPlayers(world);
+    TutorialScene::Build(world);
     // The record holder comes first: the economy reads the purse from it. It keeps itself
     // across reloads, and the copy a reload builds removes itself.
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
