@@ -45,6 +45,10 @@ constexpr float kStartBoostSize = 170.0f;
 constexpr Vector2 kPriceIconAt{-105.0f, 0.0f};
 constexpr Vector2 kPriceIconSize{72.0f, 72.0f};
 constexpr Vector2 kPriceAt{35.0f, 0.0f};
+constexpr Vector2 kGoalIconSize{118.0f, 118.0f};
+constexpr Vector2 kGoalCountOffset{0.0f, -100.0f};
+constexpr int kGoalCountSize = 56;
+constexpr Vector2 kGoalDescriptionAt{0.0f, -190.0f};
 constexpr float kSideButtonX = 200.0f;
 constexpr float kOfferRowY = -200.0f;
 constexpr float kButtonRowGap = 190.0f;
@@ -102,6 +106,26 @@ void DressGoalMarks(GameObject& panel) {
     }
 }
 
+// The pre-play panel's goal: the goal's icon, its count under it, the goal in words below.
+void DressGoalSummary(GameObject& panel) {
+    const struct {
+        const char* goal;
+        const char* counter;
+    } goals[] = {{"IngrTarget/Ingr1", "TargetIngr1"}, {"IngrTarget/Ingr2", "TargetIngr2"}, {"BlocksTarget", "TargetBlocks"},
+                 {"ScoreTarget", "TargetScore"},      {"BombsTarget", "TargetBombs"}};
+    for (const auto& entry : goals) {
+        GameObject* icon = panel.Find(entry.goal);
+        if (icon == nullptr) continue;
+        icon->transform().sizeDelta = kGoalIconSize;
+        GameObject* counter = icon->Find(entry.counter);
+        Kit::Place(counter, kGoalCountOffset);
+        Kit::Style(counter, kGoalCountSize, Kit::kPanelText);
+    }
+    GameObject* description = panel.Find("TargetDescription1");
+    Kit::Place(description, kGoalDescriptionAt);
+    Kit::Style(description, kCaptionSize, Kit::kPanelText);
+}
+
 void DressPrice(GameObject& button, std::string_view icon) {
     GameObject* price = button.Find("Price");
     if (price == nullptr) return;
@@ -143,6 +167,7 @@ void GameSceneLayout::DressMenu(GameObject& menu, std::string_view title, float 
 void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
     DressStars(panel);
     DressGoalMarks(panel);
+    DressGoalSummary(panel);
     if (GameObject* close = panel.Find("Close")) Kit::Place(close, kCloseAt, kCloseSize);
     Kit::Style(panel.Find("BestScore"), kCaptionSize, Kit::kPanelText);
     if (GameObject* score = panel.Find("Score")) {
