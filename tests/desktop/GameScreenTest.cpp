@@ -128,25 +128,42 @@ TEST_F(GameScreen, ALevelInPlayShowsAPieceInEveryCellInNoMoreColoursThanItsLimit
     EXPECT_LE(static_cast<int>(coloursSeen.size()), level.colorLimit);
 }
 
-TEST_F(GameScreen, TheBoardLiesBetweenTheTopAndBottomBars) {
+struct WindowSize {
+    const char* what;
+    int width;
+    int height;
+};
+
+class BoardFit : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(BoardFit, TheWholeBoardLiesBetweenTheTopAndBottomBars) {
+    const WindowSize& window = GetParam();
+    GameFixture game{1, [](GameFixture& fixture) { fixture.AddLevel(1, ShippedLevel(1)); }};
+    MousePlayer mouse{game.world, window.width, window.height};
+    ScreenDriver driver{game.world, mouse};
     ASSERT_TRUE(driver.PlayLevel(1, 0.0f)) << driver.failure();
     const LevelManager& level = game.controller();
     const float halfCell = level.squareWidth * level.GameField->transform().lossyScale().x * 0.5f;
-    const Vector2 topLeft = mouse.WindowPointOf(level.GetSquare(0, 0)->transform().position() + Vector3{-halfCell, halfCell, 0.0f});
-    const Vector2 bottomRight = mouse.WindowPointOf(level.GetSquare(level.maxCols - 1, level.maxRows - 1)->transform().position() +
-                                                    Vector3{halfCell, -halfCell, 0.0f});
+    const Vector2 topLeft =
+        mouse.WindowPointOf(level.GetSquare(0, 0)->transform().position() + Vector3{-halfCell, halfCell, 0.0f});
+    const Vector2 bottomRight = mouse.WindowPointOf(
+        level.GetSquare(level.maxCols - 1, level.maxRows - 1)->transform().position() + Vector3{halfCell, -halfCell, 0.0f});
     EXPECT_GE(topLeft.x, 0.0f);
-    EXPECT_LE(bottomRight.x, static_cast<float>(kWidth));
+    EXPECT_LE(bottomRight.x, static_cast<float>(window.width));
     const GameObject* top = game.world.Find("TopBar");
     const GameObject* bottom = game.world.Find("BottomBar");
     ASSERT_NE(top, nullptr);
     ASSERT_NE(bottom, nullptr);
-    const float canvasScale = static_cast<float>(kWidth) / 1080.0f;
+    const float canvasScale = static_cast<float>(window.width) / 1080.0f;
     const float topBarLowest = mouse.WindowPointOf(*top).y + top->transform().sizeDelta.y * canvasScale * 0.5f;
     const float bottomBarHighest = mouse.WindowPointOf(*bottom).y - bottom->transform().sizeDelta.y * canvasScale * 0.5f;
     EXPECT_GT(topLeft.y, topBarLowest);
     EXPECT_LT(bottomRight.y, bottomBarHighest);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoardFit,
+                         ::testing::Values(WindowSize{"half_size", 540, 960}, WindowSize{"full_size", 1080, 1920}),
+                         CaseName());
 
 TEST_F(GameScreen, TheMovesCounterShowsTheMovesLeft) {
     ASSERT_TRUE(driver.PlayLevel(1, 0.0f)) << driver.failure();
