@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/CloudHost.h"
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/HeadlessRun.h"
 #include "app/desktop/PlayerServices.h"
@@ -28,8 +29,8 @@ int Run(const tessera::ProgramOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        const tessera::ProgramOptions options =
-            tessera::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), TESSERA_DEFAULT_LEVELS);
+        const tessera::ProgramOptions options = tessera::CommandLine::Parse(
+            tessera::CloudHost::TakeArguments({argv + 1, argv + argc}), TESSERA_DEFAULT_LEVELS);
         if (options.help) {
             std::cout << tessera::CommandLine::kUsage;
             return 0;

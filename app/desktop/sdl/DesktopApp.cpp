@@ -87,7 +87,7 @@ int DesktopApp::Run(World& world) {
         return InterfaceHitTest::ElementAt(world, letterbox_, world.input().mousePosition()) != nullptr;
     });
     world.SetDrawHook([this, &world, &input] {
-        drawer_->Draw(world, letterbox_, input.pressedButton());
+        drawer_->Draw(world, letterbox_, input.pressedButton(), input.focusedField());
         SDL_RenderPresent(renderer_.get());
     });
     FitView(world);

@@ -43,6 +43,7 @@ void SdlInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vector
         return letterbox.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, windowSize);
     };
     const auto finger = [&](float x, float y) { return letterbox.WindowToScreen({x * windowSize.x, y * windowSize.y}, windowSize); };
+    if (text_.Handle(event)) return;
     switch (event.type) {
     case SDL_QUIT: application_.Quit(); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -94,6 +95,7 @@ void SdlInput::Down(Vector2 screen, const Letterbox& letterbox) {
     if (!letterbox.Contains(screen)) return;
     held_ = true;
     world_.input().PointerDown(screen);
+    text_.PressedOn(InterfaceHitTest::ElementAt(world_, letterbox, screen));
     Button* button = InterfaceHitTest::ButtonAt(world_, letterbox, screen);
     pressed_ = button != nullptr && button->interactable ? button->gameObject().handle() : GameObjectHandle{};
 }

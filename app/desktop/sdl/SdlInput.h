@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/desktop/sdl/Letterbox.h"
+#include "app/desktop/sdl/TextEntry.h"
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Key.h"
 #include "platform/engine/Vector2.h"
@@ -16,8 +17,8 @@ class World;
 
 // SDL events to the world: the mouse and the first finger drive the pointer (mapped from
 // window coordinates through the letterbox, high-DPI included), keys map to the engine's
-// keys (Escape is Back), taps on interface buttons click them, and closing the window asks
-// the application to quit.
+// keys (Escape is Back), taps on interface buttons click them, a tap on an input field
+// focuses it for typing (see TextEntry), and closing the window asks the application to quit.
 class SdlInput {
 public:
     SdlInput(World& world, IApplication& application) : world_(world), application_(application) {}
@@ -26,6 +27,8 @@ public:
     void Handle(const SDL_Event& event, const Letterbox& letterbox, Vector2 windowSize);
     // The button held down, drawn pressed; nullptr when none.
     GameObject* pressedButton() const { return pressed_.get(); }
+    // The input field being typed into, drawn with its caret; nullptr when none.
+    const InputField* focusedField() const { return text_.focused(); }
 
     static std::optional<Key> KeyFor(SDL_Keycode key);
 
@@ -36,6 +39,7 @@ private:
 
     World& world_;
     IApplication& application_;
+    TextEntry text_;
     GameObjectHandle pressed_;
     bool held_ = false;
     std::optional<SDL_FingerID> finger_;

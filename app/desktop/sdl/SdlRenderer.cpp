@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/desktop/sdl/FieldText.h"
 #include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/ViewMapping.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/FillBar.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InputField.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
@@ -48,7 +50,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, const std:
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton) {
+void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+                       const InputField* focusedField) {
     SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(renderer_);
     const SDL_Rect& view = letterbox.view();
@@ -64,7 +67,9 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
         const auto* label = item.object->GetComponent<TextLabel>();
         if (item.kind == DrawKind::Sprite && sprite != nullptr) DrawSprite(item, *sprite, mapping, pressedButton);
         if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, mapping);
-        if (item.kind == DrawKind::Text && label != nullptr) DrawText(*label, mapping.Place(*item.object, item.canvas, {}));
+        if (item.kind == DrawKind::Text && label != nullptr) {
+            DrawText(*label, mapping.Place(*item.object, item.canvas, {}), focusedField);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
@@ -121,19 +126,22 @@ void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, const ViewMa
     Blit(entry, placement, sprite != nullptr ? sprite->color : Color::white(), item.canvas != nullptr);
 }
 
-void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement) {
+void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement, const InputField* focusedField) {
     const float pixelSize = static_cast<float>(label.fontSize) * placement.unit;
     if (pixelSize < 1.0f || label.color.a <= 0.0f) return;
+    const auto* field = label.gameObject().GetComponent<InputField>();
+    const FieldText::Shown shown =
+        field != nullptr ? FieldText::Of(*field, field == focusedField) : FieldText::Shown{label.text, false};
     // The colour is rendered into the texture; alpha stays a modulation so fades reuse it.
     const Color opaque{label.color.r, label.color.g, label.color.b, 1.0f};
     const TextStyle style{static_cast<int>(std::ceil(pixelSize)), ToSdl(opaque), label.outline, ToSdl(label.outlineColor)};
-    const TextImage* image = text_.Get(label.text, style);
+    const TextImage* image = text_.Get(shown.text, style);
     if (image == nullptr) return;
     const float shrink = pixelSize / static_cast<float>(image->renderedSize);
     const SDL_FRect target{placement.centre.x - static_cast<float>(image->width) * shrink * 0.5f,
                            placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
                            static_cast<float>(image->width) * shrink, static_cast<float>(image->height) * shrink};
-    SDL_SetTextureAlphaMod(image->texture, ToSdl(label.color).a);
+    SDL_SetTextureAlphaMod(image->texture, ToSdl(label.color).a / (shown.placeholder ? 2 : 1));
     if (placement.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
     } else {

@@ -15,6 +15,7 @@ namespace tessera {
 
 class FillBar;
 class GameObject;
+class InputField;
 class Letterbox;
 class SpriteRenderer;
 class TextLabel;
@@ -26,20 +27,22 @@ struct Placement;
 // world sprites through the main camera, then the interface (see SceneDrawList for the
 // order). Sprites are tinted by their colour, turned, scaled and flipped with their
 // objects; labels are drawn with DejaVu Sans Bold and their outline; bars fill from the
-// left; buttons look pressed while held and grey while not interactable.
+// left; buttons look pressed while held and grey while not interactable. An input field
+// shows in the style of its object's label what FieldText gives: dots for a password.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, const std::string& fontPath = TESSERA_FONT_PATH);
 
-    // The pressed button (or nullptr) is drawn pushed in.
-    void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton);
+    // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
+    void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+              const InputField* focusedField = nullptr);
 
 private:
     void DrawBackdrop(const SDL_Rect& view);
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
                     const GameObject* pressedButton);
     void DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping);
-    void DrawText(const TextLabel& label, const Placement& placement);
+    void DrawText(const TextLabel& label, const Placement& placement, const InputField* focusedField);
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
 
