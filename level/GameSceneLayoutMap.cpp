@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "level/GameSceneLayout.h"
 #include "level/GameSceneLayoutKit.h"
@@ -21,12 +22,34 @@ constexpr float kMarkerReach = 0.55f;
 constexpr int kPathOrder = 0;
 // A marker's number: text size in hundredths of a world unit.
 constexpr int kNumberSize = 46;
+// Interface units: a plate under a purse icon and its count.
+constexpr Vector2 kLifeAt{-400.0f, 885.0f};
+constexpr Vector2 kGemAt{320.0f, 885.0f};
+constexpr Vector2 kPlateOffset{45.0f, 0.0f};
+constexpr Vector2 kPlateSize{230.0f, 110.0f};
+constexpr int kPurseCountSize = 52;
 
 void DressNumber(GameObject& marker) {
     GameObject* number = marker.Find("NumberPlate/Number");
     if (number == nullptr) return;
     number->transform().localScale = Vector3::one();
     Kit::Style(number, kNumberSize, Color::white(), Kit::kCounterOutline);
+}
+
+// The lives and gems over the map, each on a plate of the bars' colour (a plate on the
+// canvas's first layer lies under the icons).
+void DressPurse(GameObject& map) {
+    GameObject* canvas = map.Find("CanvasMap");
+    if (canvas == nullptr) return;
+    for (const auto& [holder, at] : {std::pair{"Life", kLifeAt}, std::pair{"Gem", kGemAt}}) {
+        GameObject* icon = canvas->Find(holder);
+        if (icon == nullptr) continue;
+        Kit::Place(icon, at);
+        Kit::Decoration(*canvas, "PursePlate", "ui/panel", at + kPlateOffset, kPlateSize, 0, Kit::kBarTint);
+        for (const char* counter : {"Lifes", "Gems"}) {
+            Kit::Style(icon->Find(counter), kPurseCountSize, Color::white(), Kit::kCounterOutline);
+        }
+    }
 }
 
 void DotsBetween(GameObject& map, Vector3 from, Vector3 to) {
@@ -43,6 +66,7 @@ void DotsBetween(GameObject& map, Vector3 from, Vector3 to) {
 
 // The markers "Level1", "Level2", ... lie along the path; dots draw it between them.
 void GameSceneLayout::DressMap(GameObject& map) {
+    DressPurse(map);
     GameObject* previous = nullptr;
     for (int number = 1;; ++number) {
         GameObject* marker = map.Find("Level" + std::to_string(number));
