@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/engine/Key.h"
+
 namespace tessera {
 
 namespace {
@@ -93,8 +95,12 @@ Json Replay::ToJson() const {
     for (const Touch& touch : touches) {
         taps.push_back({{"frame", touch.frame}, {"kind", TouchName(touch.kind)}, {"x", touch.x}, {"y", touch.y}});
     }
-    Json json = {{"level", level}, {"seed", seed}, {"screen", {screenWidth, screenHeight}},
-                 {"frames", std::move(runs)}, {"touches", std::move(taps)}};
+    Json presses = Json::array();
+    for (const KeyChange& change : keys) {
+        presses.push_back({{"frame", change.frame}, {"key", change.key}, {"down", change.down}});
+    }
+    Json json = {{"level", level},           {"seed", seed},          {"screen", {screenWidth, screenHeight}},
+                 {"frames", std::move(runs)}, {"touches", std::move(taps)}, {"keys", std::move(presses)}};
     json["end"] = end ? EndJson(*end) : Json(nullptr);
     return json;
 }
@@ -153,6 +159,30 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
             }
             touch.kind = static_cast<TouchKind>(named - kTouchNames.begin());
             replay.touches.push_back(touch);
+        }
+    }
+    // A replay without keys pressed none.
+    if (const Json* presses = json.contains("keys") ? read.Array(json, "keys", "the replay") : nullptr) {
+        for (std::size_t i = 0; i < presses->size() && read.ok(); ++i) {
+            const std::string where = "the replay: keys[" + std::to_string(i) + "]";
+            const Json& press = (*presses)[i];
+            KeyChange change;
+            change.frame = read.Whole<std::uint64_t>(press, "frame", where, 0);
+            change.key = read.Whole<int>(press, "key", where, 0);
+            const Json* down = read.Member(press, "down", where);
+            if (!read.ok()) break;
+            if (!down->is_boolean()) {
+                read.Fail(where + ": \"down\" must be true or false, not " + down->dump());
+            } else if (change.key >= static_cast<int>(Key::Count)) {
+                read.Fail(where + ": key " + std::to_string(change.key) + " is not a key (0 to " +
+                          std::to_string(static_cast<int>(Key::Count) - 1) + ")");
+            } else if (change.frame >= replay.FrameCount()) {
+                read.Fail(where + ": frame " + std::to_string(change.frame) + " is past the last frame");
+            } else if (!replay.keys.empty() && change.frame < replay.keys.back().frame) {
+                read.Fail(where + ": frame " + std::to_string(change.frame) + " comes before the key ahead of it");
+            }
+            change.down = down->is_boolean() && down->get<bool>();
+            replay.keys.push_back(change);
         }
     }
     if (const Json* end = read.Member(json, "end", "the replay"); end && !end->is_null()) {

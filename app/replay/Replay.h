@@ -12,7 +12,7 @@ namespace tessera {
 
 // One level as it was played, enough to play it again frame for frame: the level, the
 // seed the random source took when the level started, the screen the touches were made
-// on, the length of every frame, and every touch with the frame it came in. The end is
+// on, the length of every frame, and every touch and key with the frame it came in. The end is
 // what the level came to when the recording stopped.
 struct Replay {
     // Frames of one length, in a row.
@@ -26,6 +26,12 @@ struct Replay {
         TouchKind kind = TouchKind::Down;
         float x = 0.0f;  // screen pixels, origin at the bottom left
         float y = 0.0f;
+    };
+    // A key pressed or released (the back key pauses the game), by its number in Key.
+    struct KeyChange {
+        std::uint64_t frame = 0;
+        int key = 0;
+        bool down = true;
     };
     struct End {
         std::string state;
@@ -42,6 +48,7 @@ struct Replay {
     std::int32_t screenHeight = 1920;
     std::vector<FrameRun> frames;
     std::vector<Touch> touches;
+    std::vector<KeyChange> keys;
     std::optional<End> end;
 
     // Adds a frame, joining the run before it when it has the same length.

@@ -4,6 +4,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Key.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
@@ -49,7 +50,7 @@ void ReplayRecorder::BeginLevel() {
 void ReplayRecorder::Update() {
     if (!recording_ || world().time().frameCount() <= startFrame_) return;
     replay_.AddFrame(world().time().unscaledDeltaTime());
-    RecordTouches();
+    RecordInput();
     const LevelManager* level = LevelManager::THIS;
     const GameState state = level ? level->gameStatus() : GameState::Map;
     if (folder_ && (state == GameState::Win || state == GameState::GameOver || state == GameState::Map)) {
@@ -58,7 +59,7 @@ void ReplayRecorder::Update() {
     }
 }
 
-void ReplayRecorder::RecordTouches() {
+void ReplayRecorder::RecordInput() {
     const InputState& input = world().input();
     const Vector2 pointer = input.mousePosition();
     const std::uint64_t frame = replay_.FrameCount() - 1;
@@ -70,6 +71,10 @@ void ReplayRecorder::RecordTouches() {
     }
     if (input.GetMouseButtonUp(0)) add(Replay::TouchKind::Up);
     lastPointer_ = pointer;
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+        if (input.GetKeyDown(static_cast<Key>(key))) replay_.keys.push_back({frame, key, true});
+        if (input.GetKeyUp(static_cast<Key>(key))) replay_.keys.push_back({frame, key, false});
+    }
 }
 
 void ReplayRecorder::Finish() {

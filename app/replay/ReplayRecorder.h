@@ -15,8 +15,8 @@ class World;
 
 // Records every level played in its world as a Replay. When a level starts (the level
 // controller's OnEnterGame) the random source is seeded afresh, so what follows depends
-// only on that seed, the frame lengths and the touches, which are read each frame from
-// the input the rules see. The recorder lives on an object kept across scene loads.
+// only on that seed, the frame lengths, the touches and the keys, read each frame from the
+// input the rules see. The recorder lives on an object kept across scene loads.
 //
 // The desktop game needs one call after building its world:
 //     ReplayRecorder::Attach(world, userDataFolder / "replays");
@@ -45,7 +45,7 @@ protected:
 
 private:
     void BeginLevel();
-    void RecordTouches();
+    void RecordInput();
     void Write() const;
 
     std::optional<std::filesystem::path> folder_;

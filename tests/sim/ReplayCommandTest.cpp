@@ -4,8 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/replay/ReplayRecorder.h"
 #include "app/sim/commands/BotCommand.h"
+#include "app/sim/commands/HeadlessGame.h"
 #include "app/sim/commands/ReplayCommand.h"
+#include "level/LevelManager.h"
+#include "platform/engine/Key.h"
+#include "platform/engine/World.h"
 #include "tests/sim/PlayScript.h"
 
 namespace tessera {
@@ -31,7 +36,7 @@ protected:
         return nlohmann::ordered_json::parse(stream);
     }
     void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
-    int Replay(const std::filesystem::path& file) {
+    int RunReplay(const std::filesystem::path& file) {
         out_.str("");
         err_.str("");
         const std::vector<std::string> args = {file.string()};
@@ -45,7 +50,7 @@ TEST_F(ReplayCommandTest, ARecordedGameEndsTheSameAndATamperedOneDoesNot) {
     ASSERT_FALSE(replay["touches"].empty());
     EXPECT_EQ(replay["level"], 1);
 
-    ASSERT_EQ(Replay(file), 0) << err_.str();
+    ASSERT_EQ(RunReplay(file), 0) << err_.str();
     nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
     EXPECT_EQ(report["same"], true);
     EXPECT_EQ(report["replayed"], replay["end"]);
@@ -58,11 +63,34 @@ TEST_F(ReplayCommandTest, ARecordedGameEndsTheSameAndATamperedOneDoesNot) {
         }
     }
     Write(folder_ / "tampered.json", replay.dump());
-    EXPECT_EQ(Replay(folder_ / "tampered.json"), 1);
+    EXPECT_EQ(RunReplay(folder_ / "tampered.json"), 1);
     report = nlohmann::ordered_json::parse(out_.str());
     EXPECT_EQ(report["same"], false);
     EXPECT_EQ(report["recorded"], replay["end"]);
     EXPECT_NE(report["replayed"], replay["end"]);
+}
+
+TEST_F(ReplayCommandTest, TheBackKeyIsRecordedAndPlayedAgain) {
+    Replay recorded;
+    {
+        HeadlessGame game(folder_, 5);
+        World& world = game.controller().world();
+        ReplayRecorder& recorder = ReplayRecorder::Attach(world, 5);
+        ASSERT_TRUE(game.StartLevel(1));
+        ASSERT_TRUE(game.RunUntilStill());
+        world.input().KeyDown(Key::Escape);
+        world.Step(HeadlessGame::kFrameSeconds);
+        world.input().KeyUp(Key::Escape);
+        world.RunFor(1.0f);
+        recorder.Finish();
+        recorded = recorder.replay();
+    }
+    ASSERT_EQ(recorded.keys.size(), 2u);
+    ASSERT_TRUE(recorded.end.has_value());
+    EXPECT_EQ(recorded.end->state, "Pause");
+    EXPECT_EQ(ReplayCommand::Play(recorded, folder_), recorded.end);
+    recorded.keys.clear();
+    EXPECT_EQ(ReplayCommand::Play(recorded, folder_)->state, "Playing");
 }
 
 TEST_F(ReplayCommandTest, AFileThatIsNoReplaySaysWhatIsWrongAndWhere) {
@@ -80,17 +108,20 @@ TEST_F(ReplayCommandTest, AFileThatIsNoReplaySaysWhatIsWrongAndWhere) {
          "touches[0]: \"kind\" must be \"down\", \"move\" or \"up\", not \"tap\""},
         {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0, 2]], "touches": [], "end": null})",
          "frames[0] must be [seconds, count] with seconds above 0"},
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0.02, 2]], "touches": [],
+             "keys": [{"frame": 1, "key": 999, "down": true}], "end": null})",
+         "keys[0]: key 999 is not a key"},
         {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [], "touches": [], "end": null})",
          "the replay has no end to compare with"},
     };
     const std::filesystem::path file = folder_ / "bad.json";
     for (const auto& [text, fault] : cases) {
         Write(file, text);
-        EXPECT_EQ(Replay(file), 1);
+        EXPECT_EQ(RunReplay(file), 1);
         EXPECT_NE(err_.str().find(file.string() + ": "), std::string::npos) << err_.str();
         EXPECT_NE(err_.str().find(fault), std::string::npos) << err_.str();
     }
-    EXPECT_EQ(Replay(folder_ / "missing.json"), 1);
+    EXPECT_EQ(RunReplay(folder_ / "missing.json"), 1);
     EXPECT_NE(err_.str().find("cannot read the replay file"), std::string::npos);
 }
 

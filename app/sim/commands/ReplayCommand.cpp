@@ -6,6 +6,7 @@
 #include "app/replay/ReplayRecorder.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
+#include "platform/engine/Key.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
@@ -18,6 +19,7 @@ std::optional<Replay::End> ReplayCommand::Play(const Replay& replay, const std::
     // As the recorder did when the level started.
     world.random().Seed(replay.seed);
     auto touch = replay.touches.begin();
+    auto key = replay.keys.begin();
     std::uint64_t frame = 0;
     for (const Replay::FrameRun& run : replay.frames) {
         for (std::uint64_t i = 0; i < run.count; ++i, ++frame) {
@@ -33,6 +35,13 @@ std::optional<Replay::End> ReplayCommand::Play(const Replay& replay, const std::
                     case Replay::TouchKind::Up:
                         world.input().PointerUp(at);
                         break;
+                }
+            }
+            for (; key != replay.keys.end() && key->frame == frame; ++key) {
+                if (key->down) {
+                    world.input().KeyDown(static_cast<Key>(key->key));
+                } else {
+                    world.input().KeyUp(static_cast<Key>(key->key));
                 }
             }
             world.Step(run.seconds);
