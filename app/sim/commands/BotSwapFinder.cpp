@@ -25,20 +25,6 @@ int SpecialPairBonus(ItemsTypes t1, ItemsTypes t2) {
     return IsSpecial(t1) && IsSpecial(t2) ? 1 : 0;
 }
 
-bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& piece);
-
-// A timed bomb this many moves from going off or fewer is what a player clears first.
-constexpr int kBombUrgentMoves = 4;
-
-// How much clearing a piece (or its cell) does for the level's goal: 0 for nothing, more
-// for a timed bomb about to go off.
-int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece) {
-    if (level.target == Target::BOMB && piece.currentType == ItemsTypes::BOMB) {
-        return 1 + std::max(0, kBombUrgentMoves + 1 - piece.stack);
-    }
-    return CountsForGoal(level, cell, piece) ? 1 : 0;
-}
-
 // Whether a piece or its cell counts towards the level's goal when it is cleared.
 bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& piece) {
     switch (level.target) {
@@ -64,6 +50,18 @@ bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& pi
         default:
             return false;
     }
+}
+
+// A timed bomb this many moves from going off or fewer is what a player clears first.
+constexpr int kBombUrgentMoves = 4;
+
+// How much clearing a piece (or its cell) does for the level's goal: 0 for nothing, more
+// for a timed bomb about to go off.
+int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece) {
+    if (level.target == Target::BOMB && piece.currentType == ItemsTypes::BOMB) {
+        return 1 + std::max(0, kBombUrgentMoves + 1 - piece.stack);
+    }
+    return CountsForGoal(level, cell, piece) ? 1 : 0;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ private:
     // The line through the cell as the game measures it (its column when three or more,
     // else its row), with the line colours as they are in the grid.
     Line LineThrough(int col, int row) const;
+    // The length of the run of one line colour through the cell along the step; with a
+    // tally, its special pieces and goal weight are added to it.
     int Stretch(int col, int row, int colStep, int rowStep, Line* tally) const;
     // The swap of the piece at (col, row) with its neighbour (col + dc, row + dr), when it stands.
     bool TrySwap(int col, int row, int dc, int dr, BotSwap& swap);
