@@ -35,7 +35,7 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
     const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"level", "runs", "jobs", "winRate", "winStars", "score", "movesUsed",
+    EXPECT_EQ(keys, (std::vector<std::string>{"level", "runs", "jobs", "winRate", "stars", "score", "movesUsed",
                                               "seconds", "gamesPerSecond", "swapsPerSecond", "games"}));
     EXPECT_EQ(report["jobs"], 2);
     ASSERT_EQ(report["games"].size(), 4u);
@@ -46,9 +46,9 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
         wins += game["state"] == "Win" ? 1 : 0;
     }
     EXPECT_DOUBLE_EQ(report["winRate"].get<double>(), wins / 4.0);
-    EXPECT_EQ(report["winStars"]["1"].get<int>() + report["winStars"]["2"].get<int>() +
-                  report["winStars"]["3"].get<int>(),
-              wins);
+    const nlohmann::ordered_json& stars = report["stars"];
+    EXPECT_EQ(stars["0"].get<int>(), 4 - wins);
+    EXPECT_EQ(stars["1"].get<int>() + stars["2"].get<int>() + stars["3"].get<int>(), wins);
     EXPECT_GT(report["movesUsed"]["mean"].get<double>(), 0.0);
     EXPECT_GE(report["score"]["spread"].get<double>(), 0.0);
 

@@ -1,5 +1,6 @@
 #include "app/sim/commands/BotReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessera {
@@ -25,7 +26,8 @@ nlohmann::ordered_json BotReport::Build(int level, int jobs, const std::vector<B
     for (const BotGame::Outcome& outcome : outcomes) {
         wins += outcome.won ? 1 : 0;
         swaps += outcome.swaps;
-        if (outcome.won) ++stars[static_cast<std::size_t>(std::clamp(outcome.end.stars, 0, 3))];
+        // A level not won earns no star, whatever its score reached.
+        ++stars[outcome.won ? static_cast<std::size_t>(std::clamp(outcome.end.stars, 1, 3)) : 0];
         scores.push_back(outcome.end.score);
         moves.push_back(outcome.end.moves);
         runs.push_back({{"seed", outcome.seed}, {"state", outcome.end.state}, {"stars", outcome.end.stars},
@@ -37,8 +39,8 @@ nlohmann::ordered_json BotReport::Build(int level, int jobs, const std::vector<B
     report["runs"] = outcomes.size();
     report["jobs"] = jobs;
     report["winRate"] = games > 0 ? wins / games : 0.0;
-    // Of the games won: how many earned one, two or three stars.
-    report["winStars"] = {{"1", stars[1]}, {"2", stars[2]}, {"3", stars[3]}};
+    // Games by the stars they earned; "0" are those not won.
+    report["stars"] = {{"0", stars[0]}, {"1", stars[1]}, {"2", stars[2]}, {"3", stars[3]}};
     report["score"] = MeanAndSpread(scores);
     report["movesUsed"] = MeanAndSpread(moves);
     report["seconds"] = seconds;
