@@ -40,7 +40,25 @@ void AccountPanel::OnDestroy() {
 }
 
 void AccountPanel::Update() {
-    if (status) status->text = StatusText();
+    const std::vector<std::string> lines = Wrapped(StatusText(), kStatusLineLength);
+    for (std::size_t line = 0; line < status.size(); ++line) {
+        if (status[line]) status[line]->text = line < lines.size() ? lines[line] : "";
+    }
+}
+
+std::vector<std::string> AccountPanel::Wrapped(const std::string& text, std::size_t length) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + length);
+        if (end < text.size()) {
+            const std::size_t space = text.rfind(' ', end);
+            if (space != std::string::npos && space > start) end = space;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end < text.size() && text[end] == ' ' ? end + 1 : end;
+    }
+    return lines;
 }
 
 std::string AccountPanel::StatusText() const {

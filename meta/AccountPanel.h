@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObjectHandle.h"
@@ -22,13 +23,19 @@ public:
     Ref<InputField> email;
     Ref<InputField> password;
     Ref<InputField> displayName;
-    Ref<TextLabel> status;
+    // The status line's labels, top down: a long failure text wraps over them.
+    std::vector<Ref<TextLabel>> status;
     GameObjectHandle panel;
 
     void SignIn();
     void CreateAccount();
+    // At most this many characters on one label of the status line.
+    static constexpr std::size_t kStatusLineLength = 40;
+
     // What the status line shows this frame.
     std::string StatusText() const;
+    // The text in lines of at most `length` characters, broken between words where it can.
+    static std::vector<std::string> Wrapped(const std::string& text, std::size_t length);
 
 protected:
     void Start() override;

@@ -1,6 +1,8 @@
 #include "meta/AccountScene.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "account/LoginHandler.h"
@@ -8,6 +10,7 @@
 #include "account/Save.h"
 #include "meta/AccountPanel.h"
 #include "meta/AnimationManager.h"
+#include "meta/OverlayParts.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputField.h"
@@ -33,41 +36,38 @@ constexpr Vector2 kButtonSize{360.0f, 140.0f};
 constexpr Vector2 kCloseSize{110.0f, 110.0f};
 constexpr Vector3 kTitleAt{0.0f, 520.0f, 0.0f};
 constexpr Vector3 kCloseAt{400.0f, 560.0f, 0.0f};
-constexpr Vector3 kStatusAt{0.0f, 390.0f, 0.0f};
-constexpr float kFirstFieldY = 240.0f;
+constexpr Vector3 kStatusAt{0.0f, 420.0f, 0.0f};
+constexpr int kStatusLines = 3;
+constexpr float kStatusLineSpacing = 46.0f;
+// The map's button stays under the panel's dimming.
+constexpr int kMapButtonOrder = 4;
+constexpr float kFirstFieldY = 200.0f;
 constexpr float kFieldSpacing = 150.0f;
 constexpr float kButtonRowY = -300.0f;
 constexpr float kButtonX = 200.0f;
 constexpr Vector2 kOpenButtonSize{280.0f, 110.0f};
 constexpr Vector3 kOpenButtonAt{-380.0f, -870.0f, 0.0f};
 constexpr int kTitleSize = 64;
-constexpr int kStatusSize = 38;
+constexpr int kStatusSize = 36;
 constexpr int kFieldTextSize = 46;
-constexpr int kCaptionSize = 44;
+constexpr int kCaptionSize = 40;
 
 void Tint(GameObject& object, Color colour) {
     if (auto* picture = object.GetComponent<SpriteRenderer>()) picture->color = colour;
 }
 
-// Interface pieces on the "UI" layer at one sorting order.
+// The panel's pieces on the "UI" layer at one sorting order: fields, captioned buttons,
+// labels in the panel's text colour.
 class PanelParts {
 public:
-    PanelParts(World& world, int order) : world_(world), order_(order) {}
+    PanelParts(World& world, int order) : world_(world), overlay_(world, order) {}
 
     GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at) const {
-        GameObject* object = world_.CreateGameObject(std::move(name), &parent);
-        auto& picture = object->AddComponent<SpriteRenderer>(std::move(sprite));
-        picture.sortingLayer = "UI";
-        picture.sortingOrder = order_;
-        object->transform().sizeDelta = size;
-        object->transform().localPosition = at;
-        return *object;
+        return overlay_.Picture(parent, std::move(name), std::move(sprite), size, at);
     }
 
     TextLabel& Label(GameObject& parent, std::string name, std::string text, Vector3 at, int size) const {
-        GameObject* object = world_.CreateGameObject(std::move(name), &parent);
-        object->transform().localPosition = at;
-        auto& label = object->AddComponent<TextLabel>(std::move(text));
+        TextLabel& label = overlay_.Label(parent, std::move(name), std::move(text), at);
         label.fontSize = size;
         label.color = kPanelText;
         return label;
@@ -75,9 +75,7 @@ public:
 
     GameObject& Action(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at,
                        const void* owner, std::function<void()> action) const {
-        GameObject& button = Picture(parent, std::move(name), std::move(sprite), size, at);
-        button.AddComponent<Button>().onClick.Subscribe(owner, std::move(action));
-        return button;
+        return overlay_.Action(parent, std::move(name), std::move(sprite), size, at, owner, std::move(action));
     }
 
     InputField& Field(GameObject& parent, std::string name, std::string placeholder, int row, bool secret) const {
@@ -110,14 +108,14 @@ public:
 
 private:
     World& world_;
-    int order_;
+    OverlayParts overlay_;
 };
 
 // The panel's controls while signed out: the form and its two actions.
 void BuildForm(const PanelParts& parts, GameObject& form, AccountPanel& account) {
     account.email = parts.Field(form, "Email", "E-mail", 0, false);
     account.password = parts.Field(form, "Password", "Password", 1, true);
-    account.displayName = parts.Field(form, "DisplayName", "Display name (new account)", 2, false);
+    account.displayName = parts.Field(form, "DisplayName", "Display name (optional)", 2, false);
     parts
         .Captioned(form, "SignIn", "ui/button_primary", {kButtonX, kButtonRowY, 0.0f}, "Sign in", &account,
                    [&account] { account.SignIn(); })
@@ -167,12 +165,16 @@ void AccountScene::Build(World& world) {
     GameObject& image =
         PanelParts(world, kPanelOrder).Picture(*menuObject, "Image", "ui/panel", kPanelSize, Vector3::zero());
     parts.Label(image, "Title", "Account", kTitleAt, kTitleSize);
-    TextLabel& status = parts.Label(image, "Status", "", kStatusAt, kStatusSize);
+    std::vector<Ref<TextLabel>> status;
+    for (int line = 0; line < kStatusLines; ++line) {
+        const Vector3 at{kStatusAt.x, kStatusAt.y - kStatusLineSpacing * static_cast<float>(line), 0.0f};
+        status.emplace_back(parts.Label(image, "Status" + std::to_string(line + 1), "", at, kStatusSize));
+    }
     parts.Action(image, "Close", "ui/close", kCloseSize, kCloseAt, &menu, [&menu] { menu.CloseMenu(); });
 
     GameObject* controller = world.CreateGameObject("AccountPanel");
     auto& account = controller->AddComponent<AccountPanel>();
-    account.status = status;
+    account.status = std::move(status);
     account.panel = menuObject->handle();
     GameObject& form = parts.Group(image, "Form");
     GameObject& signedIn = parts.Group(image, "SignedIn");
@@ -184,7 +186,7 @@ void AccountScene::Build(World& world) {
     GameObject* map = world.Find("LevelsMap");
     if (!map) return;
     GameObject* mapCanvas = world.CreateGameObject("CanvasAccount", map);
-    parts.Captioned(*mapCanvas, "Account", "ui/button_secondary", kOpenButtonAt, "Account", &opener,
+    PanelParts(world, kMapButtonOrder).Captioned(*mapCanvas, "Account", "ui/button_secondary", kOpenButtonAt, "Account", &opener,
                     [&opener] { opener.Login(); })
         .transform()
         .sizeDelta = kOpenButtonSize;

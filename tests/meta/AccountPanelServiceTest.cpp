@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "account/LoginHandler.h"
+#include "meta/AccountPanel.h"
 #include "meta/AccountScene.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ConstructionScope.h"
@@ -79,9 +80,8 @@ protected:
         input->text = text;
     }
     std::string Status() const {
-        GameObject* object = Part("Status");
-        const TextLabel* label = object ? object->GetComponent<TextLabel>() : nullptr;
-        return label ? label->text : "";
+        const auto* panel = world_->FindObjectOfType<AccountPanel>();
+        return panel ? panel->StatusText() : "";
     }
     void SignInThroughThePanel(const std::string& password) {
         ASSERT_TRUE(StepUntil([this] { return handler_->auth != nullptr; }));

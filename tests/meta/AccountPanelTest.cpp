@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "meta/AccountPanel.h"
 #include "meta/AccountScene.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ConstructionScope.h"
@@ -65,7 +66,14 @@ protected:
         Field("Email").text = email;
         Field("Password").text = password;
     }
-    std::string Status() const { return Of<TextLabel>("Status").text; }
+    // The status line as its labels show it, wrapped lines joined again.
+    std::string Status() const {
+        std::string shown = Of<TextLabel>("Status1").text;
+        for (const char* line : {"Status2", "Status3"}) {
+            if (!Of<TextLabel>(line).text.empty()) shown += " " + Of<TextLabel>(line).text;
+        }
+        return shown;
+    }
     void SignInAs(const std::string& email) {
         fixture.auth.Report(AccountOf("acc-1", email));
         Step();
@@ -146,6 +154,18 @@ TEST_F(AccountPanelTest, SignedInThePanelOffersSignOutAndTheCloudSave) {
     AnswerCloud();
     const std::vector<std::string> operations = fixture.auth.Operations();
     EXPECT_NE(std::find(operations.begin(), operations.end(), "SignOut"), operations.end());
+}
+
+TEST(AccountPanelWrapTest, LongStatusTextsBreakBetweenWords) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"", {}}, Case{"Not signed in", {"Not signed in"}},
+                          Case{"Sign-in failed: the password is wrong", {"Sign-in failed:", "the password is", "wrong"}},
+                          Case{"abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnop", "qrstuvwxyz"}}}) {
+        EXPECT_EQ(AccountPanel::Wrapped(c.text, 16), c.lines) << c.text;
+    }
 }
 
 TEST(AccountPanelAddressTest, TheServiceAddressGivenByTheHostReachesTheRecordHolderBeforeItWakes) {
