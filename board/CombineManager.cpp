@@ -35,6 +35,7 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
     MergeCrossingCombines();
 
     std::vector<std::vector<Item*>> result;
+    result.reserve(combines.size());
     for (const Combine* group : combines) {
         if (group->nextType != ItemsTypes::NONE) MarkSpecialPiece(*group);
         result.push_back(group->items);
@@ -51,16 +52,19 @@ void CombineManager::Scan(const BoardView& view, bool columnPass) {
     const int length = columnPass ? maxRows : maxCols;
     for (int line = 0; line < lines; ++line) {
         const BoardView::Spot* previous = nullptr;
+        // The group the previous piece was just mapped to, read here rather than back
+        // from the piece.
+        Combine* previousGroup = nullptr;
         for (int i = 0; i < length; ++i) {
             const Combine::Place place = columnPass ? Combine::Place{line, i} : Combine::Place{i, line};
             const BoardView::Spot& spot = view.inside(place.col, place.row);
             if (spot.piece) {
                 // The piece joins the group of the piece before it when the two link up.
-                Combine* group = previous && Links(*previous, spot) ? GroupOf(*previous->piece) : nullptr;
-                if (!group) group = &NewCombine();
+                Combine* group = previous && Links(*previous, spot) ? previousGroup : &NewCombine();
                 group->Add(spot.piece, place);
                 MapTo(*spot.piece, *group);
                 if (LongEnough(*group) && !Contains(tempCombines, group)) tempCombines.push_back(group);
+                previousGroup = group;
             }
             previous = &spot;
         }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+#include "platform/engine/GameObjectSlot.h"
 
 namespace tessera {
 
@@ -14,7 +17,14 @@ class GameObjectHandle {
 public:
     GameObjectHandle() = default;
 
-    GameObject* get() const;
+    // Inline and without a call into the world: the board scans resolve several handles
+    // per cell. The index needs no bounds test, as it was handed out by this very table,
+    // which never shrinks while the world lives.
+    GameObject* get() const {
+        if (!slots_) return Missing();
+        const GameObjectSlot& slot = (*slots_)[index_];
+        return slot.generation == generation_ ? slot.object.get() : Missing();
+    }
     // Reaching through an empty handle is a fault in the caller: it stops the program at
     // once instead of touching freed memory. Test the handle first.
     GameObject* operator->() const {
@@ -28,10 +38,15 @@ public:
 
 private:
     friend class World;
-    GameObjectHandle(World* world, std::uint32_t index, std::uint32_t generation)
-        : world_(world), index_(index), generation_(generation) {}
+    GameObjectHandle(const std::vector<GameObjectSlot>* slots, std::uint32_t index, std::uint32_t generation)
+        : slots_(slots), index_(index), generation_(generation) {}
 
-    World* world_ = nullptr;
+    // The empty answer, out of line: a null the optimiser could see would draw
+    // null-dereference warnings wherever a caller uses a handle it knows to be live.
+    static GameObject* Missing();
+
+    // The object table of the handle's world, which also tells the world apart.
+    const std::vector<GameObjectSlot>* slots_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

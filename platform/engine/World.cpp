@@ -63,8 +63,9 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
     }
-    Slot& slot = slots_[index];
-    slot.object.reset(new GameObject(*this, std::move(name), GameObjectHandle(this, index, slot.generation)));
+    GameObjectSlot& slot = slots_[index];
+    slot.object.reset(
+        new GameObject(*this, std::move(name), GameObjectHandle(&slots_, index, slot.generation)));
     GameObject* object = slot.object.get();
     AddRoot(*object);
     if (parent) object->SetParent(parent);
@@ -72,9 +73,7 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
 }
 
 GameObject* World::Resolve(GameObjectHandle handle) const {
-    if (handle.world_ != this || handle.index_ >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index_];
-    return slot.generation == handle.generation_ ? slot.object.get() : nullptr;
+    return handle.slots_ == &slots_ ? handle.get() : nullptr;
 }
 
 void World::AddRoot(GameObject& object) { roots_.push_back(&object); }
@@ -146,7 +145,7 @@ void World::DestroyTree(GameObject& object) {
     object.destroyed_ = true;
     const bool wasActive = object.activeInHierarchy_;
     object.activeInHierarchy_ = false;
-    Slot& slot = slots_[object.handle_.index_];
+    GameObjectSlot& slot = slots_[object.handle_.index_];
     ++slot.generation;
     graveyard_.push_back(std::move(slot.object));
     freeSlots_.push_back(object.handle_.index_);

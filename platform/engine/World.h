@@ -13,6 +13,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/GameObjectSlot.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/NamedList.h"
 #include "platform/engine/RandomSource.h"
@@ -140,7 +141,6 @@ public:
 
 private:
     friend class GameObject;
-    friend class GameObjectHandle;
     friend class Behaviour;
     friend class Component;
     friend class ConstructionScope;
@@ -149,10 +149,6 @@ private:
 
     static World*& ThreadCurrent();
 
-    struct Slot {
-        std::unique_ptr<GameObject> object;
-        std::uint32_t generation = 1;
-    };
     struct DelayedDestruction {
         GameObjectHandle object;
         double due;
@@ -192,7 +188,7 @@ private:
     RoutineScheduler routines_;
     BehaviourRegistry behaviours_;
 
-    std::vector<Slot> slots_;
+    std::vector<GameObjectSlot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -125,7 +125,7 @@ TEST(Destruction, SpecialPieceTakesItsCellBeforeTheDrop) {
     int striped = 0;
     for (GameObject* object : board.world().FindGameObjectsWithTag("Item")) {
         const Item* piece = object->GetComponent<Item>();
-        ASSERT_TRUE(piece->square);
+        ASSERT_TRUE(piece && piece->square);
         EXPECT_EQ(piece->square->item.get(), piece) << object->name() << " is not on its cell";
         if (piece->currentType == ItemsTypes::HORIZONTAL_STRIPPED || piece->currentType == ItemsTypes::VERTICAL_STRIPPED) {
             ++striped;
