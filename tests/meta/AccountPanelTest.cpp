@@ -8,6 +8,7 @@
 
 #include "meta/AccountPanel.h"
 #include "meta/AccountScene.h"
+#include "meta/AnimationManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ConstructionScope.h"
 #include "platform/engine/InputField.h"
@@ -104,6 +105,16 @@ TEST_F(AccountPanelTest, TheMapButtonOpensThePanelWithTheFormLentToTheRecordHold
     EXPECT_FALSE(Field("Email").password);
     EXPECT_EQ(Status(), "Not signed in");
     EXPECT_EQ(Part("SignedIn"), nullptr) << "sign-out and save show only while signed in";
+}
+
+TEST_F(AccountPanelTest, TheBackKeyClosesThePanelAndIsTakenFromTheMap) {
+    EXPECT_TRUE(AnimationManager::TakesBackKey(fixture.world));
+    fixture.world.input().KeyDown(Key::Escape);
+    Step();
+    fixture.world.input().KeyUp(Key::Escape);
+    Step();
+    EXPECT_EQ(fixture.world.Find(AccountScene::kPanel), nullptr);
+    EXPECT_TRUE(AnimationManager::TakesBackKey(fixture.world)) << "the map must not also quit on it";
 }
 
 TEST_F(AccountPanelTest, FormButtonsCallTheirOperationWithWhatIsTypedAndForgetThePassword) {
