@@ -9,6 +9,7 @@
 #include "hints/AI.h"
 #include "level/AnalyticsListener.h"
 #include "level/AspectCamera.h"
+#include "level/BoardCursor.h"
 #include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
 #include "level/HudScene.h"
@@ -21,6 +22,7 @@
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
 #include "meta/MapScene.h"
+#include "meta/MenuKeyboard.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
 #include "meta/TutorialScene.h"
@@ -96,6 +98,7 @@ void GameScene::BuildLevelCanvas(World& world) {
 
 void GameScene::BuildMenuCanvas(World& world) {
     GameObject* canvas = world.CreateGameObject("CanvasGlobal");
+    canvas->AddComponent<MenuKeyboard>();
     for (std::string_view menu : {"MenuPlay", "MenuPause", "MenuComplete", "MenuFailed", "PreFailed", "RateMenu"}) {
         CreateMenu(world, menu, *canvas);
     }
@@ -125,6 +128,7 @@ void GameScene::BuildLevelController(World& world) {
     HudScene::Build(world, controller, *panel, *map);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
+    controllerObject->AddComponent<BoardCursor>();
 }
 
 void GameScene::BuildSoundPlayers(World& world) {
