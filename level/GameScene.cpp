@@ -15,6 +15,7 @@
 #include "level/HudScene.h"
 #include "level/LevelManager.h"
 #include "meta/AccountScene.h"
+#include "meta/AdvertsScene.h"
 #include "meta/AnimationManager.h"
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
@@ -72,6 +73,7 @@ void GameScene::Build(World& world) {
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     AccountScene::Build(world);
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
+    AdvertsScene::Build(world);
     GameSceneLayout::Apply(world);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "meta/HouseAdvertNetwork.h"
 #include "meta/RewardedVideo.h"
 #include "tests/meta/MenuGameTest.h"
 
@@ -71,6 +72,8 @@ TEST_F(ContinueOffer, ASecondTapOnThePaidButtonIsRefused) {
 
 TEST_F(ContinueOffer, AVideoThatEndsWithoutItsRewardBringsTheOfferBack) {
     game.Manager("PreFailed").ShowAds();
+    // The house video is closed before its count ends, so no reward comes.
+    game.game.world.FindObjectOfType<HouseAdvertNetwork>()->CloseRewardedVideo();
     EXPECT_EQ(game.level().gameStatus(), GameState::PreFailed);
     EXPECT_TRUE(game.Open("PreFailed"));
     EXPECT_TRUE(game.Until([&] { return game.Offer().BannerStopped(); }));

@@ -51,7 +51,7 @@ protected:
 TEST_F(ContinueOption, TheOfferIsAnsweredAsAskedAndThePurseShowsInTheState) {
     for (const ContinueCase& c :
          {ContinueCase{"gems", "Playing", 10, 5}, ContinueCase{"giveup", "GameOver", 20, 0},
-          ContinueCase{"advert", "PreFailed", 20, 0}}) {
+          ContinueCase{"advert", "Playing", 20, 3}}) {
         SCOPED_TRACE(c.choice);
         out_.str("");
         ASSERT_EQ(Run(c.choice), 0) << err_.str();
