@@ -12,6 +12,7 @@
 #include "app/desktop/QuitSequence.h"
 #include "app/desktop/WindowLifecycle.h"
 #include "app/desktop/sdl/DesktopApp.h"
+#include "app/replay/ReplayRecorder.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
@@ -36,6 +37,8 @@ std::optional<int> RunInWindow(PlayerServices& player) {
     if (NobodySeesTheWindow()) return std::nullopt;
     World world(player.For(app.audio(), app.application()));
     player.Join(world);
+    // Every level played is kept as a replay, so a bug report can carry the game that showed it.
+    ReplayRecorder::Attach(world, player.dataDirectory() / "replays");
     GameLaunch::Begin(world, GameLaunch::SeedFrom(player.clock()));
     WindowLifecycle lifecycle(world);
     const int result = app.Run(world);
