@@ -72,6 +72,7 @@ void GameScene::Build(World& world) {
     // across reloads, and the copy a reload builds removes itself.
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     AccountScene::Build(world);
+    GemWheelScene::BuildMapButton(world);
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
     AdvertsScene::Build(world);
     GameSceneLayout::Apply(world);

@@ -6,7 +6,9 @@
 
 #include "meta/AnimationManager.h"
 #include "meta/GemWheel.h"
+#include "meta/MenuLookup.h"
 #include "meta/OverlayParts.h"
+#include "meta/SoundBase.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -28,6 +30,11 @@ constexpr Vector3 kPointerAt{0.0f, kWheelY + 400.0f, 0.0f};
 constexpr Vector3 kSpinAt{0.0f, -420.0f, 0.0f};
 constexpr Vector3 kCountdownAt{0.0f, -320.0f, 0.0f};
 constexpr Vector3 kBackAt{400.0f, 600.0f, 0.0f};
+// Opposite the account button, in the map's bottom corner.
+constexpr int kMapButtonOrder = 4;
+constexpr Vector2 kMapButtonSize{280.0f, 110.0f};
+constexpr Vector3 kMapButtonAt{380.0f, -870.0f, 0.0f};
+constexpr int kMapCaptionSize = 44;
 
 // The pointer stands at the top and positive angles turn the wheel anticlockwise, so the
 // segment paid at angle a sits a degrees clockwise from the top of the unturned wheel.
@@ -73,6 +80,23 @@ void GemWheelScene::Build(World& world, GameObject& menuCanvas) {
                                    [&manager] { manager.CloseMenu(); })
                            .handle();
     menu->SetActive(false);
+}
+
+void GemWheelScene::BuildMapButton(World& world) {
+    GameObject* map = world.Find("LevelsMap");
+    if (!map) return;
+    GameObject* canvas = world.CreateGameObject("CanvasWheel", map);
+    const OverlayParts parts(world, kMapButtonOrder);
+    const auto open = [&world] {
+        if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->click);
+        MenuLookup::Open(world, "GemWheel");
+    };
+    GameObject& button =
+        parts.Action(*canvas, "Wheel", "ui/button_primary", kMapButtonSize, kMapButtonAt, canvas, open);
+    TextLabel& caption = parts.Label(button, "Text", "Wheel", Vector3::zero());
+    caption.fontSize = kMapCaptionSize;
+    caption.color = Color::white();
+    caption.outline = true;
 }
 
 }  // namespace tessera

@@ -14,6 +14,8 @@ public:
     static constexpr int kWinsForFreeSpin = 3;
 
     static void Build(World& world, GameObject& menuCanvas);
+    // The map's button "Wheel" that opens the wheel's menu; after the map is built.
+    static void BuildMapButton(World& world);
 };
 
 }  // namespace tessera

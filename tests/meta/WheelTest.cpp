@@ -8,6 +8,7 @@
 #include "meta/GemWheel.h"
 #include "meta/GemWheelTicks.h"
 #include "meta/MenuLookup.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"
 
@@ -154,6 +155,15 @@ TEST_F(Wheel, DoesNothingWhenNotFree) {
     SpinFully(40);
     EXPECT_FLOAT_EQ(wheel().gemWheel->transform().localRotation, angle);
     EXPECT_EQ(gems(), before);
+}
+
+TEST(WheelButton, TheMapsWheelButtonOpensTheWheel) {
+    GameFixture game;
+    GameObject* button = game.world.Find("CanvasWheel/Wheel");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<Button>()->Click());
+    game.RunFor(GameFixture::kFrameSeconds);
+    EXPECT_TRUE(MenuLookup::Find(game.world, "GemWheel")->activeSelf());
 }
 
 }  // namespace
