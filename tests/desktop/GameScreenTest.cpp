@@ -202,6 +202,41 @@ TEST_F(GameScreen, TheMapShowsItsMarkersAndNoLevelInterface) {
     EXPECT_GT(Distance(onTheMarker, beside), 60);
 }
 
+// The padlock's body on a locked marker, from the marker's centre in marker sizes, and the
+// ring of the pin's head round its white eye, from the point the character stands on.
+constexpr std::array<Vector3, 3> kPadlockBody{{{-0.08f, -0.15f, 0.0f}, {0.08f, -0.15f, 0.0f}, {0.0f, -0.2f, 0.0f}}};
+constexpr std::array<Vector3, 2> kPinRing{{{-0.2f, 0.12f, 0.0f}, {0.0f, 0.32f, 0.0f}}};
+constexpr SDL_Color kPadlock{0x5A, 0x58, 0x66, 255};
+
+bool IsPinRed(SDL_Color pixel) { return pixel.r > 150 && pixel.r - pixel.g > 80 && pixel.r - pixel.b > 80; }
+
+TEST_F(GameScreen, TheMapLocksLevelTwoAndStandsTheCharacterAtLevelOne) {
+    ASSERT_TRUE(driver.ShowMap()) << driver.failure();
+    const auto frame = Drawn();
+    const GameObject* first = game.world.Find("Level1");
+    const GameObject* second = game.world.Find("Level2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto padlockPixels = [&](const GameObject& marker) {
+        const float size = marker.transform().lossyScale().x;
+        int seen = 0;
+        for (const Vector3& offset : kPadlockBody) {
+            if (Distance(Seen(*frame, mouse, marker.transform().position() + offset * size), kPadlock) < 60) ++seen;
+        }
+        return seen;
+    };
+    EXPECT_EQ(padlockPixels(*second), static_cast<int>(kPadlockBody.size())) << "level 2 shows no padlock";
+    EXPECT_EQ(padlockPixels(*first), 0) << "level 1 is drawn locked";
+
+    const GameObject* pivot = first->Find("PathPivot");
+    ASSERT_NE(pivot, nullptr);
+    for (const Vector3& offset : kPinRing) {
+        const SDL_Color pixel = Seen(*frame, mouse, pivot->transform().position() + offset);
+        EXPECT_TRUE(IsPinRed(pixel)) << "no pin at level 1: " << int{pixel.r} << ", " << int{pixel.g} << ", "
+                                     << int{pixel.b};
+    }
+}
+
 struct EndCase {
     const char* what;
     bool won;
