@@ -1,7 +1,8 @@
 // Times the desktop drawing of a full 9 x 9 board with its interface under SDL's software
 // renderer, the slowest path the game can take, and the start-up until the first frame:
 // headless, and through DesktopApp's window (under the dummy video driver unless one is set).
-//   tessera-frame-bench [frames] [--size WIDTHxHEIGHT] [--png PATH]
+// With --game it times the real game's level 1 instead (GameFrameBench).
+//   tessera-frame-bench [frames] [--size WIDTHxHEIGHT] [--png PATH] [--game]
 
 #include <SDL.h>
 
@@ -16,6 +17,8 @@
 #include "app/desktop/sdl/ArtBook.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
+#include "app/desktop/sdl/bench/GameFrameBench.h"
+#include "app/desktop/sdl/bench/Percentile.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
@@ -124,13 +127,17 @@ double WindowStartToFirstFrame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
     int frames = 600;
+    bool game = false;
     std::string png;
     int width = 1080;
     int height = 1920;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--png" && i + 1 < argc) {
+        if (argument == "--game") {
+            game = true;
+        } else if (argument == "--png" && i + 1 < argc) {
             png = argv[++i];
         } else if (argument == "--size" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &width, &height);
@@ -140,8 +147,8 @@ int main(int argc, char** argv) {
     }
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (game) return GameFrameBench::Run(frames, start, TESSERA_DEFAULT_LEVELS);
 
-    const Clock::time_point start = Clock::now();
     const ArtBook book;
     const Clock::time_point painted = Clock::now();
     World world;
@@ -161,15 +168,11 @@ int main(int argc, char** argv) {
         frame.Draw(world);
         draws.push_back(Milliseconds(Clock::now() - before));
     }
-    std::sort(draws.begin(), draws.end());
-    const auto at = [&draws](double fraction) {
-        return draws[std::min(draws.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(draws.size())))];
-    };
     std::printf("frames: %d at %d x %d, software renderer\n", frames, width, height);
     std::printf("art painted in:        %8.2f ms\n", Milliseconds(painted - start));
     std::printf("start to first frame:  %8.2f ms\n", Milliseconds(firstFrame - start));
-    std::printf("draw median:           %8.3f ms\n", at(0.5));
-    std::printf("draw p99:              %8.3f ms\n", at(0.99));
+    std::printf("draw median:           %8.3f ms\n", Percentile(draws, 0.5));
+    std::printf("draw p99:              %8.3f ms\n", Percentile(draws, 0.99));
     std::printf("window start to first frame (window, audio, art, one frame): %8.2f ms\n", WindowStartToFirstFrame());
     return 0;
 }
