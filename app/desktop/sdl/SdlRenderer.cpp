@@ -172,11 +172,41 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
     const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
     // Upright pictures take the plain copy: turning goes through temporary surfaces in software.
     if (upright) {
-        SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+        CopyUpright(entry, target);
         return;
     }
     SDL_RenderCopyExF(renderer_, entry.texture, nullptr, &target, placement.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// A picture far larger than the view (a shade over the whole board) is cut to the part in
+// view first: stretching all of it costs the software renderer a full-size temporary surface
+// every frame.
+void SdlRenderer::CopyUpright(const AtlasEntry& entry, const SDL_FRect& target) {
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    const bool oversized = view.w > 0 && view.h > 0 &&
+                           (target.w > 2.0f * static_cast<float>(view.w) || target.h > 2.0f * static_cast<float>(view.h));
+    if (!oversized || entry.width <= 0 || entry.height <= 0) {
+        SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+        return;
+    }
+    const float left = std::max(target.x, 0.0f);
+    const float top = std::max(target.y, 0.0f);
+    const float right = std::min(target.x + target.w, static_cast<float>(view.w));
+    const float bottom = std::min(target.y + target.h, static_cast<float>(view.h));
+    if (right <= left || bottom <= top) return;
+    const float perPixelX = static_cast<float>(entry.width) / target.w;
+    const float perPixelY = static_cast<float>(entry.height) / target.h;
+    const int sourceLeft = static_cast<int>(std::floor((left - target.x) * perPixelX));
+    const int sourceTop = static_cast<int>(std::floor((top - target.y) * perPixelY));
+    const int sourceRight = std::min(entry.width, static_cast<int>(std::ceil((right - target.x) * perPixelX)));
+    const int sourceBottom = std::min(entry.height, static_cast<int>(std::ceil((bottom - target.y) * perPixelY)));
+    const SDL_Rect source{sourceLeft, sourceTop, std::max(1, sourceRight - sourceLeft), std::max(1, sourceBottom - sourceTop)};
+    // The cut keeps whole source pixels, so the part drawn reaches a little past the view.
+    const SDL_FRect piece{target.x + static_cast<float>(source.x) / perPixelX, target.y + static_cast<float>(source.y) / perPixelY,
+                          static_cast<float>(source.w) / perPixelX, static_cast<float>(source.h) / perPixelY};
+    SDL_RenderCopyF(renderer_, entry.texture, &source, &piece);
 }
 
 // Corners keep their size, edges stretch one way, the middle both.
