@@ -27,6 +27,22 @@ SurfacePtr Greyed(SDL_Surface& source) {
     return copy;
 }
 
+// The single colour of a picture whose pixels are all alike; false for anything else.
+bool FlatColour(SDL_Surface& surface, SDL_Color& colour) {
+    if (surface.w <= 0 || surface.h <= 0 || surface.format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(&surface);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(pixels);
+    bool flat = true;
+    for (int y = 0; y < surface.h && flat; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w && flat; ++x) flat = row[x] == first;
+    }
+    SDL_UnlockSurface(&surface);
+    if (flat) SDL_GetRGBA(first, surface.format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return flat;
+}
+
 }  // namespace
 
 ArtAtlas::ArtAtlas(SDL_Renderer* renderer, const ArtBook& book) : renderer_(renderer), book_(book) {
@@ -41,6 +57,7 @@ ArtAtlas::Slot ArtAtlas::Upload(SDL_Surface& surface, Vector2 worldSize, int sli
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &surface));
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     AtlasEntry entry{texture.get(), &surface, surface.w, surface.h, worldSize, sliceInset};
+    entry.flat = sliceInset == 0 && FlatColour(surface, entry.flatColour);
     return Slot{nullptr, std::move(texture), entry};
 }
 

@@ -21,6 +21,10 @@ struct AtlasEntry {
     int height = 0;
     Vector2 worldSize = {1.0f, 1.0f};
     int sliceInset = 0;
+    // Every pixel the same colour (a plain shade): drawn as a filled rectangle, since the
+    // software renderer stretching even a tiny picture across the view costs a frame.
+    bool flat = false;
+    SDL_Color flatColour{0, 0, 0, 0};
 };
 
 // The art book's pictures uploaded as textures of one renderer. A name the book lacks

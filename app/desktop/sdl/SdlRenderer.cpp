@@ -158,6 +158,10 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
         BlitSliced(entry, target, placement.unit);
         return;
     }
+    if (entry.flat && placement.angle == 0.0f) {
+        FillFlat(entry, target, tint);
+        return;
+    }
     if (software_ && upright && entry.source != nullptr) {
         const SDL_Rect snapped{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
                                static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
@@ -177,6 +181,17 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
     }
     SDL_RenderCopyExF(renderer_, entry.texture, nullptr, &target, placement.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// Modulated as a copy would be; flips do not change a flat picture.
+void SdlRenderer::FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint) {
+    const SDL_Color bytes = ToSdl(tint);
+    const auto modulate = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    const SDL_Color colour = entry.flatColour;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, modulate(colour.r, bytes.r), modulate(colour.g, bytes.g), modulate(colour.b, bytes.b),
+                           modulate(colour.a, bytes.a));
+    SDL_RenderFillRectF(renderer_, &target);
 }
 
 // A picture far larger than the view (a shade over the whole board) is cut to the part in
