@@ -9,10 +9,6 @@
 
 namespace tessera {
 
-bool Behaviour::isActiveAndEnabled() const {
-    return !destroyed_ && enabled() && gameObject().activeInHierarchy();
-}
-
 World& Behaviour::world() const { return gameObject().world(); }
 
 void Behaviour::RegisterOperation(std::string name, std::function<void()> operation) {

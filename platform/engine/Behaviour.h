@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/NamedList.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
@@ -27,7 +28,8 @@ class World;
 // Its routines end when its object is deactivated or destroyed.
 class Behaviour : public Component {
 public:
-    bool isActiveAndEnabled() const;
+    // Inline: the world asks it of every updating behaviour every frame and physics step.
+    bool isActiveAndEnabled() const { return !destroyed_ && enabled() && gameObject().activeInHierarchy(); }
     World& world() const;
 
     // Names an operation that SendMessage and animation events can call.
@@ -48,8 +50,11 @@ protected:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base bodies do nothing but note that they ran: the class then does not override
+    // them, so the world stops calling them on this behaviour. An override must therefore
+    // not call Behaviour::Update() / Behaviour::FixedUpdate() (there is nothing to call).
+    virtual void Update() { updates_ = false; }
+    virtual void FixedUpdate() { fixedUpdates_ = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -66,7 +71,9 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    std::size_t updateSlot_ = 0;
+    // Cleared by the base Update / FixedUpdate bodies, see there.
+    bool updates_ = true;
+    bool fixedUpdates_ = true;
     std::size_t routineCount_ = 0;
 };
 

@@ -9,15 +9,16 @@
 namespace tessera {
 
 BehaviourRegistry::BehaviourRegistry(World& world) : world_(world) {
-    behaviours_.reserve(256);
+    updaters_.reserve(256);
+    fixedUpdaters_.reserve(256);
     pendingStarts_.reserve(64);
     startsRunning_.reserve(64);
     waitingToWake_.reserve(64);
 }
 
 void BehaviourRegistry::Adopt(Behaviour& behaviour) {
-    behaviour.updateSlot_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
+    updaters_.push_back(&behaviour);
+    fixedUpdaters_.push_back(&behaviour);
     pendingStarts_.push_back(&behaviour);
     if (behaviour.gameObject().activeInHierarchy()) {
         WorldScope scope(world_);
@@ -48,8 +49,9 @@ void BehaviourRegistry::Disable(Behaviour& behaviour) { behaviour.OnDisable(); }
 
 void BehaviourRegistry::Retire(Behaviour& behaviour) {
     if (behaviour.destroyed_) return;
+    // Its places in the update lists go at the end of the frame (its memory lasts until
+    // then); destroyed_ keeps it from being called meanwhile.
     behaviour.destroyed_ = true;
-    behaviours_[behaviour.updateSlot_] = nullptr;
     haveHoles_ = true;
     if (behaviour.awake_) behaviour.OnDestroy();
     // OnDestroy may not start routines, but it may try.
@@ -89,25 +91,34 @@ void BehaviourRegistry::RunPendingStarts() {
 }
 
 void BehaviourRegistry::RunFixedUpdates() {
-    const std::size_t count = behaviours_.size();
+    // Walked by index up to the count at the start: behaviours added meanwhile wait for the
+    // next pass, as before.
+    const std::size_t count = fixedUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) behaviour->FixedUpdate();
+        Behaviour* behaviour = fixedUpdaters_[i];
+        if (!behaviour->fixedUpdates_ || !behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->FixedUpdate();
+        // The base body ran: it may leave the list (several physics steps share a frame).
+        if (!behaviour->fixedUpdates_) haveHoles_ = true;
     }
 }
 
 void BehaviourRegistry::RunUpdates() {
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) behaviour->Update();
+        Behaviour* behaviour = updaters_[i];
+        if (!behaviour->updates_ || !behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->Update();
+        if (!behaviour->updates_) haveHoles_ = true;
     }
 }
 
 void BehaviourRegistry::Compact() {
     if (haveHoles_) {
-        std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = i;
+        // Stable erasure keeps the order of those that stay.
+        std::erase_if(updaters_, [](const Behaviour* behaviour) { return behaviour->destroyed_ || !behaviour->updates_; });
+        std::erase_if(fixedUpdaters_,
+                      [](const Behaviour* behaviour) { return behaviour->destroyed_ || !behaviour->fixedUpdates_; });
         haveHoles_ = false;
     }
     std::erase_if(pendingStarts_, [](const Behaviour* behaviour) { return behaviour->destroyed_; });

@@ -37,7 +37,10 @@ private:
     void Wake(Behaviour& behaviour);
 
     World& world_;
-    std::vector<Behaviour*> behaviours_;
+    // In the order added; one list per call, so that a behaviour found not to override
+    // Update (or FixedUpdate) leaves that list between frames and costs nothing after.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> fixedUpdaters_;
     bool haveHoles_ = false;
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Behaviour*> startsRunning_;
