@@ -19,6 +19,9 @@ public:
 
     // A texture of the picture at that size; nullptr when none could be made.
     SDL_Texture* Get(SDL_Surface& picture, int width, int height);
+    // The picture nine-sliced to that size, corners kept `border` pixels wide from `inset`
+    // source pixels; nullptr when none could be made.
+    SDL_Texture* GetSliced(SDL_Surface& picture, int inset, int border, int width, int height);
     void EndFrame();
 
 private:
@@ -26,7 +29,9 @@ private:
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
     };
-    using Key = std::tuple<const SDL_Surface*, int, int>;
+    // The border is -1 for a plain stretch.
+    using Key = std::tuple<const SDL_Surface*, int, int, int>;
+    SDL_Texture* Keep(const Key& key, SDL_Surface& scaled);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> copies_;

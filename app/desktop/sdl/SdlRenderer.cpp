@@ -154,6 +154,7 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
     const SDL_FRect target = Rect(placement);
     const bool upright = placement.angle == 0.0f && !placement.flipX && !placement.flipY;
     if (sliced && entry.sliceInset > 0 && upright) {
+        if (software_ && entry.source != nullptr && BlitSlicedCopy(entry, target, placement.unit, tint)) return;
         Tint(entry.texture, tint);
         BlitSliced(entry, target, placement.unit);
         return;
@@ -222,6 +223,21 @@ void SdlRenderer::CopyUpright(const AtlasEntry& entry, const SDL_FRect& target) 
     const SDL_FRect piece{target.x + static_cast<float>(source.x) / perPixelX, target.y + static_cast<float>(source.y) / perPixelY,
                           static_cast<float>(source.w) / perPixelX, static_cast<float>(source.h) / perPixelY};
     SDL_RenderCopyF(renderer_, entry.texture, &source, &piece);
+}
+
+// The nine pieces made once at this size and copied unscaled; the same borders as BlitSliced,
+// snapped to whole pixels.
+bool SdlRenderer::BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint) {
+    const SDL_Rect snapped{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                           static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
+    if (snapped.w <= 0 || snapped.h <= 0) return false;
+    const float border = std::min({static_cast<float>(entry.sliceInset) * unit, target.w * 0.5f, target.h * 0.5f});
+    SDL_Texture* copy =
+        scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w, snapped.h);
+    if (copy == nullptr) return false;
+    Tint(copy, tint);
+    SDL_RenderCopy(renderer_, copy, nullptr, &snapped);
+    return true;
 }
 
 // Corners keep their size, edges stretch one way, the middle both.

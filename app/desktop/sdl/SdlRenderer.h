@@ -45,6 +45,7 @@ private:
     void DrawText(const TextLabel& label, const Placement& placement, const InputField* focusedField);
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
+    bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
     void FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint);
     void CopyUpright(const AtlasEntry& entry, const SDL_FRect& target);
 
