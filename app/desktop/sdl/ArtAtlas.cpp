@@ -45,12 +45,15 @@ bool FlatColour(SDL_Surface& surface, SDL_Color& colour) {
 
 }  // namespace
 
+// Pictures are uploaded when first drawn: a scene shows a small part of the book, and on the
+// software renderer every texture is a full copy of its picture's pixels.
 ArtAtlas::ArtAtlas(SDL_Renderer* renderer, const ArtBook& book) : renderer_(renderer), book_(book) {
-    for (const std::string& name : book.names()) {
-        const Picture* picture = book.Find(name);
-        if (!entries_.contains(picture)) entries_[picture] = Upload(*picture->surface, picture->worldSize, picture->sliceInset);
-    }
     placeholder_ = Upload(ArtBook::PaintPlaceholder(), {1.0f, 1.0f}, 0);
+}
+
+const AtlasEntry& ArtAtlas::Uploaded(const Picture& picture) {
+    if (auto found = entries_.find(&picture); found != entries_.end()) return found->second.entry;
+    return (entries_[&picture] = Upload(*picture.surface, picture.worldSize, picture.sliceInset)).entry;
 }
 
 ArtAtlas::Slot ArtAtlas::Upload(SDL_Surface& surface, Vector2 worldSize, int sliceInset) const {
@@ -69,7 +72,7 @@ ArtAtlas::Slot ArtAtlas::Upload(SurfacePtr surface, Vector2 worldSize, int slice
 
 const AtlasEntry& ArtAtlas::Get(std::string_view name) {
     const Picture* picture = book_.Find(name);
-    if (picture != nullptr) return entries_.at(picture).entry;
+    if (picture != nullptr) return Uploaded(*picture);
     if (!warned_.contains(name)) {
         warned_.emplace(name);
         Log::Warning("No picture is painted under the name \"" + std::string(name) + "\"; a placeholder is drawn");
@@ -82,7 +85,7 @@ const AtlasEntry& ArtAtlas::Grey(std::string_view name) {
     if (picture == nullptr) return Get(name);
     if (auto found = greys_.find(picture); found != greys_.end()) return found->second.entry;
     SurfacePtr grey = Greyed(*picture->surface);
-    if (!grey) return entries_.at(picture).entry;
+    if (!grey) return Uploaded(*picture);
     return (greys_[picture] = Upload(std::move(grey), picture->worldSize, picture->sliceInset)).entry;
 }
 

@@ -47,6 +47,7 @@ private:
     // Surfaces made here (placeholder, greys) are kept by the slot; the book keeps its own.
     Slot Upload(SDL_Surface& surface, Vector2 worldSize, int sliceInset) const;
     Slot Upload(SurfacePtr surface, Vector2 worldSize, int sliceInset) const;
+    const AtlasEntry& Uploaded(const Picture& picture);
 
     SDL_Renderer* renderer_;
     const ArtBook& book_;
