@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,28 @@
 namespace tessera {
 
 class World;
+
+namespace detail {
+// dynamic_cast<T*>, but a miss on a class already seen to be no T costs a few pointer
+// compares instead of a walk of the class tree (lookups by type run many times a frame).
+// Keyed on the exact type_info object: a type with two of them only misses the shortcut.
+template <class T>
+T* ComponentCast(Component* component) {
+    constexpr std::size_t kRemembered = 32;
+    thread_local const std::type_info* notT[kRemembered];
+    thread_local std::size_t notTCount;
+    if (!component) return nullptr;
+    const std::type_info* type = &typeid(*component);
+    // Exactly a T: the downcast needs no search.
+    if (type == &typeid(T)) return static_cast<T*>(component);
+    for (std::size_t i = 0; i < notTCount; ++i) {
+        if (notT[i] == type) return nullptr;
+    }
+    T* found = dynamic_cast<T*>(component);
+    if (!found && notTCount < kRemembered) notT[notTCount++] = type;
+    return found;
+}
+}  // namespace detail
 
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform
 // and components. The world owns it; keep a GameObjectHandle (or a Ref to one of its
@@ -62,7 +86,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = detail::ComponentCast<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -100,7 +124,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = detail::ComponentCast<T>(component.get())) found.push_back(match);
         }
         for (GameObject* child : children()) child->CollectInChildren(found, includeInactive);
     }
