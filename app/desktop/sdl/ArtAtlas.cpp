@@ -43,6 +43,19 @@ bool FlatColour(SDL_Surface& surface, SDL_Color& colour) {
     return flat;
 }
 
+bool UniformRows(SDL_Surface& surface) {
+    if (surface.w <= 0 || surface.h <= 0 || surface.format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(&surface);
+    bool uniform = true;
+    for (int y = 0; y < surface.h && uniform; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 1; x < surface.w && uniform; ++x) uniform = row[x] == row[0];
+    }
+    SDL_UnlockSurface(&surface);
+    return uniform;
+}
+
 }  // namespace
 
 // Pictures are uploaded when first drawn: a scene shows a small part of the book, and on the
@@ -61,6 +74,7 @@ ArtAtlas::Slot ArtAtlas::Upload(SDL_Surface& surface, Vector2 worldSize, int sli
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     AtlasEntry entry{texture.get(), &surface, surface.w, surface.h, worldSize, sliceInset};
     entry.flat = sliceInset == 0 && FlatColour(surface, entry.flatColour);
+    entry.uniformRows = sliceInset == 0 && UniformRows(surface);
     return Slot{nullptr, std::move(texture), entry};
 }
 

@@ -25,6 +25,9 @@ struct AtlasEntry {
     // software renderer stretching even a tiny picture across the view costs a frame.
     bool flat = false;
     SDL_Color flatColour{0, 0, 0, 0};
+    // Each row a single colour (a vertical gradient): a copy one pixel wide stretched
+    // sideways draws the same, for far less memory than a copy at full size.
+    bool uniformRows = false;
 };
 
 // The art book's pictures uploaded as textures of one renderer. A name the book lacks

@@ -79,7 +79,8 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
 // Opaque, so it is copied without blending: on the software renderer that is most of a frame.
 void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
     const AtlasEntry& backdrop = atlas_.Get(kBackdrop);
-    SDL_Texture* texture = software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, view.w, view.h) : nullptr;
+    const int copyWidth = backdrop.uniformRows ? 1 : view.w;
+    SDL_Texture* texture = software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, copyWidth, view.h) : nullptr;
     if (texture == nullptr) texture = backdrop.texture;
     Tint(texture, Color::white());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
