@@ -57,15 +57,14 @@ void RoutineScheduler::End(std::size_t index) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].id != routine.id || !entries_[i].root) continue;
-        Routine::promise_type& promise = entries_[i].root.promise();
-        if (promise.running) {
-            promise.cancelled = true;
-        } else {
-            End(i);
-        }
-        return;
+    const Entry* found = FindEntry(routine.id);
+    if (!found) return;
+    const std::size_t i = static_cast<std::size_t>(found - entries_.data());
+    Routine::promise_type& promise = entries_[i].root.promise();
+    if (promise.running) {
+        promise.cancelled = true;
+    } else {
+        End(i);
     }
 }
 
@@ -77,10 +76,12 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t id) const {
-    for (const Entry& entry : entries_) {
-        if (entry.id == id && entry.root) return &entry;
-    }
-    return nullptr;
+    // Ids grow with every start, entries are only appended and compaction keeps their
+    // order, so the list is sorted by id: a routine awaiting another asks this every pass.
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                        [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
+    if (found == entries_.end() || found->id != id || !found->root) return nullptr;
+    return &*found;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
