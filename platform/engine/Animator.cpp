@@ -91,7 +91,11 @@ const std::string& Animator::currentClip() const {
     return hasCurrent_ ? clips_[current_].name : kNone;
 }
 
-void Animator::Update() { Advance(world().time().deltaTime()); }
+void Animator::Update() {
+    // Most animators sit idle between clips; reading the frame time costs more than the test.
+    if (!playing_) return;
+    Advance(world().time().deltaTime());
+}
 
 void Animator::Advance(float seconds) {
     if (!playing_ || !(seconds >= 0.0f)) return;
