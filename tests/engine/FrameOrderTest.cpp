@@ -176,5 +176,48 @@ TEST_F(FrameOrder, SeveralWorldsKeepTheirOwnClocks) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
+
+// Behaviours that keep the empty base Update or FixedUpdate stop being called for it;
+// those that override keep their calls and their order, whatever lies between them.
+TEST_F(FrameOrder, OnlyOverriddenUpdatesKeepBeingCalledInOrder) {
+    class Quiet : public Behaviour {};
+    class Ticker : public Behaviour {
+    public:
+        Ticker(std::vector<std::string>& log, std::string label, bool fixed)
+            : log_(log), label_(std::move(label)), fixed_(fixed) {}
+
+    protected:
+        void Update() override {
+            if (!fixed_) log_.push_back(label_ + ".Update");
+        }
+        void FixedUpdate() override {
+            if (fixed_) log_.push_back(label_ + ".FixedUpdate");
+        }
+
+    private:
+        std::vector<std::string>& log_;
+        std::string label_;
+        bool fixed_;
+    };
+    GameObject* object = world.CreateGameObject("o");
+    object->AddComponent<Quiet>();
+    object->AddComponent<Ticker>(journal, "a", false);
+    object->AddComponent<Quiet>();
+    object->AddComponent<Ticker>(journal, "f", true);
+    object->AddComponent<Ticker>(journal, "b", false);
+    for (int frame = 0; frame < 3; ++frame) {
+        journal.clear();
+        world.Step(0.02f);
+        EXPECT_THAT(journal, ElementsAre("f.FixedUpdate", "a.Update", "b.Update")) << "frame " << frame;
+    }
+    object->SetActive(false);
+    journal.clear();
+    world.Step(0.02f);
+    EXPECT_THAT(journal, IsEmpty());
+    object->SetActive(true);
+    world.Step(0.02f);
+    EXPECT_THAT(journal, ElementsAre("f.FixedUpdate", "a.Update", "b.Update"));
+}
+
 }  // namespace
 }  // namespace tessera::test
