@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/AspectCamera.h"
+#include "level/CameraFit.h"
 #include "level/LevelManager.h"
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"

@@ -1,4 +1,4 @@
-#include "level/AspectCamera.h"
+#include "level/CameraFit.h"
 
 #include <algorithm>
 #include <limits>

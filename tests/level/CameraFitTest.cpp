@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "level/AspectCamera.h"
+#include "level/CameraFit.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
