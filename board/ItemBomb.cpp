@@ -5,6 +5,7 @@
 
 #include "board/BombTemplates.h"
 #include "board/Item.h"
+#include "board/PieceObjects.h"
 #include "level/LevelManager.h"
 #include "meta/ComfortSettings.h"
 #include "platform/engine/GameObject.h"
@@ -43,14 +44,6 @@ Vector3 RandomInsideUnitBall() {
                             Random::Range(-1.0f, 1.0f)};
         if (point.sqrMagnitude() <= 1.0f) return point;
     }
-}
-
-std::vector<Item*> PieceObjects(const World& world) {
-    std::vector<Item*> pieces;
-    for (GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        if (Item* piece = object->GetComponent<Item>()) pieces.push_back(piece);
-    }
-    return pieces;
 }
 
 // Freezes the board while the bomb goes off: nothing may be destroyed or counted

@@ -2,6 +2,7 @@
 
 #include "board/Item.h"
 #include "board/ItemKinds.h"
+#include "board/PieceObjects.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -14,14 +15,6 @@ namespace {
 constexpr float kSweepColumnDelay = 0.3f;
 constexpr float kStripesEffectLifetime = 1.0f;
 constexpr float kVerticalStripeTurn = 90.0f;
-
-std::vector<Item*> PiecesTagged(const World& world) {
-    std::vector<Item*> pieces;
-    for (const GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        if (Item* piece = object->GetComponent<Item>()) pieces.push_back(piece);
-    }
-    return pieces;
-}
 
 // The cells of a row (left to right) or a column (top to bottom), clamped to the board.
 std::vector<Square*> LineCells(const LevelManager& level, bool alongRow, int index) {
@@ -66,7 +59,7 @@ Routine LevelManager::DestroyDoubleBombSweep(int firstCol, int step, bool starts
 }
 
 void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
-    for (Item* piece : PiecesTagged(world())) {
+    for (Item* piece : PieceObjects(world())) {
         if (piece->color() != p || piece->currentType == ItemsTypes::BOMB) continue;
         ItemsTypes type = nextType;
         if (IsStriped(type)) {
@@ -79,7 +72,7 @@ void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
 }
 
 void LevelManager::DestroyItems(bool withoutEffects) {
-    for (Item* piece : PiecesTagged(world())) {
+    for (Item* piece : PieceObjects(world())) {
         if (piece->currentType != ItemsTypes::NONE) continue;
         if (withoutEffects) {
             piece->SmoothDestroy();
@@ -123,7 +116,7 @@ std::vector<Square*> LevelManager::GetColumnSquaresObstacles(int col) const {
 
 LevelManager::PieceList LevelManager::GetAllExtaItems() const {
     PieceList pieces;
-    for (Item* piece : PiecesTagged(world())) {
+    for (Item* piece : PieceObjects(world())) {
         if (piece->currentType != ItemsTypes::NONE) pieces.push_back(piece);
     }
     return pieces;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "board/Item.h"
+#include "board/PieceObjects.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -19,17 +20,6 @@ bool IsBomb(const Item& piece) {
 
 bool IsPlain(const Item& piece) {
     return piece.debugType == ItemsTypes::NONE && piece.currentType == ItemsTypes::NONE;
-}
-
-// Every piece object, on a cell or on its way to one.
-template <class Keep>
-LevelManager::PieceList PieceObjects(const World& world, Keep keep) {
-    LevelManager::PieceList pieces;
-    for (GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        Item* piece = object->GetComponent<Item>();
-        if (piece && keep(*piece)) pieces.push_back(piece);
-    }
-    return pieces;
 }
 
 }  // namespace
