@@ -4,6 +4,7 @@
 #include "board/Item.h"
 #include "board/ItemKinds.h"
 #include "board/PieceSpot.h"
+#include "board/SpecialPairBonus.h"
 #include "board/Square.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"
@@ -37,17 +38,6 @@ struct SwapMatches {
 
 int LineThrough(Square& cell) {
     return static_cast<int>(cell.FindMatchesAround(FindSeparating::NONE, kLineLength).size());
-}
-
-// Special pieces count as a match of their own: a colour bomb with anything but an
-// ingredient (one more with another special piece), and any two special pieces.
-int SpecialPairBonus(ItemsTypes t1, ItemsTypes t2) {
-    if (t1 == ItemsTypes::MEGABOMB) {
-        return (t2 != ItemsTypes::INGREDIENT ? 1 : 0) + (t2 != ItemsTypes::NONE ? 1 : 0);
-    }
-    if (t2 == ItemsTypes::MEGABOMB)
-        return t1 == ItemsTypes::INGREDIENT ? 1 : (t1 != ItemsTypes::NONE ? 2 : 1);
-    return t1 != ItemsTypes::NONE && t2 != ItemsTypes::NONE ? 1 : 0;
 }
 
 SwapMatches Measure(Square& target, Square& start, ItemsTypes t1, ItemsTypes t2) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/Item.h"
+#include "board/SpecialPairBonus.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
 
@@ -14,16 +15,6 @@ namespace {
 constexpr int kLineLength = 3;
 
 bool IsSpecial(ItemsTypes type) { return type != ItemsTypes::NONE; }
-
-// A colour bomb counts as a match with anything but an ingredient (one more with another
-// special piece), and any two special pieces count as one: the game's own bonus.
-int SpecialPairBonus(ItemsTypes t1, ItemsTypes t2) {
-    if (t1 == ItemsTypes::MEGABOMB) {
-        return (t2 != ItemsTypes::INGREDIENT ? 1 : 0) + (t2 != ItemsTypes::NONE ? 1 : 0);
-    }
-    if (t2 == ItemsTypes::MEGABOMB) return t1 == ItemsTypes::INGREDIENT ? 1 : (t1 != ItemsTypes::NONE ? 2 : 1);
-    return IsSpecial(t1) && IsSpecial(t2) ? 1 : 0;
-}
 
 // Whether a piece or its cell counts towards the level's goal when it is cleared.
 bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& piece) {
