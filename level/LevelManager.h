@@ -254,6 +254,8 @@ public:
     void CheckCollectedTarget(GameObject& obj);
     // Starts the win/lose decision of a settled board.
     void CheckWinLose();
+    // Whether the level's goal other than score is met; a score goal is never met early.
+    bool IsGoalMet() const;
     // Sets up the goal panels of the level just built.
     void InitTargets();
     // Places the timed bombs of a bomb level once the board is filled.

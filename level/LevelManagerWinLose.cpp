@@ -5,22 +5,6 @@ namespace tessera {
 
 namespace {
 
-// A score goal is never met before the limit runs out.
-bool GoalMet(const LevelManager& level) {
-    switch (level.target) {
-        case Target::BOMB:
-            return level.currentBombsToWinGame >= level.bombsToWinGame;
-        case Target::BLOCKS:
-            return level.targetBlocks <= 0;
-        case Target::COLLECT:
-        case Target::INGREDIENT:
-            return level.ingrCountTarget[0] <= 0 && level.ingrCountTarget[1] <= 0;
-        case Target::SCORE:
-            break;
-    }
-    return false;
-}
-
 // Several checks may be under way at once (the cascade's end, arriving copies, the
 // countdown), and those waiting here resume together at the end of the frame. A level ends
 // once: only a check that still finds the game in play decides, so one pre-win sequence or
@@ -29,7 +13,7 @@ Routine DecideWhenLimitIsOut(LevelManager& level) {
     co_await WaitForEndOfFrame{};
     if (level.gameStatus() != GameState::Playing) co_return;
     level.Limit = 0;
-    const bool won = LevelManager::Score >= level.star1 && (level.target == Target::SCORE || GoalMet(level));
+    const bool won = LevelManager::Score >= level.star1 && (level.target == Target::SCORE || level.IsGoalMet());
     level.gameStatus(won ? GameState::PreWinAnimations : GameState::PreFailed);
 }
 
@@ -39,12 +23,27 @@ Routine DecideWhenLimitIsOut(LevelManager& level) {
 // runs out, and then as a failure.
 void LevelManager::CheckWinLose() {
     if (Limit > 0) {
-        if (GameStatus == GameState::Playing && GoalMet(*this) && Score >= star1) {
+        if (GameStatus == GameState::Playing && IsGoalMet() && Score >= star1) {
             gameStatus(GameState::PreWinAnimations);
         }
         return;
     }
     StartCoroutine(DecideWhenLimitIsOut(*this));
+}
+
+bool LevelManager::IsGoalMet() const {
+    switch (target) {
+        case Target::BOMB:
+            return currentBombsToWinGame >= bombsToWinGame;
+        case Target::BLOCKS:
+            return targetBlocks <= 0;
+        case Target::COLLECT:
+        case Target::INGREDIENT:
+            return ingrCountTarget[0] <= 0 && ingrCountTarget[1] <= 0;
+        case Target::SCORE:
+            break;
+    }
+    return false;
 }
 
 }  // namespace tessera

@@ -43,18 +43,7 @@ int StarsOfOpenLevel(const World& world) {
 
 // The failed level's goal, as its menu marks it: a score goal counts as met at the first star.
 bool GoalMet(const LevelManager& level) {
-    switch (level.target) {
-        case Target::BLOCKS:
-            return level.targetBlocks <= 0;
-        case Target::COLLECT:
-        case Target::INGREDIENT:
-            return level.ingrCountTarget[0] <= 0 && level.ingrCountTarget[1] <= 0;
-        case Target::BOMB:
-            return level.bombsToWinGame - level.currentBombsToWinGame <= 0;
-        case Target::SCORE:
-            break;
-    }
-    return LevelManager::Score >= level.star1;
+    return level.target == Target::SCORE ? LevelManager::Score >= level.star1 : level.IsGoalMet();
 }
 
 }  // namespace
