@@ -1,7 +1,8 @@
 // Times the desktop drawing of a full 9 x 9 board with its interface under SDL's software
 // renderer, the slowest path the game can take, and the start-up until the first frame:
 // headless, and through DesktopApp's window (under the dummy video driver unless one is set).
-// With --game it times the real game's level 1 instead (GameFrameBench).
+// With --game it times the real game's level 1 instead (GameFrameBench), --png then naming
+// where its last frames go.
 //   tessera-frame-bench [frames] [--size WIDTHxHEIGHT] [--png PATH] [--game]
 
 #include <SDL.h>
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     }
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (game) return GameFrameBench::Run(frames, start, TESSERA_DEFAULT_LEVELS);
+    if (game) return GameFrameBench::Run(frames, start, TESSERA_DEFAULT_LEVELS, png);
 
     const ArtBook book;
     const Clock::time_point painted = Clock::now();

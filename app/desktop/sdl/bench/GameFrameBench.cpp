@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/desktop/GameLaunch.h"
@@ -30,7 +31,7 @@ void Report(const char* what, const std::vector<double>& samples) {
     std::printf("  %s median %7.3f ms, p99 %7.3f ms\n", what, Percentile(samples, 0.5), Percentile(samples, 0.99));
 }
 
-void MeasureAt(World& world, const ArtBook& book, int width, int height, int frames) {
+void MeasureAt(World& world, const ArtBook& book, int width, int height, int frames, const std::filesystem::path& png) {
     HeadlessFrame frame(width, height, book);
     frame.Draw(world);  // the first draw at a size renders its text and scaled copies
     std::vector<double> updates;
@@ -48,6 +49,11 @@ void MeasureAt(World& world, const ArtBook& book, int width, int height, int fra
     std::printf("level %d in play at %d x %d, %d frames:\n", kBenchLevel, width, height, frames);
     Report("update", updates);
     Report("draw  ", draws);
+    if (png.empty()) return;
+    std::filesystem::path sized = png;
+    sized.replace_filename(png.stem().string() + "-" + std::to_string(width) + "x" + std::to_string(height) +
+                           png.extension().string());
+    if (!frame.SavePng(sized.string())) std::fprintf(stderr, "could not write %s\n", sized.c_str());
 }
 
 // ru_maxrss is in kilobytes on Linux.
@@ -59,7 +65,8 @@ double PeakResidentMegabytes() {
 
 }  // namespace
 
-int GameFrameBench::Run(int frames, Clock::time_point start, const std::filesystem::path& levels) {
+int GameFrameBench::Run(int frames, Clock::time_point start, const std::filesystem::path& levels,
+                        const std::filesystem::path& png) {
     HeadlessServices headless(levels);
     World world(headless.services());
     GameLaunch::Begin(world, 1);
@@ -79,8 +86,8 @@ int GameFrameBench::Run(int frames, Clock::time_point start, const std::filesyst
     }
     const LevelManager& level = *LevelManager::THIS;
     std::printf("level %d: %d x %d board\n", kBenchLevel, level.maxCols, level.maxRows);
-    MeasureAt(world, book, 540, 960, frames);
-    MeasureAt(world, book, 1080, 1920, frames);
+    MeasureAt(world, book, 540, 960, frames, png);
+    MeasureAt(world, book, 1080, 1920, frames, png);
     std::printf("peak resident memory: %.1f MB\n", PeakResidentMegabytes());
     return 0;
 }
