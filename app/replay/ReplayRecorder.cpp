@@ -43,6 +43,7 @@ void ReplayRecorder::BeginLevel() {
     game.random().Seed(replay_.seed);
     // The frame in which the level started began before it; the recording starts with the next.
     startFrame_ = game.time().frameCount();
+    recordedFrames_ = 0;
     lastPointer_ = game.input().mousePosition();
     recording_ = true;
 }
@@ -50,6 +51,7 @@ void ReplayRecorder::BeginLevel() {
 void ReplayRecorder::Update() {
     if (!recording_ || world().time().frameCount() <= startFrame_) return;
     replay_.AddFrame(world().time().unscaledDeltaTime());
+    ++recordedFrames_;
     RecordInput();
     const LevelManager* level = LevelManager::THIS;
     const GameState state = level ? level->gameStatus() : GameState::Map;
@@ -62,7 +64,7 @@ void ReplayRecorder::Update() {
 void ReplayRecorder::RecordInput() {
     const InputState& input = world().input();
     const Vector2 pointer = input.mousePosition();
-    const std::uint64_t frame = replay_.FrameCount() - 1;
+    const std::uint64_t frame = recordedFrames_ - 1;
     const auto add = [&](Replay::TouchKind kind) { replay_.touches.push_back({frame, kind, pointer.x, pointer.y}); };
     if (input.GetMouseButtonDown(0)) {
         add(Replay::TouchKind::Down);

@@ -53,6 +53,8 @@ private:
     Replay replay_;
     bool recording_ = false;
     std::uint64_t startFrame_ = 0;
+    // Counted here rather than summed from the replay's frame runs every frame.
+    std::uint64_t recordedFrames_ = 0;
     Vector2 lastPointer_;
 };
 
