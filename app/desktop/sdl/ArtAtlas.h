@@ -25,8 +25,8 @@ struct AtlasEntry {
     // software renderer stretching even a tiny picture across the view costs a frame.
     bool flat = false;
     SDL_Color flatColour{0, 0, 0, 0};
-    // Each row a single colour (a vertical gradient): a copy one pixel wide stretched
-    // sideways draws the same, for far less memory than a copy at full size.
+    // Each row a single colour (a vertical gradient): filled band by band, it draws the same
+    // as a copy at full size, for no memory and far less time.
     bool uniformRows = false;
 };
 

@@ -22,7 +22,7 @@ SDL_Surface* MakeSurface(int width, int height) {
 HeadlessFrame::HeadlessFrame(int width, int height, const ArtBook& book)
     : surface_(MakeSurface(width, height)),
       renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
-      drawer_(renderer_.get(), book),
+      drawer_(renderer_.get(), book, surface_.get()),
       letterbox_(surface_->w, surface_->h) {}
 
 void HeadlessFrame::Draw(World& world, const GameObject* pressedButton) {

@@ -8,30 +8,41 @@ constexpr std::uint64_t kFramesKept = 30;
 // Beyond a full high-resolution view a copy costs more memory than the plain draw saves.
 constexpr long kLargestCopyPixels = 2160L * 3840L;
 
+constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
+
+std::uint32_t Packed(SDL_Color colour) {
+    return static_cast<std::uint32_t>(colour.r) << 24 | static_cast<std::uint32_t>(colour.g) << 16 |
+           static_cast<std::uint32_t>(colour.b) << 8 | colour.a;
+}
+
 }  // namespace
 
+SDL_Texture* ScaledCopies::Find(const Key& key, std::uint32_t tint) {
+    const auto found = copies_.find(key);
+    if (found == copies_.end() || found->second.tint != tint) return nullptr;
+    found->second.lastUsed = frame_;
+    return found->second.texture.get();
+}
+
+// Stretched in the picture's own format, the only one SDL's linear stretch takes.
 SDL_Texture* ScaledCopies::Get(SDL_Surface& picture, int width, int height) {
     if (static_cast<long>(width) * height > kLargestCopyPixels) return nullptr;
     const Key key{&picture, width, height, -1};
-    if (auto found = copies_.find(key); found != copies_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.texture.get();
-    }
+    if (SDL_Texture* found = Find(key, kUntinted)) return found;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!scaled || SDL_SoftStretchLinear(&picture, nullptr, scaled.get(), nullptr) != 0) return nullptr;
-    return Keep(key, *scaled);
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(scaled.get(), format_, 0));
+    if (!converted) return nullptr;
+    return Keep(key, kUntinted, *converted);
 }
 
 // The nine pieces are stretched the way the renderer would stretch them on screen (nearest
 // pixel) but once, into a copy the screen then takes unscaled: panels keep their size for
 // many frames, and nine scaled blended copies a frame cost the software renderer far more.
-SDL_Texture* ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border, int width, int height) {
+SDL_Texture* ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border, int width, int height, SDL_Color tint) {
     if (static_cast<long>(width) * height > kLargestCopyPixels || inset <= 0) return nullptr;
     const Key key{&picture, width, height, border};
-    if (auto found = copies_.find(key); found != copies_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.texture.get();
-    }
+    if (SDL_Texture* found = Find(key, Packed(tint))) return found;
     SurfacePtr sliced(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!sliced) return nullptr;
     SDL_FillRect(sliced.get(), nullptr, 0);
@@ -53,14 +64,21 @@ SDL_Texture* ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border
     }
     SDL_SetSurfaceBlendMode(&picture, blend);
     if (failed) return nullptr;
-    return Keep(key, *sliced);
+    // SDL's own modulation, so the colours are those of a tinted copy drawn on screen.
+    SurfacePtr tinted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format_));
+    if (!tinted) return nullptr;
+    SDL_SetSurfaceBlendMode(sliced.get(), SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(sliced.get(), tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(sliced.get(), tint.a);
+    if (SDL_BlitSurface(sliced.get(), nullptr, tinted.get(), nullptr) != 0) return nullptr;
+    return Keep(key, Packed(tint), *tinted);
 }
 
-SDL_Texture* ScaledCopies::Keep(const Key& key, SDL_Surface& scaled) {
+SDL_Texture* ScaledCopies::Keep(const Key& key, std::uint32_t tint, SDL_Surface& scaled) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &scaled));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return (copies_[key] = Entry{std::move(texture), frame_}).texture.get();
+    return (copies_[key] = Entry{std::move(texture), tint, frame_}).texture.get();
 }
 
 void ScaledCopies::EndFrame() {

@@ -6,6 +6,7 @@
 
 #include "app/desktop/sdl/FieldText.h"
 #include "app/desktop/sdl/Letterbox.h"
+#include "app/desktop/sdl/ShadeFill.h"
 #include "app/desktop/sdl/ViewMapping.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/FillBar.h"
@@ -44,8 +45,13 @@ void Tint(SDL_Texture* texture, Color colour) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, const std::string& fontPath)
-    : renderer_(renderer), atlas_(renderer, book), text_(renderer, fontPath), scaled_(renderer) {
+// A window's surface is ARGB8888 or its alpha-less twin on the desktops we know.
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget, const std::string& fontPath)
+    : renderer_(renderer),
+      softwareTarget_(softwareTarget),
+      atlas_(renderer, book),
+      text_(renderer, fontPath),
+      scaled_(renderer, softwareTarget != nullptr ? softwareTarget->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888}) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -76,11 +82,12 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
     scaled_.EndFrame();
 }
 
-// Opaque, so it is copied without blending: on the software renderer that is most of a frame.
+// Opaque, so it is copied without blending; a gradient the software renderer fills band by
+// band, since even an unblended stretch across the view costs it a sixth of a frame.
 void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
     const AtlasEntry& backdrop = atlas_.Get(kBackdrop);
-    const int copyWidth = backdrop.uniformRows ? 1 : view.w;
-    SDL_Texture* texture = software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, copyWidth, view.h) : nullptr;
+    if (software_ && backdrop.uniformRows && backdrop.source != nullptr && FillBands(*backdrop.source, view)) return;
+    SDL_Texture* texture = software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, view.w, view.h) : nullptr;
     if (texture == nullptr) texture = backdrop.texture;
     Tint(texture, Color::white());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -185,15 +192,42 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlRenderer::FillBands(SDL_Surface& picture, const SDL_Rect& view) {
+    const std::vector<GradientBands::Band>& bands = backdropBands_.Of(picture, view.h);
+    if (bands.empty()) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const GradientBands::Band& band : bands) {
+        SDL_SetRenderDrawColor(renderer_, band.colour.r, band.colour.g, band.colour.b, band.colour.a);
+        const SDL_Rect strip{view.x, view.y + band.top, view.w, band.height};
+        SDL_RenderFillRect(renderer_, &strip);
+    }
+    return true;
+}
+
 // Modulated as a copy would be; flips do not change a flat picture.
 void SdlRenderer::FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint) {
     const SDL_Color bytes = ToSdl(tint);
     const auto modulate = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
-    const SDL_Color colour = entry.flatColour;
+    const SDL_Color colour{modulate(entry.flatColour.r, bytes.r), modulate(entry.flatColour.g, bytes.g),
+                           modulate(entry.flatColour.b, bytes.b), modulate(entry.flatColour.a, bytes.a)};
+    if (software_ && softwareTarget_ != nullptr && ShadeOwnTarget(target, colour)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, modulate(colour.r, bytes.r), modulate(colour.g, bytes.g), modulate(colour.b, bytes.b),
-                           modulate(colour.a, bytes.a));
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer_, &target);
+}
+
+// Whole pixels and the clip as the software renderer takes them (cut towards zero, at least
+// one pixel), after everything it has queued has landed.
+bool SdlRenderer::ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour) {
+    SDL_Rect area{static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
+                  std::max(static_cast<int>(target.h), 1)};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    SDL_RenderFlush(renderer_);
+    return ShadeFill::Fill(*softwareTarget_, area, colour);
 }
 
 // A picture far larger than the view (a shade over the whole board) is cut to the part in
@@ -233,10 +267,10 @@ bool SdlRenderer::BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& targe
                            static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
     if (snapped.w <= 0 || snapped.h <= 0) return false;
     const float border = std::min({static_cast<float>(entry.sliceInset) * unit, target.w * 0.5f, target.h * 0.5f});
-    SDL_Texture* copy =
-        scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w, snapped.h);
+    SDL_Texture* copy = scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w,
+                                          snapped.h, ToSdl(tint));
     if (copy == nullptr) return false;
-    Tint(copy, tint);
+    Tint(copy, Color::white());
     SDL_RenderCopy(renderer_, copy, nullptr, &snapped);
     return true;
 }

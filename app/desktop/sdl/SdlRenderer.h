@@ -7,6 +7,7 @@
 #include "platform/engine/Color.h"
 
 #include "app/desktop/sdl/ArtAtlas.h"
+#include "app/desktop/sdl/GradientBands.h"
 #include "app/desktop/sdl/ScaledCopies.h"
 #include "app/desktop/sdl/SceneDrawList.h"
 #include "app/desktop/sdl/TextCache.h"
@@ -29,9 +30,11 @@ struct Placement;
 // objects; labels are drawn with DejaVu Sans Bold and their outline; bars fill from the
 // left; buttons look pressed while held and grey while not interactable. An input field
 // shows in the style of its object's label what FieldText gives: dots for a password.
+// Given the surface a software renderer draws on, it blends large flat shades into it itself.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, const std::string& fontPath = TESSERA_FONT_PATH);
+    SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget = nullptr,
+                const std::string& fontPath = TESSERA_FONT_PATH);
 
     // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
@@ -39,6 +42,7 @@ public:
 
 private:
     void DrawBackdrop(const SDL_Rect& view);
+    bool FillBands(SDL_Surface& picture, const SDL_Rect& view);
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
                     const GameObject* pressedButton);
     void DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping);
@@ -47,14 +51,17 @@ private:
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
     void FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint);
+    bool ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour);
     void CopyUpright(const AtlasEntry& entry, const SDL_FRect& target);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* softwareTarget_;
     ArtAtlas atlas_;
     TextCache text_;
     SceneDrawList list_;
     bool software_ = false;
     ScaledCopies scaled_;
+    GradientBands backdropBands_;
 };
 
 }  // namespace tessera
