@@ -17,34 +17,33 @@ std::uint32_t Packed(SDL_Color colour) {
 
 }  // namespace
 
-SDL_Texture* ScaledCopies::Find(const Key& key, std::uint32_t tint) {
+ScaledCopies::Copy ScaledCopies::Find(const Key& key, std::uint32_t tint) {
     const auto found = copies_.find(key);
-    if (found == copies_.end() || found->second.tint != tint) return nullptr;
+    if (found == copies_.end() || found->second.tint != tint) return {};
     found->second.lastUsed = frame_;
-    return found->second.texture.get();
+    return {found->second.texture.get(), found->second.surface.get()};
 }
 
 // Stretched in the picture's own format, the only one SDL's linear stretch takes.
-SDL_Texture* ScaledCopies::Get(SDL_Surface& picture, int width, int height) {
-    if (static_cast<long>(width) * height > kLargestCopyPixels) return nullptr;
+ScaledCopies::Copy ScaledCopies::Get(SDL_Surface& picture, int width, int height) {
+    if (static_cast<long>(width) * height > kLargestCopyPixels) return {};
     const Key key{&picture, width, height, -1};
-    if (SDL_Texture* found = Find(key, kUntinted)) return found;
+    if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr) return found;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
-    if (!scaled || SDL_SoftStretchLinear(&picture, nullptr, scaled.get(), nullptr) != 0) return nullptr;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(scaled.get(), format_, 0));
-    if (!converted) return nullptr;
-    return Keep(key, kUntinted, *converted);
+    if (!scaled || SDL_SoftStretchLinear(&picture, nullptr, scaled.get(), nullptr) != 0) return {};
+    return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(scaled.get(), format_, 0)));
 }
 
 // The nine pieces are stretched the way the renderer would stretch them on screen (nearest
 // pixel) but once, into a copy the screen then takes unscaled: panels keep their size for
 // many frames, and nine scaled blended copies a frame cost the software renderer far more.
-SDL_Texture* ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border, int width, int height, SDL_Color tint) {
-    if (static_cast<long>(width) * height > kLargestCopyPixels || inset <= 0) return nullptr;
+ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border, int width, int height,
+                                           SDL_Color tint) {
+    if (static_cast<long>(width) * height > kLargestCopyPixels || inset <= 0) return {};
     const Key key{&picture, width, height, border};
-    if (SDL_Texture* found = Find(key, Packed(tint))) return found;
+    if (const Copy found = Find(key, Packed(tint)); found.texture != nullptr || found.pixels != nullptr) return found;
     SurfacePtr sliced(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
-    if (!sliced) return nullptr;
+    if (!sliced) return {};
     SDL_FillRect(sliced.get(), nullptr, 0);
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(&picture, &blend);
@@ -63,22 +62,33 @@ SDL_Texture* ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border
         }
     }
     SDL_SetSurfaceBlendMode(&picture, blend);
-    if (failed) return nullptr;
+    if (failed) return {};
     // SDL's own modulation, so the colours are those of a tinted copy drawn on screen.
     SurfacePtr tinted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format_));
-    if (!tinted) return nullptr;
+    if (!tinted) return {};
     SDL_SetSurfaceBlendMode(sliced.get(), SDL_BLENDMODE_NONE);
     SDL_SetSurfaceColorMod(sliced.get(), tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(sliced.get(), tint.a);
-    if (SDL_BlitSurface(sliced.get(), nullptr, tinted.get(), nullptr) != 0) return nullptr;
-    return Keep(key, Packed(tint), *tinted);
+    if (SDL_BlitSurface(sliced.get(), nullptr, tinted.get(), nullptr) != 0) return {};
+    return Keep(key, Packed(tint), std::move(tinted));
 }
 
-SDL_Texture* ScaledCopies::Keep(const Key& key, std::uint32_t tint, SDL_Surface& scaled) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &scaled));
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return (copies_[key] = Entry{std::move(texture), tint, frame_}).texture.get();
+ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled) {
+    if (!scaled) return {};
+    Entry entry{nullptr, nullptr, tint, frame_};
+    if (asSurfaces_) {
+        // Run-length coded, a copy's clear pixels cost nothing to blit and its opaque ones a
+        // plain copy: only the edges between are blended.
+        SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(scaled.get(), 1);
+        entry.surface = std::move(scaled);
+    } else {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, scaled.get()));
+        if (!entry.texture) return {};
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const Entry& kept = copies_[key] = std::move(entry);
+    return {kept.texture.get(), kept.surface.get()};
 }
 
 void ScaledCopies::EndFrame() {

@@ -14,33 +14,43 @@ namespace tessera {
 // scaled, blended copy is many times slower than a plain blended copy, and a board
 // draws the same few sizes frame after frame. Copies unused for a while are dropped.
 // Copies are made in the pixel format of the surface drawn on: SDL's fast blended copy
-// takes only a source of the target's format, every other pair goes pixel by pixel.
+// takes only a source of the target's format, every other pair goes pixel by pixel. Where
+// the frame blends copies into that surface itself, they are kept as surfaces, not textures.
 class ScaledCopies {
 public:
-    ScaledCopies(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
+    // One of the two is set; neither when no copy could be made.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
+    };
 
-    // A texture of the picture at that size; nullptr when none could be made.
-    SDL_Texture* Get(SDL_Surface& picture, int width, int height);
+    ScaledCopies(SDL_Renderer* renderer, Uint32 format, bool asSurfaces)
+        : renderer_(renderer), format_(format), asSurfaces_(asSurfaces) {}
+
+    // The picture at that size.
+    Copy Get(SDL_Surface& picture, int width, int height);
     // The picture nine-sliced to that size, corners kept `border` pixels wide from `inset`
     // source pixels, and tinted: a tint, too, sends SDL's blended copy the slow way, and a
     // panel keeps its colour for many frames. One tint is kept a size, so a fading panel
-    // costs a copy a frame, not memory; nullptr when none could be made.
-    SDL_Texture* GetSliced(SDL_Surface& picture, int inset, int border, int width, int height, SDL_Color tint);
+    // costs a copy a frame, not memory.
+    Copy GetSliced(SDL_Surface& picture, int inset, int border, int width, int height, SDL_Color tint);
     void EndFrame();
 
 private:
     struct Entry {
         TexturePtr texture;
+        SurfacePtr surface;
         std::uint32_t tint = 0;
         std::uint64_t lastUsed = 0;
     };
     // The border is -1 for a plain stretch, which is never tinted.
     using Key = std::tuple<const SDL_Surface*, int, int, int>;
-    SDL_Texture* Find(const Key& key, std::uint32_t tint);
-    SDL_Texture* Keep(const Key& key, std::uint32_t tint, SDL_Surface& scaled);
+    Copy Find(const Key& key, std::uint32_t tint);
+    Copy Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled);
 
     SDL_Renderer* renderer_;
     Uint32 format_;
+    bool asSurfaces_;
     std::map<Key, Entry> copies_;
     std::uint64_t frame_ = 0;
 };

@@ -43,18 +43,30 @@ void Tint(SDL_Texture* texture, Color colour) {
     SDL_SetTextureAlphaMod(texture, bytes.a);
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Our own blending keeps the target's alpha as SDL's does, so takes only a target that has one, in
+// the top byte (ARGB8888 and its kin).
+SDL_Surface* BlendableTarget(SDL_Renderer* renderer, SDL_Surface* target) {
+    const bool blendable = target != nullptr && IsSoftware(renderer) && target->format->BytesPerPixel == 4 &&
+                           target->format->Ashift == 24;
+    return blendable ? target : nullptr;
+}
+
 }  // namespace
 
 // A window's surface is ARGB8888 or its alpha-less twin on the desktops we know.
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget, const std::string& fontPath)
     : renderer_(renderer),
-      softwareTarget_(softwareTarget),
+      softwareTarget_(BlendableTarget(renderer, softwareTarget)),
       atlas_(renderer, book),
       text_(renderer, fontPath),
-      scaled_(renderer, softwareTarget != nullptr ? softwareTarget->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888}) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+      software_(IsSoftware(renderer)),
+      scaled_(renderer, softwareTarget_ != nullptr ? softwareTarget_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888},
+              softwareTarget_ != nullptr) {}
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
                        const InputField* focusedField) {
@@ -87,8 +99,10 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
 void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
     const AtlasEntry& backdrop = atlas_.Get(kBackdrop);
     if (software_ && backdrop.uniformRows && backdrop.source != nullptr && FillBands(*backdrop.source, view)) return;
-    SDL_Texture* texture = software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, view.w, view.h) : nullptr;
-    if (texture == nullptr) texture = backdrop.texture;
+    const ScaledCopies::Copy copy =
+        software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, view.w, view.h) : ScaledCopies::Copy{};
+    if (copy.pixels != nullptr && DrawCopy(copy, view, Color::white())) return;
+    SDL_Texture* texture = copy.texture != nullptr ? copy.texture : backdrop.texture;
     Tint(texture, Color::white());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, texture, nullptr, &view);
@@ -174,12 +188,7 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
     if (software_ && upright && entry.source != nullptr) {
         const SDL_Rect snapped{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
                                static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
-        SDL_Texture* copy = snapped.w > 0 && snapped.h > 0 ? scaled_.Get(*entry.source, snapped.w, snapped.h) : nullptr;
-        if (copy != nullptr) {
-            Tint(copy, tint);
-            SDL_RenderCopy(renderer_, copy, nullptr, &snapped);
-            return;
-        }
+        if (snapped.w > 0 && snapped.h > 0 && DrawCopy(scaled_.Get(*entry.source, snapped.w, snapped.h), snapped, tint)) return;
     }
     Tint(entry.texture, tint);
     const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -267,11 +276,33 @@ bool SdlRenderer::BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& targe
                            static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
     if (snapped.w <= 0 || snapped.h <= 0) return false;
     const float border = std::min({static_cast<float>(entry.sliceInset) * unit, target.w * 0.5f, target.h * 0.5f});
-    SDL_Texture* copy = scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w,
-                                          snapped.h, ToSdl(tint));
-    if (copy == nullptr) return false;
-    Tint(copy, Color::white());
-    SDL_RenderCopy(renderer_, copy, nullptr, &snapped);
+    return DrawCopy(scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w,
+                                      snapped.h, ToSdl(tint)),
+                    snapped, Color::white());
+}
+
+// Copies kept as surfaces are blitted onto the target straight, once all the renderer has
+// queued has landed, under the renderer's clip (the surface's own is the renderer's, so it is
+// put back); false when there is no copy.
+bool SdlRenderer::DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, Color tint) {
+    if (copy.pixels != nullptr) {
+        SDL_Rect clip{0, 0, softwareTarget_->w, softwareTarget_->h};
+        if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_RenderFlush(renderer_);
+        SDL_Rect rendererClip{};
+        SDL_GetClipRect(softwareTarget_, &rendererClip);
+        SDL_SetClipRect(softwareTarget_, &clip);
+        const SDL_Color bytes = ToSdl(tint);
+        SDL_SetSurfaceColorMod(copy.pixels, bytes.r, bytes.g, bytes.b);
+        SDL_SetSurfaceAlphaMod(copy.pixels, bytes.a);
+        SDL_Rect placed = at;
+        const bool drawn = SDL_BlitSurface(copy.pixels, nullptr, softwareTarget_, &placed) == 0;
+        SDL_SetClipRect(softwareTarget_, &rendererClip);
+        return drawn;
+    }
+    if (copy.texture == nullptr) return false;
+    Tint(copy.texture, tint);
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
     return true;
 }
 

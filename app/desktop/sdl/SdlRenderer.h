@@ -30,7 +30,8 @@ struct Placement;
 // objects; labels are drawn with DejaVu Sans Bold and their outline; bars fill from the
 // left; buttons look pressed while held and grey while not interactable. An input field
 // shows in the style of its object's label what FieldText gives: dots for a password.
-// Given the surface a software renderer draws on, it blends large flat shades into it itself.
+// Given the surface a software renderer draws on, it blends flat shades into it itself and
+// blits its scaled copies onto it as run-length coded surfaces, SDL's fastest blended copy.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget = nullptr,
@@ -50,6 +51,7 @@ private:
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
+    bool DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, Color tint);
     void FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint);
     bool ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour);
     void CopyUpright(const AtlasEntry& entry, const SDL_FRect& target);
@@ -59,7 +61,7 @@ private:
     ArtAtlas atlas_;
     TextCache text_;
     SceneDrawList list_;
-    bool software_ = false;
+    bool software_;
     ScaledCopies scaled_;
     GradientBands backdropBands_;
 };
