@@ -12,6 +12,13 @@ GameObject::GameObject(World& world, std::string name, GameObjectHandle handle)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    world_->tagIndex_.Forget(tag_);
+    world_->tagIndex_.Forget(tag);
+    tag_ = std::move(tag);
+}
+
 void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
@@ -23,6 +30,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool active = activeSelf_ && parentActive && !destroyed_;
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    world_->tagIndex_.Forget(tag_);
     // Callbacks may add components or children, or flip this object back; indices and
     // the re-check keep the walk sound.
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
@@ -56,6 +64,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         world_->RemoveRoot(*this);
     }
     parent_ = parent;
+    ForgetTagsBelow();
     if (parent_) {
         parent_->children_.push_back(this);
         ++parent_->liveChildren_;
@@ -69,6 +78,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     WorldScope scope(*world_);
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::ForgetTagsBelow() const {
+    if (!world_->tagIndex_.keepsAny()) return;
+    world_->tagIndex_.Forget(tag_);
+    for (const GameObject* child : children()) child->ForgetTagsBelow();
 }
 
 bool GameObject::IsAncestor(const GameObject& other) const {

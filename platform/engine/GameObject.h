@@ -53,7 +53,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     void SetActive(bool active);
@@ -133,6 +133,8 @@ private:
     void DetachChild(GameObject& child);
     void CompactChildren();
     void RefreshActive(bool parentActive);
+    // This object and its descendants moved in the scene order.
+    void ForgetTagsBelow() const;
     bool IsAncestor(const GameObject& other) const;
     GameObject* FindPath(std::string_view path, bool activeOnly) const;
 

@@ -76,11 +76,16 @@ GameObject* World::Resolve(GameObjectHandle handle) const {
     return handle.slots_ == &slots_ ? handle.get() : nullptr;
 }
 
-void World::AddRoot(GameObject& object) { roots_.push_back(&object); }
+void World::AddRoot(GameObject& object) {
+    roots_.push_back(&object);
+    tagIndex_.Forget(object.tag());
+}
 
 void World::RemoveRoot(GameObject& object) {
-    const auto found = std::find(roots_.begin(), roots_.end(), &object);
-    if (found == roots_.end()) return;
+    // From the back: an object leaving the roots is most often one just made (a template
+    // put under its parent).
+    const auto found = std::find(roots_.rbegin(), roots_.rend(), &object);
+    if (found == roots_.rend()) return;
     *found = nullptr;
     rootsHaveHoles_ = true;
 }
@@ -105,6 +110,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
+    if (const std::vector<GameObject*>* kept = tagIndex_.Find(tag)) return kept->empty() ? nullptr : kept->front();
     GameObject* found = nullptr;
     VisitActive([&](GameObject& object) {
         if (object.CompareTag(tag)) found = &object;
@@ -114,11 +120,13 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    if (const std::vector<GameObject*>* kept = tagIndex_.Find(tag)) return *kept;
     std::vector<GameObject*> found;
     VisitActive([&](GameObject& object) {
         if (object.CompareTag(tag)) found.push_back(&object);
         return false;
     });
+    tagIndex_.Store(tag, found);
     return found;
 }
 
@@ -145,6 +153,7 @@ void World::DestroyTree(GameObject& object) {
     object.destroyed_ = true;
     const bool wasActive = object.activeInHierarchy_;
     object.activeInHierarchy_ = false;
+    tagIndex_.Forget(object.tag_);
     GameObjectSlot& slot = slots_[object.handle_.index_];
     ++slot.generation;
     graveyard_.push_back(std::move(slot.object));

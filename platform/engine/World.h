@@ -18,6 +18,7 @@
 #include "platform/engine/NamedList.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/TagIndex.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -195,6 +196,7 @@ private:
     std::vector<GameObject*> parentsWithHoles_;
     bool rootsHaveHoles_ = false;
     std::vector<DelayedDestruction> delayedDestructions_;
+    mutable TagIndex tagIndex_;
 
     mutable GameObjectHandle mainCameraObject_;
     mutable Camera* mainCamera_ = nullptr;

@@ -125,6 +125,42 @@ TEST_F(GameObjects, FindByNamePathAndTag) {
     EXPECT_EQ(canvas->Find("MenuPlay/Image/Boost1"), boost);  // a child path sees inactive ones
 }
 
+// Tag lookups are answered from what an earlier lookup found; every change to the scene
+// between two lookups must show, and the order stays the scene order.
+TEST_F(GameObjects, TagLookupsFollowEveryChangeInSceneOrder) {
+    GameObject* loose = world.CreateGameObject("loose");
+    GameObject* board = world.CreateGameObject("board");
+    GameObject* a = world.CreateGameObject("a", board);
+    GameObject* b = world.CreateGameObject("b", board);
+    for (GameObject* piece : {a, b, loose}) piece->SetTag("Item");
+    const auto items = [this] {
+        std::vector<std::string> names;
+        for (GameObject* object : world.FindGameObjectsWithTag("Item")) names.push_back(object->name());
+        return names;
+    };
+    EXPECT_THAT(items(), ElementsAre("loose", "a", "b"));
+
+    loose->SetParent(board);  // now after b: the order is the scene's, not creation's
+    EXPECT_THAT(items(), ElementsAre("a", "b", "loose"));
+    a->SetParent(b);
+    EXPECT_THAT(items(), ElementsAre("b", "a", "loose"));
+    b->SetActive(false);  // hides its child too
+    EXPECT_THAT(items(), ElementsAre("loose"));
+    EXPECT_EQ(world.FindWithTag("Item"), loose);
+    b->SetActive(true);
+    EXPECT_THAT(items(), ElementsAre("b", "a", "loose"));
+    a->SetTag("Untagged");
+    EXPECT_THAT(items(), ElementsAre("b", "loose"));
+    world.Destroy(b);
+    EXPECT_THAT(items(), ElementsAre("loose"));
+    GameObject* made = world.CreateGameObject("made");
+    made->SetTag("Item");
+    EXPECT_THAT(items(), ElementsAre("loose", "made"));
+    world.Step(0.0f);  // compaction after the frame leaves the order alone
+    EXPECT_THAT(items(), ElementsAre("loose", "made"));
+    EXPECT_THAT(world.FindGameObjectsWithTag("Untagged"), ElementsAre(board));
+}
+
 TEST_F(GameObjects, ParentsPlaceTheirChildren) {
     GameObject* field = world.CreateGameObject("field");
     field->transform().localPosition = {10.0f, 0.0f, 0.0f};
