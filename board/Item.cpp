@@ -100,17 +100,22 @@ Routine Item::IdleAnimCor() {
     const float squeezed = xScale - kIdleSqueeze;
     const float rest = xScale;
     const float speed = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
+    // One resume per piece and physics step: the step's squeeze is read once, and the
+    // transform is fetched once for the life of the loop.
+    Transform& shape = transform();
     while (true) {
         while (xScale > squeezed) {
-            xScale -= Time::deltaTime() * speed;
-            yScale += Time::deltaTime() * speed;
-            transform().localScale = {xScale, yScale, 1.0f};
+            const float squeeze = Time::deltaTime() * speed;
+            xScale -= squeeze;
+            yScale += squeeze;
+            shape.localScale = {xScale, yScale, 1.0f};
             co_await WaitForFixedUpdate{};
         }
         while (xScale < rest) {
-            xScale += Time::deltaTime() * speed;
-            yScale -= Time::deltaTime() * speed;
-            transform().localScale = {xScale, yScale, 1.0f};
+            const float squeeze = Time::deltaTime() * speed;
+            xScale += squeeze;
+            yScale -= squeeze;
+            shape.localScale = {xScale, yScale, 1.0f};
             co_await WaitForFixedUpdate{};
         }
     }

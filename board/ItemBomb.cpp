@@ -67,6 +67,8 @@ bool StillPreFailed() {
 
 void Item::HandleBombCountdown() {
     const bool bomb = currentType == ItemsTypes::BOMB && debugType == ItemsTypes::BOMB;
+    // Most pieces are no bombs and never showed a countdown: nothing to do for them.
+    if (!bomb && stackUI == nullptr) return;
     if (!countdownPanel_) stackUI = nullptr;
     if (bomb && stackUI == nullptr) ShowCountdownLabel();
     if (GameObject* panel = countdownPanel_.get(); panel != nullptr && stackUI != nullptr) {

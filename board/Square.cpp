@@ -141,7 +141,8 @@ void Square::Start() {
 }
 
 void Square::Update() {
-    if (!IsObstacleObject()) return;
+    // Every cell runs this each frame; only a cage's own record has anything to show.
+    if (type != SquareTypes::NONE || !IsObstacleObject()) return;
     if (stackUI != nullptr) {
         stackUI->text = std::to_string(stack);
         stackUI->gameObject().SetActive(stack > 1);

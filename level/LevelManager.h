@@ -174,7 +174,19 @@ public:
     void UnLockBoosts();
 
     // --- Grid -------------------------------------------------------------------------
-    Square* GetSquare(int col, int row, bool safe = false) const;
+    // A cell on the board is found inline: the cascade asks for cells tens of thousands
+    // of times a move. Outside the board (or a removed cell) the answer comes from
+    // SquareOffBoard, out of line, so the optimiser sees no null where a caller knows the
+    // cell exists.
+    Square* GetSquare(int col, int row, bool safe = false) const {
+        if (col >= 0 && col < maxCols && row >= 0 && row < maxRows) {
+            const auto index = static_cast<std::size_t>(CellIndex(col, row));
+            if (index < squaresArray.size()) {
+                if (Square* cell = squaresArray[index].get()) return cell;
+            }
+        }
+        return SquareOffBoard(col, row, safe);
+    }
 
     // --- Level loading and states -----------------------------------------------------
     void LoadLevel();
@@ -294,6 +306,9 @@ private:
     GameObject* FindMenu(std::string_view canvas, std::string_view menu) const;
     void ShowMenu(std::string_view canvas, std::string_view menu);
     Routine PreWinAnimationsCor();
+
+    // The cell a safe look-up clamps to; nothing for an unsafe one off the board.
+    Square* SquareOffBoard(int col, int row, bool safe) const;
 
     RoutineHandle timeTick_;
 };

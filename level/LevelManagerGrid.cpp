@@ -5,7 +5,7 @@
 
 namespace tessera {
 
-Square* LevelManager::GetSquare(int col, int row, bool safe) const {
+Square* LevelManager::SquareOffBoard(int col, int row, bool safe) const {
     if (maxCols < 1 || maxRows < 1) return nullptr;
     if (safe) {
         col = std::clamp(col, 0, maxCols - 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/CombineManager.h"
+#include "tests/board/PieceAt.h"
 #include "tests/support/BoardFixture.h"
 
 namespace tessera {
@@ -78,9 +79,9 @@ TEST(GroupBuilder, GroupsAndSpecialPiecesOfEachShape) {
         BoardFixture board(kOpenFiveByFive, c.dump);
         LevelManager& level = board.level();
         if (c.dragged) {
-            Item* dragged = board.piece(c.dragged->col, c.dragged->row);
-            dragged->moveDirection = c.swipe;
-            level.lastDraggedItem = dragged;
+            Item& dragged = testing::PieceAt(board, c.dragged->col, c.dragged->row);
+            dragged.moveDirection = c.swipe;
+            level.lastDraggedItem = &dragged;
         }
         if (c.switched) level.lastSwitchedItem = board.piece(c.switched->col, c.switched->row);
 
@@ -105,7 +106,7 @@ TEST(GroupBuilder, GroupsAndSpecialPiecesOfEachShape) {
         }
         EXPECT_EQ(unexplained, c.randomMarks);
         for (const Mark& mark : c.marks) {
-            EXPECT_EQ(ToString(board.piece(mark.spot.col, mark.spot.row)->NextType()), ToString(mark.type))
+            EXPECT_EQ(ToString(testing::PieceAt(board, mark.spot.col, mark.spot.row).NextType()), ToString(mark.type))
                 << "at " << mark.spot.col << "," << mark.spot.row;
         }
     }

@@ -8,6 +8,7 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "tests/board/BoardTexts.h"
+#include "tests/board/PieceAt.h"
 #include "tests/support/BoardFixture.h"
 
 namespace tessera {
@@ -15,6 +16,7 @@ namespace {
 
 using testing::BoardFixture;
 using testing::LevelText;
+using testing::PieceAt;
 
 // A solid block on top of column 1 and a timed-bomb mark on (2, 2); no pieces yet.
 std::string SolidAndBombLevel() { return LevelText(3, 3, 4, {"10 40 10", "10 10 10", "10 10 18"}); }
@@ -27,7 +29,7 @@ TEST(Refill, ColumnsUnderASolidBlockGetNoFallingPieces) {
         EXPECT_NE(board.piece(2, row), nullptr);
         EXPECT_EQ(board.piece(1, row), nullptr) << "row " << row;
     }
-    EXPECT_TRUE(board.piece(0, 0)->justCreatedItem);
+    EXPECT_TRUE(PieceAt(board, 0, 0).justCreatedItem);
 }
 
 TEST(Refill, TheFirstFillPlacesBombsAndEveryPieceAndClearsTheBombMarks) {
@@ -37,8 +39,8 @@ TEST(Refill, TheFirstFillPlacesBombsAndEveryPieceAndClearsTheBombMarks) {
     EXPECT_EQ(board.piece(1, 0), nullptr);  // the solid block itself
     EXPECT_NE(board.piece(1, 1), nullptr);
     EXPECT_NE(board.piece(1, 2), nullptr);
-    EXPECT_EQ(board.piece(2, 2)->currentType, ItemsTypes::BOMB);
-    EXPECT_FALSE(board.piece(0, 0)->justCreatedItem);
+    EXPECT_EQ(PieceAt(board, 2, 2).currentType, ItemsTypes::BOMB);
+    EXPECT_FALSE(PieceAt(board, 0, 0).justCreatedItem);
     EXPECT_TRUE(std::none_of(level.levelSquaresFile.begin(), level.levelSquaresFile.end(),
                              [](const SquareBlocks& record) { return record.obstacle == SquareTypes::BOMB; }));
 }
