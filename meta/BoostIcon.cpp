@@ -1,7 +1,10 @@
 #include "meta/BoostIcon.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "level/LevelManager.h"
 #include "meta/BoostShop.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr const char* kCount = "Indicator/Image/Count";
 constexpr const char* kCheck = "Indicator/Image/Check";
 constexpr const char* kPlus = "Indicator/Plus";
+constexpr std::string_view kPlusName = "Plus";
 constexpr const char* kIndicator = "Indicator";
 constexpr const char* kLock = "Lock";
 // The object carrying the level controller's empty placeholder button.
@@ -133,7 +137,9 @@ void BoostIcon::OpenBoostShop(BoostType kind) {
     if (auto* boostShop = shop ? shop->GetComponent<BoostShop>() : nullptr) boostShop->SetBoost(kind);
 }
 
-void BoostIcon::ShowPlus(bool show) { ShowChild(kPlus, show); }
+void BoostIcon::ShowPlus(bool show) {
+    if (GameObject* plus = PlusMark()) plus->SetActive(show);
+}
 
 void BoostIcon::OnEnable() {
     if (gameObject().name() == kPlaceholderObject) return;
@@ -143,8 +149,27 @@ void BoostIcon::OnEnable() {
 
 void BoostIcon::Update() {
     const std::int32_t stock = BoostCount();
-    if (boostCount) boostCount->text = std::to_string(stock);
+    if (boostCount) {
+        // Written only when it changed: the badge is refreshed every frame.
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), stock).ptr;
+        const std::string_view shown(digits.data(), static_cast<std::size_t>(written - digits.data()));
+        if (boostCount->text != shown) boostCount->text = shown;
+    }
     if (!check) ShowPlus(stock < 1);
+}
+
+// The mark is looked up once and kept while it is still the icon's "Indicator/Plus";
+// the path walk each frame cost more than the rest of the badge's refresh.
+GameObject* BoostIcon::PlusMark() {
+    GameObject* plus = plus_.get();
+    const GameObject* indicator = plus ? plus->parent() : nullptr;
+    const bool kept = indicator && indicator->parent() == &gameObject() && plus->name() == kPlusName &&
+                      indicator->name() == kIndicator;
+    if (kept) return plus;
+    plus = gameObject().Find(kPlus);
+    plus_ = plus ? plus->handle() : GameObjectHandle{};
+    return plus;
 }
 
 void BoostIcon::ShowChild(const char* path, bool show) const {

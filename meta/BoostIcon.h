@@ -4,6 +4,7 @@
 
 #include "model/BoostType.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObjectHandle.h"
 
 namespace tessera {
 
@@ -47,6 +48,9 @@ protected:
 
 private:
     void ShowChild(const char* path, bool show) const;
+    GameObject* PlusMark();
+
+    GameObjectHandle plus_;
 };
 
 }  // namespace tessera

@@ -33,10 +33,16 @@ constexpr std::string_view TypeName(int) { return "an integer"; }
 constexpr std::string_view TypeName(float) { return "a number"; }
 constexpr std::string_view TypeName(std::string_view) { return "a text"; }
 
+// Settings are read every frame (the boost badges), so the common answers take as few
+// store lookups as they can: a missing key answers its absent value without being read,
+// and an answer other than the fallback can only be a stored value of the right type.
 template <class T>
 auto ReadKey(const ISettingsStore& settings, const SettingKey<T>& key) {
-    auto value = Get(settings, key.name, key.absent);
-    if (settings.HasKey(key.name) && !SameAnswer(value, Get(settings, key.name, OtherThan(key.absent)))) {
+    using Value = decltype(Get(settings, key.name, key.absent));
+    if (!settings.HasKey(key.name)) return Value(key.absent);
+    Value value = Get(settings, key.name, key.absent);
+    if (!SameAnswer(value, Value(key.absent))) return value;
+    if (!SameAnswer(value, Get(settings, key.name, OtherThan(key.absent)))) {
         Log::Error("stored setting \"" + std::string(key.name) + "\" is not " +
                    std::string(TypeName(key.absent)) + "; it is left as stored and read as its default");
     }
