@@ -66,7 +66,12 @@ void MapLevel::OnDisable() {
 bool MapLevel::PointerIsOver() const {
     const Camera* camera = world().mainCamera();
     if (!camera) return false;
-    const Collider2D* hit = world().OverlapPoint(camera->ScreenToWorldPoint(Input::mousePosition()).xy());
+    const Vector2 point = camera->ScreenToWorldPoint(Input::mousePosition()).xy();
+    // Only the marker's own touch area can make the world's answer this marker; testing
+    // it first spares the search of the whole world for every marker the pointer misses.
+    const Collider2D* own = gameObject().GetComponent<Collider2D>();
+    if (!own || !own->OverlapPoint(point)) return false;
+    const Collider2D* hit = world().OverlapPoint(point);
     return hit && &hit->gameObject() == &gameObject();
 }
 
