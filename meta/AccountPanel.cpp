@@ -40,9 +40,16 @@ void AccountPanel::OnDestroy() {
 }
 
 void AccountPanel::Update() {
-    const std::vector<std::string> lines = Wrapped(StatusText(), kStatusLineLength);
+    // The status rarely changes between frames: it is wrapped again only when it did.
+    std::string text = StatusText();
+    if (text != wrappedText_) {
+        wrappedLines_ = Wrapped(text, kStatusLineLength);
+        wrappedText_ = std::move(text);
+    }
     for (std::size_t line = 0; line < status.size(); ++line) {
-        if (status[line]) status[line]->text = line < lines.size() ? lines[line] : "";
+        if (!status[line]) continue;
+        const std::string_view shown = line < wrappedLines_.size() ? std::string_view(wrappedLines_[line]) : "";
+        if (status[line]->text != shown) status[line]->text = shown;
     }
 }
 

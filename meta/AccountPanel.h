@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -51,6 +52,9 @@ private:
     Ref<LoginHandler> handler_;
     // The latest step or failure, shown while no account is signed in.
     std::string message_;
+    // The status text the labels were last filled from, and its lines.
+    std::string wrappedText_;
+    std::vector<std::string> wrappedLines_;
 };
 
 }  // namespace tessera
