@@ -19,6 +19,8 @@ namespace {
 // The ring stands a little outside the button it marks (interface units).
 constexpr float kRingMargin = 24.0f;
 
+// Asked of every menu every frame (the board asks too), and most are closed: the callers
+// read the active flag first, in the loop, before this call looks closer.
 bool IsOpenMenu(const GameObject& object) {
     return object.GetComponent<AnimationManager>() != nullptr && object.activeInHierarchy();
 }
@@ -53,7 +55,7 @@ bool MenuKeyboard::AnyMenuOpen(const World& world) {
     const GameObject* canvas = MenuCanvas(world);
     if (!canvas) return false;
     for (const GameObject* menu : canvas->children()) {
-        if (IsOpenMenu(*menu)) return true;
+        if (menu->activeInHierarchy() && IsOpenMenu(*menu)) return true;
     }
     return false;
 }
@@ -81,7 +83,7 @@ void MenuKeyboard::Update() {
 void MenuKeyboard::TrackOpenMenus() {
     std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
     for (GameObject* menu : gameObject().children()) {
-        if (!IsOpenMenu(*menu)) continue;
+        if (!menu->activeInHierarchy() || !IsOpenMenu(*menu)) continue;
         const GameObjectHandle handle = menu->handle();
         if (std::find(openOrder_.begin(), openOrder_.end(), handle) == openOrder_.end())
             openOrder_.push_back(handle);
