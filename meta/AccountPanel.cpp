@@ -41,10 +41,10 @@ void AccountPanel::OnDestroy() {
 
 void AccountPanel::Update() {
     // The status rarely changes between frames: it is wrapped again only when it did.
-    std::string text = StatusText();
-    if (text != wrappedText_) {
-        wrappedLines_ = Wrapped(text, kStatusLineLength);
-        wrappedText_ = std::move(text);
+    WriteStatus(statusText_);
+    if (statusText_ != wrappedText_) {
+        wrappedLines_ = Wrapped(statusText_, kStatusLineLength);
+        wrappedText_ = statusText_;
     }
     for (std::size_t line = 0; line < status.size(); ++line) {
         if (!status[line]) continue;
@@ -69,11 +69,25 @@ std::vector<std::string> AccountPanel::Wrapped(const std::string& text, std::siz
 }
 
 std::string AccountPanel::StatusText() const {
+    std::string text;
+    WriteStatus(text);
+    return text;
+}
+
+// Into a kept string, so the frame's refresh does not allocate one.
+void AccountPanel::WriteStatus(std::string& text) const {
     const LoginHandler* handler = handler_.get();
-    if (!handler) return "Accounts are unavailable";
-    if (handler->signedIn()) return "Signed in as " + handler->auth->currentAccount()->email;
-    if (!handler->auth) return "Accounts are unavailable: " + handler->dependencyStatus.reason;
-    return message_.empty() ? "Not signed in" : message_;
+    if (!handler) {
+        text = "Accounts are unavailable";
+    } else if (handler->signedIn()) {
+        text = "Signed in as ";
+        text += handler->auth->currentAccount()->email;
+    } else if (!handler->auth) {
+        text = "Accounts are unavailable: ";
+        text += handler->dependencyStatus.reason;
+    } else {
+        text = message_.empty() ? std::string_view("Not signed in") : std::string_view(message_);
+    }
 }
 
 LoginHandler* AccountPanel::TakeForm() {

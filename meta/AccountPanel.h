@@ -47,12 +47,14 @@ private:
     // Copies the typed e-mail and password over, as the record holder's own copy is a
     // frame behind a click; nullptr when there is no record holder.
     LoginHandler* TakeForm();
+    void WriteStatus(std::string& text) const;
     void WipePassword(LoginHandler& handler);
 
     Ref<LoginHandler> handler_;
     // The latest step or failure, shown while no account is signed in.
     std::string message_;
-    // The status text the labels were last filled from, and its lines.
+    // This frame's status text, the one the labels were last filled from, and its lines.
+    std::string statusText_;
     std::string wrappedText_;
     std::vector<std::string> wrappedLines_;
 };
