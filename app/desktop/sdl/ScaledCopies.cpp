@@ -1,5 +1,7 @@
 #include "app/desktop/sdl/ScaledCopies.h"
 
+#include "app/desktop/sdl/QuarterTurn.h"
+
 namespace tessera {
 
 namespace {
@@ -27,7 +29,7 @@ ScaledCopies::Copy ScaledCopies::Find(const Key& key, std::uint32_t tint) {
 // Stretched in the picture's own format, the only one SDL's linear stretch takes.
 ScaledCopies::Copy ScaledCopies::Get(SDL_Surface& picture, int width, int height) {
     if (static_cast<long>(width) * height > kLargestCopyPixels) return {};
-    const Key key{&picture, width, height, -1};
+    const Key key{&picture, width, height, -1, 0};
     if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr) return found;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!scaled || SDL_SoftStretchLinear(&picture, nullptr, scaled.get(), nullptr) != 0) return {};
@@ -40,7 +42,7 @@ ScaledCopies::Copy ScaledCopies::Get(SDL_Surface& picture, int width, int height
 ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int border, int width, int height,
                                            SDL_Color tint) {
     if (static_cast<long>(width) * height > kLargestCopyPixels || inset <= 0) return {};
-    const Key key{&picture, width, height, border};
+    const Key key{&picture, width, height, border, 0};
     if (const Copy found = Find(key, Packed(tint)); found.texture != nullptr || found.pixels != nullptr) return found;
     SurfacePtr sliced(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!sliced) return {};
@@ -71,6 +73,24 @@ ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int 
     SDL_SetSurfaceAlphaMod(sliced.get(), tint.a);
     if (SDL_BlitSurface(sliced.get(), nullptr, tinted.get(), nullptr) != 0) return {};
     return Keep(key, Packed(tint), std::move(tinted));
+}
+
+ScaledCopies::Copy ScaledCopies::GetTurned(SDL_Surface& picture, int width, int height, int turns, bool flipX, bool flipY) {
+    if (static_cast<long>(width) * height > kLargestCopyPixels || width <= 0 || height <= 0) return {};
+    const Key key{&picture, width, height, -1, 1 + turns + (flipX ? 4 : 0) + (flipY ? 8 : 0)};
+    if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr) return found;
+    // In the picture's own format SDL stretches by nearest pixel the way the renderer does.
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
+    if (!scaled) return {};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(&picture, &blend);
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    const bool stretched = SDL_BlitScaled(&picture, nullptr, scaled.get(), nullptr) == 0;
+    SDL_SetSurfaceBlendMode(&picture, blend);
+    if (!stretched) return {};
+    const SurfacePtr turned = QuarterTurn::Of(*scaled, turns, flipX, flipY);
+    if (!turned) return {};
+    return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(turned.get(), format_, 0)));
 }
 
 ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled) {

@@ -34,6 +34,10 @@ public:
     // panel keeps its colour for many frames. One tint is kept a size, so a fading panel
     // costs a copy a frame, not memory.
     Copy GetSliced(SDL_Surface& picture, int inset, int border, int width, int height, SDL_Color tint);
+    // The picture stretched to that size by nearest pixel, flipped and turned clockwise by
+    // quarter turns, as the renderer draws a turned copy: building that copy costs it more
+    // than drawing it.
+    Copy GetTurned(SDL_Surface& picture, int width, int height, int turns, bool flipX, bool flipY);
     void EndFrame();
 
 private:
@@ -43,8 +47,9 @@ private:
         std::uint32_t tint = 0;
         std::uint64_t lastUsed = 0;
     };
-    // The border is -1 for a plain stretch, which is never tinted.
-    using Key = std::tuple<const SDL_Surface*, int, int, int>;
+    // The border is -1 for a plain or turned stretch, which is never tinted; the last is the
+    // turn with its flips, 0 for an upright copy.
+    using Key = std::tuple<const SDL_Surface*, int, int, int, int>;
     Copy Find(const Key& key, std::uint32_t tint);
     Copy Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled);
 

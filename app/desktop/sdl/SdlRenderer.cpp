@@ -190,6 +190,7 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
                                static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
         if (snapped.w > 0 && snapped.h > 0 && DrawCopy(scaled_.Get(*entry.source, snapped.w, snapped.h), snapped, tint)) return;
     }
+    if (software_ && !upright && entry.source != nullptr && BlitTurnedCopy(entry, target, placement, tint)) return;
     Tint(entry.texture, tint);
     const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
     // Upright pictures take the plain copy: turning goes through temporary surfaces in software.
@@ -279,6 +280,34 @@ bool SdlRenderer::BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& targe
     return DrawCopy(scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w,
                                       snapped.h, ToSdl(tint)),
                     snapped, Color::white());
+}
+
+// Quarter turns only, placed by the software renderer's own arithmetic: the box cut to whole
+// pixels towards zero, turned about the centre of the box asked for, its corner rounded.
+bool SdlRenderer::BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement, Color tint) {
+    const float quarters = std::round(placement.angle / 90.0f);
+    if (quarters * 90.0f != placement.angle) return false;
+    const int turns = (static_cast<int>(quarters) % 4 + 4) % 4;
+    const int width = static_cast<int>(target.w);
+    const int height = static_cast<int>(target.h);
+    if (width <= 0 || height <= 0) return false;
+    const float left = static_cast<float>(static_cast<int>(target.x));
+    const float top = static_cast<float>(static_cast<int>(target.y));
+    const float centreX = left + target.w * 0.5f;
+    const float centreY = top + target.h * 0.5f;
+    // The box's sides from the centre, before the turn.
+    const float fromLeft = left - centreX;
+    const float fromTop = top - centreY;
+    const float fromRight = fromLeft + static_cast<float>(width);
+    const float fromBottom = fromTop + static_cast<float>(height);
+    const SDL_FPoint corners[4] = {{centreX + fromLeft, centreY + fromTop},
+                                   {centreX - fromBottom, centreY + fromLeft},
+                                   {centreX - fromRight, centreY - fromBottom},
+                                   {centreX + fromTop, centreY - fromRight}};
+    const bool sideways = turns % 2 == 1;
+    const SDL_Rect box{static_cast<int>(std::lround(corners[turns].x)), static_cast<int>(std::lround(corners[turns].y)),
+                       sideways ? height : width, sideways ? width : height};
+    return DrawCopy(scaled_.GetTurned(*entry.source, width, height, turns, placement.flipX, placement.flipY), box, tint);
 }
 
 // Copies kept as surfaces are blitted onto the target straight, once all the renderer has

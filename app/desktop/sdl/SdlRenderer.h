@@ -51,6 +51,7 @@ private:
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
+    bool BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement, Color tint);
     bool DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, Color tint);
     void FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint);
     bool ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour);
