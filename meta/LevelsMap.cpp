@@ -1,6 +1,7 @@
 #include "meta/LevelsMap.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "account/LoginHandler.h"
@@ -50,10 +51,16 @@ void LevelsMap::CompleteLevelInternal(std::int32_t number, std::int32_t stars, s
     if (_instance) _instance->UpdateMapLevels();
 }
 
-std::int32_t LevelsMap::LevelCount(const World& world) {
+std::int32_t LevelsMap::LevelCount(const World& world) { return ForEachLevel(world, {}); }
+
+std::int32_t LevelsMap::ForEachLevel(const World& world,
+                                     const std::function<void(std::int32_t, const std::string&)>& level) {
     IResources& resources = *world.services().resources;
     std::int32_t count = 0;
-    while (resources.LoadText("Levels/" + std::to_string(count + 1))) ++count;
+    while (const std::optional<std::string> text = resources.LoadText("Levels/" + std::to_string(count + 1))) {
+        ++count;
+        if (level) level(count, *text);
+    }
     return count;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "meta/LevelReachedEventArgs.h"
@@ -50,6 +52,9 @@ public:
     static void CompleteLevelInternal(std::int32_t number, std::int32_t stars, std::int32_t score);
     // How many level files the game ships: an unbroken run from level 1.
     static std::int32_t LevelCount(const World& world);
+    // The same count, handing each file's number and text to `level` on the way.
+    static std::int32_t ForEachLevel(const World& world,
+                                     const std::function<void(std::int32_t, const std::string&)>& level);
     static bool GetIsClickEnabled();
     static bool GetIsConfirmationEnabled();
 

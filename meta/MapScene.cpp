@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/LevelFileMapIcon.h"
 #include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
 #include "meta/MapLevel.h"
@@ -89,7 +90,7 @@ void BuildSolidStars(World& world, GameObject& marker, MapLevel& level) {
     }
 }
 
-MapLevel& BuildMarker(World& world, GameObject& map, int number) {
+MapLevel& BuildMarker(World& world, GameObject& map, int number, const LevelFileMapIcon& icon) {
     GameObject& marker = Picture(world, "Level" + std::to_string(number), map, "map/marker", LevelPosition(number),
                                  1.0f, kMarkerOrder);
     marker.AddComponent<Collider2D>(kMarkerRadius);
@@ -104,9 +105,10 @@ MapLevel& BuildMarker(World& world, GameObject& map, int number) {
     label.AddComponent<TextLabel>();
     label.AddComponent<MapLevelNumber>();
     label.transform().localScale = {kNumberScale, kNumberScale, 1.0f};
-    Picture(world, "TargetIcon", marker, "", kTargetIconOffset, kTargetIconScale)
-        .AddComponent<MapTargetIcon>()
-        .targetSprite = kTargetPictures;
+    auto& target = Picture(world, "TargetIcon", marker, "", kTargetIconOffset, kTargetIconScale)
+                       .AddComponent<MapTargetIcon>();
+    target.targetSprite = kTargetPictures;
+    target.KnowIcon(number, icon);
     return level;
 }
 
@@ -119,7 +121,10 @@ void BuildLandscape(World& world, GameObject& map, float bottom, float top) {
 }  // namespace
 
 void MapScene::Build(World& world, GameObject& map) {
-    const int count = LevelsMap::LevelCount(world);
+    // The level files are read once here, for the count and for the markers' goal icons.
+    std::vector<LevelFileMapIcon> icons;
+    const int count = LevelsMap::ForEachLevel(
+        world, [&icons](std::int32_t, const std::string& text) { icons.push_back(ReadMapIcon(text)); });
     const float bottom = kFirstLevelY - kMapMargin;
     const float top = LevelPosition(std::max(count, 1)).y + kMapMargin;
     BuildLandscape(world, map, bottom, top);
@@ -131,7 +136,7 @@ void MapScene::Build(World& world, GameObject& map) {
     mover.Curved = true;
     levels.WaypointsMover = mover;
     for (int number = 1; number <= count; ++number) {
-        MapLevel& level = BuildMarker(world, map, number);
+        MapLevel& level = BuildMarker(world, map, number, icons[static_cast<std::size_t>(number - 1)]);
         level.UpdateStarsType(levels.StarsType);
         mover.Waypoints.push_back(level.PathPivot->transform().position());
     }

@@ -17,12 +17,23 @@ void MapTargetIcon::OnEnable() {
     num = marker ? LevelNumberInName(marker->name()) : 0;
     tar = Target::SCORE;
     limitType = LIMIT::MOVES;
-    if (const std::optional<std::string> text = world().services().resources->LoadText("Levels/" + std::to_string(num))) {
-        const LevelFileMapIcon icon = ReadMapIcon(*text);
-        tar = icon.target.value_or(tar);
-        limitType = icon.limitType.value_or(limitType);
+    if (const std::optional<LevelFileMapIcon> icon = ReadIcon()) {
+        tar = icon->target.value_or(tar);
+        limitType = icon->limitType.value_or(limitType);
     }
     StartCoroutine(ShowAfterDelay());
+}
+
+void MapTargetIcon::KnowIcon(std::int32_t number, const LevelFileMapIcon& icon) {
+    known_ = icon;
+    knownNumber_ = number;
+}
+
+std::optional<LevelFileMapIcon> MapTargetIcon::ReadIcon() const {
+    if (known_ && knownNumber_ == num) return known_;
+    const std::optional<std::string> text = world().services().resources->LoadText("Levels/" + std::to_string(num));
+    if (!text) return std::nullopt;
+    return ReadMapIcon(*text);
 }
 
 Routine MapTargetIcon::ShowAfterDelay() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "level/LevelFileMapIcon.h"
 #include "model/LIMIT.h"
 #include "model/Target.h"
 #include "platform/engine/Behaviour.h"
@@ -24,11 +26,19 @@ public:
     static constexpr float kShowDelaySeconds = 0.1f;
     static constexpr std::size_t kTimeSprite = 5;
 
+    // What the map's build already read of level `number`'s file. Level files do not
+    // change while the game runs, so the icon of that level need not read it again.
+    void KnowIcon(std::int32_t number, const LevelFileMapIcon& icon);
+
 protected:
     void OnEnable() override;
 
 private:
     Routine ShowAfterDelay();
+    std::optional<LevelFileMapIcon> ReadIcon() const;
+
+    std::optional<LevelFileMapIcon> known_;
+    std::int32_t knownNumber_ = 0;
 };
 
 }  // namespace tessera
