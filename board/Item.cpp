@@ -131,9 +131,11 @@ void Item::Update() {
         nextType = debugType;
         ChangeType();
     }
-    HandleDrag();
-    HandleBombCountdown();
-    HitCageUnderColorBomb();
+    // Each piece runs this every frame; the housekeeping is called only for the pieces it
+    // concerns (a drag, a bomb or its leftover label, a colour bomb).
+    if (dragThis) HandleDrag();
+    if (currentType == ItemsTypes::BOMB || stackUI != nullptr) HandleBombCountdown();
+    if (currentType == ItemsTypes::MEGABOMB) HitCageUnderColorBomb();
 }
 
 // A colour bomb cannot be swapped out of a cage, so the cage wears away under it as soon

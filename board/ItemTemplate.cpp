@@ -1,6 +1,7 @@
 #include "board/ItemTemplate.h"
 
 #include <string>
+#include <vector>
 
 #include "board/BombTemplates.h"
 #include "board/Item.h"
@@ -26,17 +27,37 @@ constexpr float kStopSeconds = 0.2f;
 constexpr float kTipSeconds = 1.0f;
 
 // Picture names the front ends draw: "piece/<colour>" with "/h", "/v", "/package" and
-// "/bomb" for the specials of that colour.
-void FillPictures(Item& piece) {
+// "/bomb" for the specials of that colour. Every piece has the same lists: they are
+// built once and copied into each new piece.
+struct PieceLooks {
+    std::vector<std::string> items;
+    std::vector<StripedItem> stripedItems;
+    std::vector<std::string> packageItems;
+    std::vector<std::string> bombItems;
+    std::vector<std::string> megaBombItems{"piece/colorbomb"};
+    std::vector<std::string> ingredientItems{"piece/ingredient1", "piece/ingredient2"};
+};
+
+PieceLooks BuildLooks() {
+    PieceLooks looks;
     for (int color = 0; color < kColorCount; ++color) {
         const std::string base = "piece/" + std::to_string(color);
-        piece.items.push_back(base);
-        piece.stripedItems.push_back({base + "/h", base + "/v"});
-        piece.packageItems.push_back(base + "/package");
-        piece.bombItems.push_back(base + "/bomb");
+        looks.items.push_back(base);
+        looks.stripedItems.push_back({base + "/h", base + "/v"});
+        looks.packageItems.push_back(base + "/package");
+        looks.bombItems.push_back(base + "/bomb");
     }
-    piece.megaBombItems = {"piece/colorbomb"};
-    piece.ingredientItems = {"piece/ingredient1", "piece/ingredient2"};
+    return looks;
+}
+
+void FillPictures(Item& piece) {
+    static const PieceLooks looks = BuildLooks();
+    piece.items = looks.items;
+    piece.stripedItems = looks.stripedItems;
+    piece.packageItems = looks.packageItems;
+    piece.bombItems = looks.bombItems;
+    piece.megaBombItems = looks.megaBombItems;
+    piece.ingredientItems = looks.ingredientItems;
 }
 
 // The appear clip plays when the piece is made and after every change of kind; its end

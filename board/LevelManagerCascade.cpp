@@ -135,8 +135,12 @@ Routine LevelManager::FallingDownCor() {
         }
         while (!IsAllDestoyFinished()) co_await WaitForSeconds{kPollSeconds};
 
-        for (int pass = 0; pass < kDropPasses; ++pass) {
-            ForEachCellBottomUp(*this, [](Square& cell) { cell.FallOut(); });
+        // A pass that moved nothing leaves the board as it found it, and so would every
+        // pass after it.
+        bool moved = true;
+        for (int pass = 0; pass < kDropPasses && moved; ++pass) {
+            moved = false;
+            ForEachCellBottomUp(*this, [&moved](Square& cell) { moved = cell.FallOut() || moved; });
         }
         if (!nearEmptySquareDetected) co_await WaitForSeconds{kDropPause};
 

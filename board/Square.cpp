@@ -96,11 +96,11 @@ Item* Square::GenItem(bool falling) {
     return piece;
 }
 
-void Square::FallOut() {
+bool Square::FallOut() {
     // A cage holds its piece: it stays until the cage breaks.
-    if (!item || !CanGoOut()) return;
+    if (!item || !CanGoOut()) return false;
     Square* target = GetNeighborBottom();
-    if (target == nullptr) return;
+    if (target == nullptr) return false;
     if (target->IsNone()) {
         target = nullptr;
         for (int below = row + 2; below < LevelManager::THIS->maxRows; ++below) {
@@ -110,10 +110,11 @@ void Square::FallOut() {
                 break;
             }
         }
-        if (target == nullptr) return;
+        if (target == nullptr) return false;
     }
-    if (!target->CanGoInto() || target->item) return;
+    if (!target->CanGoInto() || target->item) return false;
     item->CheckNeedToFall(target);
+    return true;
 }
 
 bool Square::IsObstacleObject() const {

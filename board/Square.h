@@ -47,7 +47,8 @@ public:
     bool IsHaveSolidAbove() const;
 
     Item* GenItem(bool falling = true);
-    void FallOut();
+    // Moves the piece down to the next receptive cell below when that one is free; true when it moved.
+    bool FallOut();
     void DestroyBlock();
 
     // The line through this cell: its vertical line when long enough, else its horizontal one.

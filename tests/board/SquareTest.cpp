@@ -72,25 +72,25 @@ TEST(Square, GenItemPutsASmallPieceOnTheBoardAboveItsCell) {
 TEST(Square, FallOutPassesOverHolesAndStopsAboveBlocks) {
     BoardFixture board("SIZE 1/5\nCOLOR LIMIT 4\n10\n00\n00\n10\n40", "1\n.\n.\n.\n.");
     Item* piece = board.piece(0, 0);
-    board.cell(0, 0).FallOut();
+    EXPECT_TRUE(board.cell(0, 0).FallOut());
     EXPECT_EQ(board.piece(0, 0), nullptr);
     EXPECT_EQ(board.piece(0, 3), piece);
     EXPECT_EQ(piece->square.get(), &board.cell(0, 3));
-    board.cell(0, 3).FallOut();
+    EXPECT_FALSE(board.cell(0, 3).FallOut());
     EXPECT_EQ(board.piece(0, 3), piece);
 }
 
 TEST(Square, FallOutWaitsWhenTheCellBelowIsTaken) {
     BoardFixture board("SIZE 1/2\nCOLOR LIMIT 4\n10\n10", "1\n2");
     Item* top = board.piece(0, 0);
-    board.cell(0, 0).FallOut();
+    EXPECT_FALSE(board.cell(0, 0).FallOut());
     EXPECT_EQ(board.piece(0, 0), top);
 }
 
 TEST(Square, ACagedPieceNeitherFallsNorSlidesOutOfItsCage) {
     BoardFixture board("SIZE 2/2\nCOLOR LIMIT 4\n30(2) 10\n10 10", "1 .\n. .");
     Item* caged = board.piece(0, 0);
-    board.cell(0, 0).FallOut();
+    EXPECT_FALSE(board.cell(0, 0).FallOut());
     EXPECT_FALSE(caged->GetNearEmptySquares());
     EXPECT_EQ(board.piece(0, 0), caged);
     EXPECT_EQ(caged->square.get(), &board.cell(0, 0));
