@@ -41,6 +41,28 @@ TEST(MapMarker, ShowsItsNumberAndTheGoalOrClockOfItsLevelFile) {
     EXPECT_EQ(shown(4), pictures[0]);
 }
 
+// The map's build hands each icon what it read of the level's file; an icon it did not
+// prepare, or one told of another level, reads its own level's file.
+TEST(MapMarker, AnIconNotPreparedForItsLevelReadsItsLevelFile) {
+    MapGame game({"MODE 3\nLIMIT 0/20\n", "MODE 1\nLIMIT 1/90\n", "MODE 4\nLIMIT 0/20\n"});
+    World& world = game.game.world;
+    GameObject* marker = world.CreateGameObject("Level2");
+    const auto icon = [&](bool toldOfLevel1) -> MapTargetIcon& {
+        GameObject* object = world.CreateGameObject("TargetIcon", marker);
+        object->SetActive(false);
+        auto& added = object->AddComponent<MapTargetIcon>();
+        if (toldOfLevel1) added.KnowIcon(1, LevelFileMapIcon{Target::BLOCKS, LIMIT::MOVES});
+        object->SetActive(true);
+        return added;
+    };
+    for (const bool toldOfLevel1 : {false, true}) {
+        const MapTargetIcon& shown = icon(toldOfLevel1);
+        EXPECT_EQ(shown.num, 2);
+        EXPECT_EQ(shown.tar, Target::COLLECT);
+        EXPECT_EQ(shown.limitType, LIMIT::TIME);
+    }
+}
+
 TEST(MapMarker, APressReleasedOverAnOpenMarkerSelectsItsLevel) {
     MapGame game;
     std::vector<int> selected;
