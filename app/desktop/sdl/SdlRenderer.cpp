@@ -70,9 +70,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surfac
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
                        const InputField* focusedField) {
-    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    SDL_RenderClear(renderer_);
     const SDL_Rect& view = letterbox.view();
+    // The opaque backdrop covers the view, so only the bars beside it need the clear, which
+    // the software renderer pays for pixel by pixel over the whole target.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (!software_ || view.x > 0 || view.y > 0 || view.w < width || view.h < height) {
+        SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+        SDL_RenderClear(renderer_);
+    }
     DrawBackdrop(view);
 
     const ViewMapping mapping(world, letterbox);
