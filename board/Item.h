@@ -124,6 +124,9 @@ private:
     // special effect, the special piece made in its place, the removal.
     void FinishDestruction();
     Routine IdleAnimCor();
+    // The end of a fall: the piece on its spot, the stop clip and drop sound after a
+    // real drop (thud).
+    void Land(Vector3 landing, bool thud);
 
     // Looks.
     int PickColor(int exceptColor) const;

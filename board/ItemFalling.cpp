@@ -22,7 +22,16 @@ constexpr float kSnapDistance = 0.5f;         // shorter moves land at once, sil
 // A new piece counts as falling from its start, before anything sends it on its way, so
 // the running fall decides, not the flag.
 void Item::StartFalling() {
-    if (!IsCoroutineRunning(fall_)) fall_ = StartCoroutine(FallingCor(square.get(), true));
+    if (IsCoroutineRunning(fall_)) return;
+    // Most pieces asked to fall already rest on their cell: they land at once, just as
+    // the routine would before its first wait, without a routine of their own.
+    const Vector3 from = transform().position();
+    const Vector3 landing = square ? PieceSpot(*square) : from;
+    if (isActiveAndEnabled() && Vector3::Distance(from, landing) <= kSnapDistance) {
+        Land(landing, false);
+        return;
+    }
+    fall_ = StartCoroutine(FallingCor(square.get(), true));
 }
 
 Routine Item::FallingCor(Square* target, bool animate) {
@@ -43,8 +52,12 @@ Routine Item::FallingCor(Square* target, bool animate) {
             transform().SetPosition(Vector3::Lerp(startPosition, landing, std::clamp(fraction, 0.0f, 1.0f)));
         }
     }
+    Land(landing, travels && animate);
+}
+
+void Item::Land(Vector3 landing, bool thud) {
     transform().SetPosition(landing);
-    if (travels && animate) {
+    if (thud) {
         if (anim) anim->SetTrigger("stop");
         if (SoundBase::Instance) SoundBase::Instance->PlayRandom(SoundBase::Instance->drop);
     }
