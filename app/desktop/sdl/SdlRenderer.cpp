@@ -197,7 +197,9 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
                                static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
         if (snapped.w > 0 && snapped.h > 0 && DrawCopy(scaled_.Get(*entry.source, snapped.w, snapped.h), snapped, tint)) return;
     }
-    if (software_ && !upright && entry.source != nullptr && BlitTurnedCopy(entry, target, placement, tint)) return;
+    if (softwareTarget_ != nullptr && !upright && entry.source != nullptr && BlitTurnedCopy(entry, target, placement, tint)) {
+        return;
+    }
     Tint(entry.texture, tint);
     const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
     // Upright pictures take the plain copy: turning goes through temporary surfaces in software.
