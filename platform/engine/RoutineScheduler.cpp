@@ -31,18 +31,27 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
     entries_.push_back({root, promise.id, &owner});
     ++owner.routineCount_;
     ++running_;
-    Resume(entries_.size() - 1);
+    const std::size_t index = entries_.size() - 1;
+    if (Resume(index)) {
+        if (inPass_) {
+            startedInPass_.push_back(static_cast<std::uint32_t>(index));
+        } else {
+            File(index, ListOf(promise.wait.kind));
+        }
+    }
     return handle;
 }
 
-void RoutineScheduler::Resume(std::size_t index) {
+bool RoutineScheduler::Resume(std::size_t index) {
     const Routine::Handle root = entries_[index].root;
     Routine::promise_type& promise = root.promise();
     promise.wait = RoutineWait{};
     promise.running = true;
     promise.leaf.resume();
     promise.running = false;
-    if (root.done() || promise.cancelled) End(index);
+    if (!root.done() && !promise.cancelled) return true;
+    End(index);
+    return false;
 }
 
 void RoutineScheduler::End(std::size_t index) {
@@ -51,9 +60,48 @@ void RoutineScheduler::End(std::size_t index) {
     const Routine::Handle root = std::exchange(entry.root, {});
     --entry.owner->routineCount_;
     --running_;
+    haveEnded_ = true;
     // Destroying the frame runs the destructors of its locals, which may start or stop
     // routines; the entry is already out of the way.
     root.destroy();
+}
+
+RoutineScheduler::List RoutineScheduler::ListOf(RoutineWait::Kind kind) {
+    switch (kind) {
+        case RoutineWait::Kind::Running:
+            return kNoList;
+        case RoutineWait::Kind::FixedStep:
+            return kFixedStepList;
+        case RoutineWait::Kind::EndOfFrame:
+            return kEndOfFrameList;
+        case RoutineWait::Kind::Routine:
+            return kRoutineList;
+        case RoutineWait::Kind::GameSeconds:
+        case RoutineWait::Kind::RealSeconds:
+        case RoutineWait::Kind::NextFrame:
+        case RoutineWait::Kind::Until:
+        case RoutineWait::Kind::While:
+            break;
+    }
+    return kFrameList;
+}
+
+void RoutineScheduler::File(std::size_t index, List list) {
+    if (list == kNoList) return;
+    Waiting& waiting = waiting_[list];
+    const auto place = static_cast<std::uint32_t>(index);
+    if (!waiting.places.empty() && waiting.places.back() > place) waiting.sorted = false;
+    waiting.places.push_back(place);
+}
+
+void RoutineScheduler::RebuildLists() {
+    for (Waiting& waiting : waiting_) {
+        waiting.places.clear();
+        waiting.sorted = true;
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].root) File(i, ListOf(entries_[i].root.promise().wait.kind));
+    }
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine) {
@@ -124,23 +172,84 @@ bool RoutineScheduler::Test(Routine::promise_type& promise) {
     return holds;
 }
 
+RoutineScheduler::List RoutineScheduler::Visit(std::size_t index, Pass pass) {
+    const Routine::Handle root = entries_[index].root;
+    if (!root) return kNoList;
+    const bool ready = IsReady(root.promise(), pass);
+    if (root.promise().cancelled) {
+        End(index);
+        return kNoList;
+    }
+    if (ready && !Resume(index)) return kNoList;
+    return ListOf(root.promise().wait.kind);
+}
+
 void RoutineScheduler::ResumeReady(Pass pass) {
     if (pass == Pass::FixedStep) ++fixedPasses_;
     if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Routine::Handle root = entries_[i].root;
-        if (!root) continue;
-        const bool ready = IsReady(root.promise(), pass);
-        if (root.promise().cancelled) {
-            End(i);
-        } else if (ready) {
-            Resume(i);
-        }
+    const List own = pass == Pass::FixedStep ? kFixedStepList : pass == Pass::Frame ? kFrameList : kEndOfFrameList;
+    for (const List list : {own, kRoutineList}) {
+        Waiting& waiting = waiting_[list];
+        if (!waiting.sorted) std::sort(waiting.places.begin(), waiting.places.end());
+        waiting.sorted = true;
     }
+    std::vector<std::uint32_t>& mine = waiting_[own].places;
+    std::vector<std::uint32_t>& awaiting = waiting_[kRoutineList].places;
+    inPass_ = true;
+    try {
+        // Both lists are in start order; merged, they give the order of the whole pass. Each
+        // is compacted as it is walked: a routine still waiting there keeps its place, one
+        // waiting for something else moves to the end of that list.
+        const std::size_t mineCount = mine.size();
+        const std::size_t awaitingCount = awaiting.size();
+        std::size_t nextMine = 0, keptMine = 0, nextAwaiting = 0, keptAwaiting = 0;
+        while (nextMine < mineCount || nextAwaiting < awaitingCount) {
+            const bool fromMine = nextAwaiting == awaitingCount ||
+                                  (nextMine < mineCount && mine[nextMine] < awaiting[nextAwaiting]);
+            const std::uint32_t index = fromMine ? mine[nextMine++] : awaiting[nextAwaiting++];
+            const List now = Visit(index, pass);
+            if (now == (fromMine ? own : kRoutineList)) {
+                (fromMine ? mine[keptMine++] : awaiting[keptAwaiting++]) = index;
+            } else {
+                File(index, now);
+            }
+        }
+        mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(keptMine),
+                   mine.begin() + static_cast<std::ptrdiff_t>(mineCount));
+        awaiting.erase(awaiting.begin() + static_cast<std::ptrdiff_t>(keptAwaiting),
+                       awaiting.begin() + static_cast<std::ptrdiff_t>(awaitingCount));
+        // Of these only one awaiting another routine can be ready in the pass that started it.
+        for (std::size_t i = 0; i < startedInPass_.size(); ++i) {
+            const std::uint32_t index = startedInPass_[i];
+            File(index, Visit(index, pass));
+        }
+    } catch (...) {
+        // Game code threw out of the pass: file every waiting routine afresh.
+        inPass_ = false;
+        startedInPass_.clear();
+        RebuildLists();
+        throw;
+    }
+    startedInPass_.clear();
+    inPass_ = false;
 }
 
 void RoutineScheduler::Compact() {
+    if (!haveEnded_) return;
+    haveEnded_ = false;
+    // Places move down over the ended; the lists follow and keep their order.
+    constexpr std::uint32_t kGone = ~std::uint32_t{0};
+    newPlaces_.resize(entries_.size());
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) newPlaces_[i] = entries_[i].root ? next++ : kGone;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.root; });
+    for (Waiting& waiting : waiting_) {
+        std::size_t kept = 0;
+        for (const std::uint32_t place : waiting.places) {
+            if (newPlaces_[place] != kGone) waiting.places[kept++] = newPlaces_[place];
+        }
+        waiting.places.resize(kept);
+    }
 }
 
 }  // namespace tessera

@@ -13,6 +13,8 @@ class World;
 
 // The started routines of one world and the passes of the frame that resume them.
 // Routines started during a pass join it but never resume in the pass that suspended them.
+// Each waiting routine is filed under the pass that can end its wait, so a pass tests
+// only those; it still resumes them in the order they were started.
 class RoutineScheduler {
 public:
     enum class Pass { FixedStep, Frame, EndOfFrame };
@@ -46,14 +48,34 @@ private:
         Behaviour* owner = nullptr;
     };
 
+    // Places in entries_, in ascending order once sorted.
+    struct Waiting {
+        std::vector<std::uint32_t> places;
+        bool sorted = true;
+    };
+    // Which waits a pass may end; routines awaiting another routine are tested in every pass.
+    enum List : std::uint8_t { kFixedStepList, kFrameList, kEndOfFrameList, kRoutineList, kListCount, kNoList = kListCount };
+
+    static List ListOf(RoutineWait::Kind kind);
     bool IsReady(Routine::promise_type& promise, Pass pass) const;
     static bool Test(Routine::promise_type& promise);
-    void Resume(std::size_t index);
+    // False when the routine ended instead of waiting again.
+    bool Resume(std::size_t index);
     void End(std::size_t index);
+    void File(std::size_t index, List list);
+    // Tests the routine and resumes it when ready: the list it waits in now, kNoList once ended.
+    List Visit(std::size_t index, Pass pass);
+    void RebuildLists();
     const Entry* FindEntry(std::uint64_t id) const;
 
     World& world_;
     std::vector<Entry> entries_;
+    Waiting waiting_[kListCount];
+    // Routines started during a pass: tested after the others, as they came last.
+    std::vector<std::uint32_t> startedInPass_;
+    std::vector<std::uint32_t> newPlaces_;
+    bool inPass_ = false;
+    bool haveEnded_ = false;
     std::uint64_t nextId_ = 1;
     std::size_t running_ = 0;
     std::uint64_t fixedPasses_ = 0;

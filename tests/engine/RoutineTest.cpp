@@ -162,6 +162,47 @@ TEST_F(Routines, AwaitingAStartedRoutineWaitsForItsEnd) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.leader"), 1);
 }
 
+// Within a pass the ready routines resume in the order they were started, whatever they
+// waited for before, and one started in the pass may follow a routine that ends later in it.
+TEST_F(Routines, ReadyRoutinesResumeInStartOrderWhateverTheyWaitedFor) {
+    class Mixed : public Runner {
+    public:
+        using Runner::Runner;
+        Routine Steps(std::string label, int count) {
+            for (int step = 0; step < count; ++step) {
+                co_await WaitForFixedUpdate{};
+                Note(label);
+            }
+        }
+        Routine Follow(RoutineHandle leader, std::string label) {
+            co_await leader;
+            Note(label);
+            co_await WaitForFixedUpdate{};
+            Note(label + " again");
+        }
+        Routine StartFollowerOf(const RoutineHandle* startedLater) {
+            co_await WaitForFixedUpdate{};
+            StartCoroutine(Follow(*startedLater, "late"));
+        }
+    };
+    auto& mixed = world.CreateGameObject("mixed")->AddComponent<Mixed>(journal, "m");
+    world.Step(0.0f);
+    RoutineHandle startedLater;
+    const RoutineHandle leader = mixed.StartCoroutine(mixed.Steps("leader", 1));
+    mixed.StartCoroutine(mixed.Steps("a", 2));
+    mixed.StartCoroutine(mixed.Follow(leader, "follow"));
+    mixed.StartCoroutine(mixed.StartFollowerOf(&startedLater));
+    startedLater = mixed.StartCoroutine(mixed.Steps("b", 1));
+    mixed.StartCoroutine(mixed.Steps("c", 2));
+    journal.clear();
+
+    world.Step(0.025f);  // one physics step
+    EXPECT_THAT(journal, ElementsAre("m.leader", "m.a", "m.follow", "m.b", "m.c", "m.late", "r.Update", "m.Update"));
+    journal.clear();
+    world.Step(0.025f);
+    EXPECT_THAT(journal, ElementsAre("m.a", "m.follow again", "m.c", "m.late again", "r.Update", "m.Update"));
+}
+
 struct Ending {
     const char* name;
     void (*end)(World&, GameObject&, Runner&, RoutineHandle);
