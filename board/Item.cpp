@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/ItemKinds.h"
+#include "board/PieceObjects.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "meta/SoundBase.h"
@@ -27,6 +28,16 @@ int NextInstanceNumber() {
     return ++last;
 }
 }  // namespace
+
+Item::~Item() {
+    if (live_) LeaveLivePieces(*this);
+}
+
+void Item::Awake() {
+    if (live_) return;
+    JoinLivePieces(*this);
+    live_ = true;
+}
 
 void Item::Start() {
     LevelManager& level = *LevelManager::THIS;

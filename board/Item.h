@@ -112,7 +112,10 @@ public:
     static void CheckPackageAndPackage(Item& item1, Item& item2);
     void SetStrippedExtra(Vector2 dir);
 
+    ~Item() override;
+
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -157,6 +160,8 @@ private:
     // The countdown label's panel: a prefab look may clear the piece's children, and the
     // label goes with them.
     GameObjectHandle countdownPanel_;
+    // Among the live pieces of the thread (see PieceObjects.h) since it woke.
+    bool live_ = false;
 };
 
 }  // namespace tessera

@@ -4,6 +4,7 @@
 
 #include "board/CombineManager.h"
 #include "board/Item.h"
+#include "board/PieceObjects.h"
 #include "board/PieceSpot.h"
 #include "board/Square.h"
 #include "hints/AI.h"
@@ -41,14 +42,6 @@ std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::P
     weak.reserve(groups.size());
     for (const LevelManager::PieceList& group : groups) weak.emplace_back(group.begin(), group.end());
     return weak;
-}
-
-bool AnyPieceObject(const World& world, bool (*unfinished)(const Item&)) {
-    for (GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        const Item* piece = object->GetComponent<Item>();
-        if (!piece || unfinished(*piece)) return true;
-    }
-    return false;
 }
 
 // A type change waits for the end of the piece's appear clip; every other clip may stop.

@@ -1,5 +1,7 @@
 #include "board/PieceObjects.h"
 
+#include <algorithm>
+
 #include "board/Item.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -12,6 +14,32 @@ std::vector<Item*> PieceObjects(const World& world) {
         if (Item* piece = object->GetComponent<Item>()) pieces.push_back(piece);
     }
     return pieces;
+}
+
+namespace {
+std::vector<Item*>& LivePieces() {
+    static thread_local std::vector<Item*> pieces;
+    return pieces;
+}
+}  // namespace
+
+bool AnyPieceObject(const World& world, bool (*test)(const Item&)) {
+    for (const Item* piece : LivePieces()) {
+        const GameObject& object = piece->gameObject();
+        if (&object.world() != &world || !object.activeInHierarchy() || !object.CompareTag("Item")) continue;
+        if (test(*piece)) return true;
+    }
+    return false;
+}
+
+void JoinLivePieces(Item& piece) { LivePieces().push_back(&piece); }
+
+void LeaveLivePieces(const Item& piece) {
+    std::vector<Item*>& pieces = LivePieces();
+    const auto found = std::find(pieces.begin(), pieces.end(), &piece);
+    if (found == pieces.end()) return;
+    *found = pieces.back();
+    pieces.pop_back();
 }
 
 }  // namespace tessera

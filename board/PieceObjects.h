@@ -21,4 +21,13 @@ std::vector<Item*> PieceObjects(const World& world, Keep keep) {
     return kept;
 }
 
+// Whether any piece object of the world (active and tagged "Item", as the scene search
+// finds them) satisfies `test`. Read from the pieces alive on this thread instead of a
+// search of the scene: the cascade asks this every tenth of a second while pieces move.
+bool AnyPieceObject(const World& world, bool (*test)(const Item&));
+
+// The pieces alive on this thread: a piece joins when it wakes and leaves when freed.
+void JoinLivePieces(Item& piece);
+void LeaveLivePieces(const Item& piece);
+
 }  // namespace tessera

@@ -128,6 +128,27 @@ TEST(Cascade, PollsWaitForFallsAndDestroyAnimationsButNotForFallsBeforeTheWin) {
     EXPECT_TRUE(level.IsAllDestoyFinished());
 }
 
+// The polls see every active piece object of their own board, on a cell or not, and
+// nothing of another board alive beside it.
+TEST(Cascade, PollsSeeTheActivePiecesOfTheirOwnBoardOnly) {
+    BoardFixture board(OpenLevelText(3, 3, 4), "0 1 2\n1 2 0\n2 0 1");
+    BoardFixture other(OpenLevelText(3, 3, 4), "0 1 2\n1 2 0\n2 0 1");
+    LevelManager& level = board.level();
+    Item* piece = board.piece(1, 1);
+    piece->falling = true;
+    board.cell(1, 1).item.reset();
+    EXPECT_FALSE(level.IsAllItemsFallDown());
+    EXPECT_TRUE(other.level().IsAllItemsFallDown());
+
+    piece->gameObject().SetActive(false);
+    EXPECT_TRUE(level.IsAllItemsFallDown());
+    piece->gameObject().SetActive(true);
+    EXPECT_FALSE(level.IsAllItemsFallDown());
+
+    board.world().Destroy(&piece->gameObject());
+    EXPECT_TRUE(level.IsAllItemsFallDown());
+}
+
 int ShownCaptions(const LevelManager& level) {
     int shown = 0;
     for (const GameObjectHandle& caption : level.gratzWords) shown += caption->activeSelf() ? 1 : 0;
