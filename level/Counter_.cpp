@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "account/LoginHandler.h"
 #include "level/LevelManager.h"
@@ -52,54 +53,117 @@ void Counter_::OnEnable() {
     label_ = gameObject().GetComponent<TextLabel>();
 }
 
+Counter_::Shows Counter_::ShowsFor(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, Shows>, 12> kNames{{
+        {"Score", Shows::Score},
+        {"Level", Shows::Level},
+        {"Lifes", Shows::Lifes},
+        {"Gems", Shows::Gems},
+        {"BestScore", Shows::BestScore},
+        {"Limit", Shows::Limit},
+        {"TargetBlocks", Shows::TargetBlocks},
+        {"TargetBombs", Shows::TargetBombs},
+        {"TargetIngr1", Shows::TargetIngr1},
+        {"TargetIngr2", Shows::TargetIngr2},
+        {"TargetScore", Shows::TargetScore},
+        {"TargetDescription1", Shows::TargetDescription1},
+    }};
+    for (const auto& [known, shows] : kNames) {
+        if (known == name) return shows;
+    }
+    return Shows::Nothing;
+}
+
 void Counter_::Update() {
     if (!label_) return;
-    if (std::optional<std::string> text = Text(gameObject().name())) label_->text = std::move(*text);
+    if (gameObject().name() != name_) {
+        name_ = gameObject().name();
+        shows_ = ShowsFor(name_);
+    }
+    if (std::optional<std::string> text = Text(shows_)) label_->text = std::move(*text);
 }
 
-std::optional<std::string> Counter_::Text(const std::string& name) {
+template <class Write>
+std::optional<std::string> Counter_::Changed(Source source, Write write) {
+    if (written_ && source == writtenFrom_ && label_->text == writtenText_) return std::nullopt;
+    std::string text = write();
+    written_ = true;
+    writtenFrom_ = source;
+    writtenText_ = text;
+    return text;
+}
+
+std::optional<std::string> Counter_::Text(Shows shows) {
     const ISettingsStore& settings = *world().services().settings;
     const User* record = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
-    if (name == "Score") return std::to_string(LevelManager::Score);
-    if (name == "Level") return std::to_string(StoredSettings::Read(settings, StoredSettings::OpenLevel));
-    if (name == "Lifes") return record ? std::optional(std::to_string(record->life)) : std::nullopt;
-    if (name == "Gems") return record ? std::optional(std::to_string(record->gem)) : std::nullopt;
-    if (name == "BestScore") {
-        const int number = StoredSettings::Read(settings, StoredSettings::OpenLevel);
-        const User::Level* entry = record && record->level ? record->level->Find(std::to_string(number)) : nullptr;
-        return entry ? std::optional("Best score:" + std::to_string(entry->score)) : std::nullopt;
+    const auto number = [this, shows](std::int64_t value) {
+        return Changed({shows, value}, [value] { return std::to_string(value); });
+    };
+    switch (shows) {
+        case Shows::Score:
+            return number(LevelManager::Score);
+        case Shows::Level:
+            return number(StoredSettings::Read(settings, StoredSettings::OpenLevel));
+        case Shows::Lifes:
+            return record ? number(record->life) : std::nullopt;
+        case Shows::Gems:
+            return record ? number(record->gem) : std::nullopt;
+        case Shows::BestScore: {
+            const int level = StoredSettings::Read(settings, StoredSettings::OpenLevel);
+            const User::Level* entry = record && record->level ? record->level->Find(std::to_string(level)) : nullptr;
+            return entry ? std::optional("Best score:" + std::to_string(entry->score)) : std::nullopt;
+        }
+        case Shows::Nothing:
+            return std::nullopt;
+        default:
+            break;
     }
     const LevelManager* level = LevelManager::THIS;
-    return level ? LevelText(name, *level) : std::nullopt;
+    return level ? LevelText(shows, *level) : std::nullopt;
 }
 
-std::optional<std::string> Counter_::LevelText(const std::string& name, const LevelManager& level) {
-    if (name == "Limit") return LimitText(level);
-    if (name == "TargetBlocks") return std::to_string(level.targetBlocks);
-    if (name == "TargetBombs") {
-        const std::int32_t cleared = std::clamp(level.currentBombsToWinGame, 0, std::max(level.bombsToWinGame, 0));
-        return std::to_string(cleared) + "/" + std::to_string(level.bombsToWinGame);
+std::optional<std::string> Counter_::LevelText(Shows shows, const LevelManager& level) {
+    const auto number = [this, shows](std::int64_t value) {
+        return Changed({shows, value}, [value] { return std::to_string(value); });
+    };
+    switch (shows) {
+        case Shows::Limit:
+            return LimitText(level);
+        case Shows::TargetBlocks:
+            return number(level.targetBlocks);
+        case Shows::TargetBombs: {
+            const std::int32_t cleared = std::clamp(level.currentBombsToWinGame, 0, std::max(level.bombsToWinGame, 0));
+            const std::int32_t goal = level.bombsToWinGame;
+            return Changed({shows, cleared, goal},
+                           [cleared, goal] { return std::to_string(cleared) + "/" + std::to_string(goal); });
+        }
+        case Shows::TargetIngr1:
+            return number(level.ingrCountTarget[0]);
+        case Shows::TargetIngr2:
+            return number(level.ingrCountTarget[1]);
+        case Shows::TargetScore:
+            return number(level.star1);
+        case Shows::TargetDescription1:
+            return GoalDescription(level);
+        default:
+            return std::nullopt;
     }
-    if (name == "TargetIngr1") return std::to_string(level.ingrCountTarget[0]);
-    if (name == "TargetIngr2") return std::to_string(level.ingrCountTarget[1]);
-    if (name == "TargetScore") return std::to_string(level.star1);
-    if (name == "TargetDescription1") return GoalDescription(level);
-    return std::nullopt;
 }
 
-std::string Counter_::LimitText(const LevelManager& level) {
+std::optional<std::string> Counter_::LimitText(const LevelManager& level) {
+    const std::int32_t limit = level.Limit;
     if (level.limitType == LIMIT::TIME) {
         transform().localScale = {kTimeScale, kTimeScale, 1.0f};
-        const bool alarmed = level.Limit <= kSecondsAlertAt && level.gameStatus() == GameState::Playing;
+        const bool alarmed = limit <= kSecondsAlertAt && level.gameStatus() == GameState::Playing;
         Paint(alarmed);
         if (alarmed && Time::time() > lastTime + kTimeOutRepeatSeconds) {
             lastTime = Time::time();
             SoundBase::Play(&SoundBase::timeOut);
         }
-        return MinutesAndSeconds(level.Limit);
+        return Changed({Shows::Limit, limit, 1}, [limit] { return MinutesAndSeconds(limit); });
     }
     transform().localScale = Vector3::one();
-    const bool alarmed = level.Limit <= kMovesAlertAt;
+    const bool alarmed = limit <= kMovesAlertAt;
     Paint(alarmed);
     if (!alarmed) {
         alert = false;
@@ -107,7 +171,7 @@ std::string Counter_::LimitText(const LevelManager& level) {
         alert = true;
         SoundBase::Play(&SoundBase::alert);
     }
-    return std::to_string(level.Limit);
+    return Changed({Shows::Limit, limit, 0}, [limit] { return std::to_string(limit); });
 }
 
 void Counter_::Paint(bool alarmed) {

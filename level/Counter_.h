@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
@@ -36,13 +38,34 @@ protected:
     void Update() override;
 
 private:
-    // The text for the object's name; empty when the label is to be left as it is.
-    std::optional<std::string> Text(const std::string& name);
-    std::optional<std::string> LevelText(const std::string& name, const LevelManager& level);
-    std::string LimitText(const LevelManager& level);
+    // What the object's name asks for.
+    enum class Shows { Score, Level, Lifes, Gems, BestScore, Limit, TargetBlocks, TargetBombs,
+                       TargetIngr1, TargetIngr2, TargetScore, TargetDescription1, Nothing };
+    // The numbers a text is written from: the same numbers write the same text.
+    struct Source {
+        Shows shows = Shows::Nothing;
+        std::int64_t first = 0;
+        std::int64_t second = 0;
+        friend bool operator==(const Source&, const Source&) = default;
+    };
+
+    static Shows ShowsFor(std::string_view name);
+    // The text for what the name asks; empty when the label is to be left as it is.
+    std::optional<std::string> Text(Shows shows);
+    std::optional<std::string> LevelText(Shows shows, const LevelManager& level);
+    std::optional<std::string> LimitText(const LevelManager& level);
     void Paint(bool alarmed);
+    // The text `write` makes from `source`, or nothing when the label already shows the
+    // text it made from the same numbers last frame: the label is written only on a change.
+    template <class Write>
+    std::optional<std::string> Changed(Source source, Write write);
 
     TextLabel* label_ = nullptr;
+    std::string name_;
+    Shows shows_ = Shows::Nothing;
+    bool written_ = false;
+    Source writtenFrom_;
+    std::string writtenText_;
 };
 
 }  // namespace tessera
