@@ -30,12 +30,14 @@ constexpr int kHeight = 480;
 // far more.
 constexpr int kTolerance = 4;
 
+// In the world, or, given a size in reference units, on a canvas at `at` (nine-sliced).
 struct Sprite {
     const char* picture;
     Vector3 at;
     float turn;
     Vector2 scale;
     Color colour;
+    Vector2 canvasSize{0.0f, 0.0f};
 };
 
 struct BlendCase {
@@ -82,9 +84,12 @@ TEST_P(SoftwareBlend, DrawsWhatSdlAloneDraws) {
     eye->SetTag("MainCamera");
     eye->transform().localPosition = {0.0f, 0.0f, -10.0f};
     eye->AddComponent<Camera>().orthographicSize = 5.0f;
+    GameObject* canvas = world.CreateGameObject("Canvas");
     for (const Sprite& sprite : GetParam().sprites) {
-        GameObject* object = world.CreateGameObject(sprite.picture);
+        const bool onCanvas = sprite.canvasSize.x > 0.0f;
+        GameObject* object = world.CreateGameObject(sprite.picture, onCanvas ? canvas : nullptr);
         object->transform().localPosition = sprite.at;
+        if (onCanvas) object->transform().sizeDelta = sprite.canvasSize;
         object->transform().localRotation = sprite.turn;
         object->transform().localScale = {sprite.scale.x, sprite.scale.y, 1.0f};
         object->AddComponent<SpriteRenderer>(sprite.picture).color = sprite.colour;
@@ -128,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"outline/edge", {-1.13f, 1.37f, 0.0f}, 90.0f, {1.07f, 1.0f}, kWhite},
                    {"outline/edge", {1.41f, 1.29f, 0.0f}, 180.0f, {0.93f, 1.11f}, kWhite},
                    {"outline/outer_corner", {-0.77f, -1.53f, 0.0f}, -90.0f, {1.0f, 1.0f}, kWhite},
-                   {"ui/hand", {1.2f, -1.1f, 0.0f}, 270.0f, {0.8f, 1.3f}, kWhite}}}),
+                   {"ui/hand", {1.2f, -1.1f, 0.0f}, 270.0f, {0.8f, 1.3f}, kWhite}}},
+        BlendCase{"translucent tinted panels, one cut by the view's edge",
+                  {{"piece/colorbomb", {0.0f, 3.5f, 0.0f}, 0.0f, {1.0f, 1.0f}, kWhite},
+                   {"ui/panel", {0.0f, 700.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, {0.33f, 0.28f, 0.72f, 0.9f}, {1040.0f, 320.0f}},
+                   {"ui/panel", {300.0f, -880.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, {700.0f, 300.0f}}}}),
     CaseName());
 
 }  // namespace

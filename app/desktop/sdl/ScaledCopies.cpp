@@ -1,5 +1,8 @@
 #include "app/desktop/sdl/ScaledCopies.h"
 
+#include <cstring>
+#include <utility>
+
 #include "app/desktop/sdl/QuarterTurn.h"
 
 namespace tessera {
@@ -12,6 +15,25 @@ constexpr long kLargestCopyPixels = 2160L * 3840L;
 
 constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
 
+// Empty unless every row between the borders is a single colour.
+ScaledCopies::UniformMiddle MiddleOf(const SDL_Surface& copy, int border) {
+    ScaledCopies::UniformMiddle middle{border, copy.w - border, {}};
+    if (middle.right - middle.left < 2 * border || copy.format->BytesPerPixel != 4) return {};
+    middle.rows.reserve(static_cast<std::size_t>(copy.h));
+    for (int y = 0; y < copy.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(copy.pixels) + static_cast<std::ptrdiff_t>(y) * copy.pitch;
+        std::uint32_t first = 0;
+        std::memcpy(&first, row + middle.left * 4, sizeof first);
+        for (int x = middle.left + 1; x < middle.right; ++x) {
+            if (std::memcmp(row + x * 4, &first, sizeof first) != 0) return {};
+        }
+        SDL_Color colour;
+        SDL_GetRGBA(first, copy.format, &colour.r, &colour.g, &colour.b, &colour.a);
+        middle.rows.push_back(colour);
+    }
+    return middle;
+}
+
 std::uint32_t Packed(SDL_Color colour) {
     return static_cast<std::uint32_t>(colour.r) << 24 | static_cast<std::uint32_t>(colour.g) << 16 |
            static_cast<std::uint32_t>(colour.b) << 8 | colour.a;
@@ -19,11 +41,15 @@ std::uint32_t Packed(SDL_Color colour) {
 
 }  // namespace
 
+ScaledCopies::Copy ScaledCopies::CopyOf(const Entry& entry) {
+    return {entry.texture.get(), entry.surface.get(), entry.middle.rows.empty() ? nullptr : &entry.middle};
+}
+
 ScaledCopies::Copy ScaledCopies::Find(const Key& key, std::uint32_t tint) {
     const auto found = copies_.find(key);
     if (found == copies_.end() || found->second.tint != tint) return {};
     found->second.lastUsed = frame_;
-    return {found->second.texture.get(), found->second.surface.get()};
+    return CopyOf(found->second);
 }
 
 // Stretched in the picture's own format, the only one SDL's linear stretch takes.
@@ -33,7 +59,7 @@ ScaledCopies::Copy ScaledCopies::Get(SDL_Surface& picture, int width, int height
     if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr) return found;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!scaled || SDL_SoftStretchLinear(&picture, nullptr, scaled.get(), nullptr) != 0) return {};
-    return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(scaled.get(), format_, 0)));
+    return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(scaled.get(), format_, 0)), {});
 }
 
 // The nine pieces are stretched the way the renderer would stretch them on screen (nearest
@@ -72,7 +98,8 @@ ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int 
     SDL_SetSurfaceColorMod(sliced.get(), tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(sliced.get(), tint.a);
     if (SDL_BlitSurface(sliced.get(), nullptr, tinted.get(), nullptr) != 0) return {};
-    return Keep(key, Packed(tint), std::move(tinted));
+    UniformMiddle middle = asSurfaces_ ? MiddleOf(*tinted, border) : UniformMiddle{};
+    return Keep(key, Packed(tint), std::move(tinted), std::move(middle));
 }
 
 ScaledCopies::Copy ScaledCopies::GetTurned(SDL_Surface& picture, int width, int height, int turns, bool flipX, bool flipY) {
@@ -90,12 +117,12 @@ ScaledCopies::Copy ScaledCopies::GetTurned(SDL_Surface& picture, int width, int 
     if (!stretched) return {};
     const SurfacePtr turned = QuarterTurn::Of(*scaled, turns, flipX, flipY);
     if (!turned) return {};
-    return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(turned.get(), format_, 0)));
+    return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(turned.get(), format_, 0)), {});
 }
 
-ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled) {
+ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled, UniformMiddle middle) {
     if (!scaled) return {};
-    Entry entry{nullptr, nullptr, tint, frame_};
+    Entry entry{nullptr, nullptr, std::move(middle), tint, frame_};
     if (asSurfaces_) {
         // Run-length coded, a copy's clear pixels cost nothing to blit and its opaque ones a
         // plain copy: only the edges between are blended.
@@ -108,7 +135,7 @@ ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, Surfac
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     const Entry& kept = copies_[key] = std::move(entry);
-    return {kept.texture.get(), kept.surface.get()};
+    return CopyOf(kept);
 }
 
 void ScaledCopies::EndFrame() {

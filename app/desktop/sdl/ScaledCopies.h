@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "app/desktop/sdl/SurfacePtr.h"
 
@@ -18,10 +19,19 @@ namespace tessera {
 // the frame blends copies into that surface itself, they are kept as surfaces, not textures.
 class ScaledCopies {
 public:
-    // One of the two is set; neither when no copy could be made.
+    // A panel's middle, between its left and right borders, where every row is one colour:
+    // drawn as shades of those colours, which blend many times faster than a copy.
+    struct UniformMiddle {
+        int left = 0;
+        int right = 0;
+        std::vector<SDL_Color> rows;
+    };
+    // One of texture and pixels is set; neither when no copy could be made. A middle is
+    // found only in nine-sliced copies kept as surfaces.
     struct Copy {
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;
+        const UniformMiddle* middle = nullptr;
     };
 
     ScaledCopies(SDL_Renderer* renderer, Uint32 format, bool asSurfaces)
@@ -44,14 +54,16 @@ private:
     struct Entry {
         TexturePtr texture;
         SurfacePtr surface;
+        UniformMiddle middle;
         std::uint32_t tint = 0;
         std::uint64_t lastUsed = 0;
     };
     // The border is -1 for a plain or turned stretch, which is never tinted; the last is the
     // turn with its flips, 0 for an upright copy.
     using Key = std::tuple<const SDL_Surface*, int, int, int, int>;
+    static Copy CopyOf(const Entry& entry);
     Copy Find(const Key& key, std::uint32_t tint);
-    Copy Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled);
+    Copy Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled, UniformMiddle middle);
 
     SDL_Renderer* renderer_;
     Uint32 format_;

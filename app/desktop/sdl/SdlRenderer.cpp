@@ -333,8 +333,9 @@ bool SdlRenderer::DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, C
         const SDL_Color bytes = ToSdl(tint);
         SDL_SetSurfaceColorMod(copy.pixels, bytes.r, bytes.g, bytes.b);
         SDL_SetSurfaceAlphaMod(copy.pixels, bytes.a);
-        SDL_Rect placed = at;
-        const bool drawn = SDL_BlitSurface(copy.pixels, nullptr, softwareTarget_, &placed) == 0;
+        const bool untinted = bytes.r == 255 && bytes.g == 255 && bytes.b == 255 && bytes.a == 255;
+        const bool drawn = copy.middle != nullptr && untinted ? BlitAroundMiddle(*copy.pixels, *copy.middle, at, clip)
+                                                              : BlitPart(*copy.pixels, {0, 0, at.w, at.h}, at.x, at.y);
         SDL_SetClipRect(softwareTarget_, &rendererClip);
         return drawn;
     }
@@ -342,6 +343,23 @@ bool SdlRenderer::DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, C
     Tint(copy.texture, tint);
     SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
     return true;
+}
+
+bool SdlRenderer::BlitPart(SDL_Surface& pixels, SDL_Rect part, int x, int y) {
+    SDL_Rect placed{x, y, part.w, part.h};
+    return SDL_BlitSurface(&pixels, &part, softwareTarget_, &placed) == 0;
+}
+
+// The borders blitted, the middle shaded row by row.
+bool SdlRenderer::BlitAroundMiddle(SDL_Surface& pixels, const ScaledCopies::UniformMiddle& middle, const SDL_Rect& at,
+                                   const SDL_Rect& clip) {
+    const bool borders = BlitPart(pixels, {0, 0, middle.left, at.h}, at.x, at.y) &&
+                         BlitPart(pixels, {middle.right, 0, at.w - middle.right, at.h}, at.x + middle.right, at.y);
+    for (int y = 0; y < at.h; ++y) {
+        SDL_Rect row{at.x + middle.left, at.y + y, middle.right - middle.left, 1};
+        if (SDL_IntersectRect(&row, &clip, &row)) ShadeFill::Fill(*softwareTarget_, row, middle.rows[static_cast<std::size_t>(y)]);
+    }
+    return borders;
 }
 
 // Corners keep their size, edges stretch one way, the middle both.

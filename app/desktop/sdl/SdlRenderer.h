@@ -53,6 +53,9 @@ private:
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
     bool BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement, Color tint);
     bool DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, Color tint);
+    bool BlitPart(SDL_Surface& pixels, SDL_Rect part, int x, int y);
+    bool BlitAroundMiddle(SDL_Surface& pixels, const ScaledCopies::UniformMiddle& middle, const SDL_Rect& at,
+                          const SDL_Rect& clip);
     void FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint);
     bool ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour);
     void CopyUpright(const AtlasEntry& entry, const SDL_FRect& target);
