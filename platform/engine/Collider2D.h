@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 
@@ -22,6 +24,12 @@ public:
     float radius = 0.5f;
 
     bool OverlapPoint(Vector2 worldPoint) const;
+
+private:
+    friend class World;
+    // Its place in the world's list of colliders that point queries test.
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    std::size_t listedAt_ = kUnlisted;
 };
 
 }  // namespace tessera

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
@@ -141,6 +142,11 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    // Point queries answer only the first collider of an object.
+    if (auto* collider = detail::ComponentCast<Collider2D>(component.get());
+        collider && !destroyed_ && !GetComponent<Collider2D>()) {
+        world_->ListCollider(*collider);
+    }
     components_.push_back(std::move(component));
     if (behaviour && !destroyed_) world_->behaviours_.Adopt(*behaviour);
 }

@@ -92,6 +92,35 @@ void World::RemoveRoot(GameObject& object) {
 
 void World::NoteHoles(GameObject* parent) { parentsWithHoles_.push_back(parent); }
 
+void World::ListCollider(Collider2D& collider) {
+    collider.listedAt_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void World::UnlistCollider(Collider2D& collider) {
+    if (collider.listedAt_ == Collider2D::kUnlisted) return;
+    Collider2D* last = colliders_.back();
+    colliders_[collider.listedAt_] = last;
+    last->listedAt_ = collider.listedAt_;
+    colliders_.pop_back();
+    collider.listedAt_ = Collider2D::kUnlisted;
+}
+
+bool World::PrecedesInScene(const GameObject& a, const GameObject& b) const {
+    // Each object's places among its siblings from the root down; holes left by objects
+    // that moved away keep the order of the rest.
+    const auto path = [this](const GameObject& object) {
+        std::vector<std::size_t> places;
+        for (const GameObject* at = &object; at; at = at->parent_) {
+            const std::vector<GameObject*>& siblings = at->parent_ ? at->parent_->children_ : roots_;
+            places.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+        }
+        std::reverse(places.begin(), places.end());
+        return places;
+    };
+    return path(a) < path(b);
+}
+
 GameObject* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
     const bool fromRoot = nameOrPath.front() == '/';
@@ -154,6 +183,7 @@ void World::DestroyTree(GameObject& object) {
     const bool wasActive = object.activeInHierarchy_;
     object.activeInHierarchy_ = false;
     tagIndex_.Forget(object.tag_);
+    if (Collider2D* collider = object.GetComponent<Collider2D>()) UnlistCollider(*collider);
     GameObjectSlot& slot = slots_[object.handle_.index_];
     ++slot.generation;
     graveyard_.push_back(std::move(slot.object));
@@ -331,11 +361,18 @@ Collider2D* World::OverlapPoint(Vector2 worldPoint) const {
         int order;
         float depth;
     };
+    // Only the few colliders hit are put in scene order, which settles ties.
+    hits_.clear();
+    for (Collider2D* collider : colliders_) {
+        if (collider->OverlapPoint(worldPoint)) hits_.push_back(collider);
+    }
+    std::sort(hits_.begin(), hits_.end(), [this](const Collider2D* a, const Collider2D* b) {
+        return PrecedesInScene(a->gameObject(), b->gameObject());
+    });
     Collider2D* best = nullptr;
     Rank bestRank{};
-    VisitActive([&](GameObject& object) {
-        Collider2D* collider = object.GetComponent<Collider2D>();
-        if (!collider || !collider->OverlapPoint(worldPoint)) return false;
+    for (Collider2D* collider : hits_) {
+        const GameObject& object = collider->gameObject();
         const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
         const Rank rank{sprite ? SortingLayerRank(sprite->sortingLayer) : 0,
                         sprite ? sprite->sortingOrder : 0, object.transform().position().z};
@@ -347,8 +384,7 @@ Collider2D* World::OverlapPoint(Vector2 worldPoint) const {
             best = collider;
             bestRank = rank;
         }
-        return false;
-    });
+    }
     return best;
 }
 

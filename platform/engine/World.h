@@ -175,6 +175,11 @@ private:
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     void NoteHoles(GameObject* parentOrNullForRoots);
+    // The first collider of each object that is still in the scene, in no particular order.
+    void ListCollider(Collider2D& collider);
+    void UnlistCollider(Collider2D& collider);
+    // Whether a comes before b in the walk of the scene (depth first, in creation order).
+    bool PrecedesInScene(const GameObject& a, const GameObject& b) const;
     void DestroyTree(GameObject& object);
     void RunFixedSteps(int steps);
     void ProcessDelayedDestructions();
@@ -197,6 +202,8 @@ private:
     bool rootsHaveHoles_ = false;
     std::vector<DelayedDestruction> delayedDestructions_;
     mutable TagIndex tagIndex_;
+    std::vector<Collider2D*> colliders_;
+    mutable std::vector<Collider2D*> hits_;
 
     mutable GameObjectHandle mainCameraObject_;
     mutable Camera* mainCamera_ = nullptr;

@@ -90,6 +90,28 @@ TEST(Queries, OverlapPointPicksTheTopMostCollider) {
     EXPECT_EQ(world.OverlapPoint({0.1f, 0.1f}), nullptr);
 }
 
+// Equal colliders go to the one later in scene order (not in creation order); only an
+// object's first collider counts, and a destroyed one is gone at once.
+TEST(Queries, OverlapPointBreaksTiesBySceneOrder) {
+    World world;
+    GameObject* board = world.CreateGameObject("board");
+    GameObject* early = world.CreateGameObject("early");
+    early->AddComponent<Collider2D>(Vector2{1.0f, 1.0f});
+    GameObject* late = world.CreateGameObject("late", board);
+    late->AddComponent<Collider2D>(Vector2{1.0f, 1.0f});
+    late->AddComponent<Collider2D>(Vector2{9.0f, 9.0f});
+    EXPECT_EQ(&world.OverlapPoint({0.0f, 0.0f})->gameObject(), early);  // board, with late, comes first
+    EXPECT_EQ(world.OverlapPoint({3.0f, 0.0f}), nullptr);              // late's second collider
+    early->SetParent(board);
+    EXPECT_EQ(&world.OverlapPoint({0.0f, 0.0f})->gameObject(), early);
+    late->SetParent(nullptr);
+    EXPECT_EQ(&world.OverlapPoint({0.0f, 0.0f})->gameObject(), late);
+    world.Destroy(late);
+    EXPECT_EQ(&world.OverlapPoint({0.0f, 0.0f})->gameObject(), early);
+    world.Destroy(board);
+    EXPECT_EQ(world.OverlapPoint({0.0f, 0.0f}), nullptr);
+}
+
 TEST(Queries, MainCameraConvertsBetweenScreenAndWorld) {
     World world;
     world.SetScreenSize(1000, 2000);
