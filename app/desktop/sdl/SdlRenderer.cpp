@@ -229,7 +229,7 @@ void SdlRenderer::FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Col
     const auto modulate = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
     const SDL_Color colour{modulate(entry.flatColour.r, bytes.r), modulate(entry.flatColour.g, bytes.g),
                            modulate(entry.flatColour.b, bytes.b), modulate(entry.flatColour.a, bytes.a)};
-    if (software_ && softwareTarget_ != nullptr && ShadeOwnTarget(target, colour)) return;
+    if (softwareTarget_ != nullptr && ShadeOwnTarget(target, colour)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer_, &target);
