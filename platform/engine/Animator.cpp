@@ -58,14 +58,14 @@ void Animator::Play(std::string_view clip) {
     }
     current_ = static_cast<std::size_t>(found - clips_.data());
     hasCurrent_ = true;
-    playing_ = true;
+    SetPlaying(true);
     clipTime_ = 0.0f;
     nextEvent_ = 0;
     ++playCount_;
     ApplyCurve(*found);
 }
 
-void Animator::Stop() { playing_ = false; }
+void Animator::Stop() { SetPlaying(false); }
 
 void Animator::SetTrigger(std::string_view trigger) {
     lastTrigger_ = trigger;
@@ -92,8 +92,7 @@ const std::string& Animator::currentClip() const {
 }
 
 void Animator::Update() {
-    // Most animators sit idle between clips; reading the frame time costs more than the test.
-    if (!playing_) return;
+    // Called only while playing (see SetPlaying).
     Advance(world().time().deltaTime());
 }
 
@@ -105,7 +104,7 @@ void Animator::Advance(float seconds) {
         if (clipTime_ < duration) break;
         if (!clips_[current_].loop) {
             clipTime_ = duration;
-            playing_ = false;
+            SetPlaying(false);
             ApplyCurve(clips_[current_]);
             FireEventsUpTo(clips_[current_], duration);
             return;

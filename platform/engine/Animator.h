@@ -18,6 +18,8 @@ namespace tessera {
 // plays as a single pass.
 class Animator : public Behaviour {
 public:
+    Animator() { SkipUpdates(true); }
+
     // Replaces a clip of the same name.
     void AddClip(AnimationClip clip);
     bool HasClip(std::string_view name) const;
@@ -51,6 +53,11 @@ private:
     void ApplyCurve(const AnimationClip& clip) const;
     // Fires due events; false when an event replaced the clip or ended the object.
     bool FireEventsUpTo(const AnimationClip& clip, float time);
+    // Only a playing animator has anything to do in Update.
+    void SetPlaying(bool playing) {
+        playing_ = playing;
+        SkipUpdates(!playing);
+    }
 
     std::vector<AnimationClip> clips_;
     NamedList<std::string> triggerClips_;

@@ -59,6 +59,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // While set the world does not call Update: for a behaviour whose Update has nothing
+    // to do until one of its own calls gives it work (an animator between clips).
+    void SkipUpdates(bool skip) { skipUpdates_ = skip; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -74,6 +78,7 @@ private:
     // Cleared by the base Update / FixedUpdate bodies, see there.
     bool updates_ = true;
     bool fixedUpdates_ = true;
+    bool skipUpdates_ = false;
     std::size_t routineCount_ = 0;
 };
 

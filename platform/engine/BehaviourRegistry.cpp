@@ -20,6 +20,7 @@ void BehaviourRegistry::Adopt(Behaviour& behaviour) {
     updaters_.push_back(&behaviour);
     fixedUpdaters_.push_back(&behaviour);
     pendingStarts_.push_back(&behaviour);
+    startsMayBeDue_ = true;
     if (behaviour.gameObject().activeInHierarchy()) {
         WorldScope scope(world_);
         Activate(behaviour);
@@ -27,6 +28,7 @@ void BehaviourRegistry::Adopt(Behaviour& behaviour) {
 }
 
 void BehaviourRegistry::Activate(Behaviour& behaviour) {
+    startsMayBeDue_ = true;
     if (!behaviour.awake_) {
         if (constructionDepth_ > 0) {
             waitingToWake_.push_back(&behaviour);
@@ -43,7 +45,10 @@ void BehaviourRegistry::Wake(Behaviour& behaviour) {
     behaviour.Awake();
 }
 
-void BehaviourRegistry::Enable(Behaviour& behaviour) { behaviour.OnEnable(); }
+void BehaviourRegistry::Enable(Behaviour& behaviour) {
+    startsMayBeDue_ = true;
+    behaviour.OnEnable();
+}
 
 void BehaviourRegistry::Disable(Behaviour& behaviour) { behaviour.OnDisable(); }
 
@@ -77,6 +82,9 @@ void BehaviourRegistry::EndConstruction(std::size_t firstWaiting) {
 }
 
 void BehaviourRegistry::RunPendingStarts() {
+    // Nothing woke, was activated or enabled since the last look: it would find the same.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     startsRunning_.swap(pendingStarts_);
     for (Behaviour* behaviour : startsRunning_) {
         if (behaviour->destroyed_ || behaviour->started_) continue;
@@ -107,7 +115,10 @@ void BehaviourRegistry::RunUpdates() {
     const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = updaters_[i];
-        if (!behaviour->updates_ || !behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        if (!behaviour->updates_ || behaviour->skipUpdates_ || !behaviour->started_ ||
+            !behaviour->isActiveAndEnabled()) {
+            continue;
+        }
         behaviour->Update();
         if (!behaviour->updates_) haveHoles_ = true;
     }

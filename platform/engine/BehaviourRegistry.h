@@ -43,6 +43,9 @@ private:
     std::vector<Behaviour*> fixedUpdaters_;
     bool haveHoles_ = false;
     std::vector<Behaviour*> pendingStarts_;
+    // Whether a behaviour may have come due to start since the last look: one waiting on an
+    // inactive object must not cost a look every frame.
+    bool startsMayBeDue_ = false;
     std::vector<Behaviour*> startsRunning_;
     std::vector<Behaviour*> waitingToWake_;
     int constructionDepth_ = 0;

@@ -105,6 +105,16 @@ TEST_F(FrameOrder, StartWaitsForTheFrameAfterCreationAndForActivation) {
     world.Step(0.005f);
     EXPECT_THAT(journal, ElementsAre("hidden.Awake", "hidden.OnEnable", "hidden.Start", "spawner.Update",
                                      "child.Update", "hidden.Update"));
+
+    // Awake but disabled: it starts in the first frame after it is enabled, however late.
+    auto& idle = world.CreateGameObject("idle")->AddComponent<Recorder>(journal, "idle");
+    idle.enabled(false);
+    world.RunFor(0.05f, 0.005f);
+    journal.clear();
+    idle.enabled(true);
+    world.Step(0.005f);
+    EXPECT_THAT(journal, ElementsAre("idle.OnEnable", "idle.Start", "spawner.Update", "child.Update",
+                                     "hidden.Update", "idle.Update"));
 }
 
 TEST_F(FrameOrder, PhysicsStepsFollowScaledTimeAndStopAtScaleZero) {
