@@ -19,11 +19,6 @@ constexpr float kRefillDropHeight = 3.0f;
 constexpr float kPieceScale = 0.6f;
 constexpr float kExitArrowOffset = -0.8f;
 
-bool IsBlockingType(SquareTypes type) {
-    return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE ||
-           type == SquareTypes::THRIVING;
-}
-
 bool IsIngredientKind(Ingredients kind) {
     return kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2;
 }
@@ -47,12 +42,6 @@ std::vector<Square*> Square::GetAllNeghbors() const {
     return neighbours;
 }
 
-bool Square::IsNone() const { return type == SquareTypes::NONE; }
-
-bool Square::CanGoInto() const { return type != SquareTypes::NONE && !IsBlockingType(type); }
-
-bool Square::CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
-
 bool Square::IsHaveDestroybleObstacle() const {
     return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING;
 }
@@ -60,7 +49,7 @@ bool Square::IsHaveDestroybleObstacle() const {
 bool Square::IsHaveSolidAbove() const {
     for (int above = row; above >= 0; --above) {
         const Square* cell = LevelManager::THIS->GetSquare(col, above);
-        if (cell != nullptr && IsBlockingType(cell->type)) return true;
+        if (cell != nullptr && IsBlocking(cell->type)) return true;
     }
     return false;
 }

@@ -40,9 +40,10 @@ public:
     // The existing neighbours in the order bottom, top, left, right.
     std::vector<Square*> GetAllNeghbors() const;
 
-    bool IsNone() const;
-    bool CanGoInto() const;
-    bool CanGoOut() const;
+    // Inline: the cascade and the refill ask these of every cell many times a move.
+    bool IsNone() const { return type == SquareTypes::NONE; }
+    bool CanGoInto() const { return type != SquareTypes::NONE && !IsBlocking(type); }
+    bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
     bool IsHaveDestroybleObstacle() const;
     bool IsHaveSolidAbove() const;
 
@@ -62,6 +63,10 @@ protected:
     void Update() override;
 
 private:
+    // Blocks that fill the cell: no piece enters it, and none falls past it.
+    static bool IsBlocking(SquareTypes kind) {
+        return kind == SquareTypes::SOLIDBLOCK || kind == SquareTypes::UNDESTROYABLE || kind == SquareTypes::THRIVING;
+    }
     // A wire cage's own record: a NONE Square under a WIREBLOCK cell.
     bool IsObstacleObject() const;
     // One hit on the top layer; true when the layer breaks.
