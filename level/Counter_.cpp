@@ -93,21 +93,22 @@ std::optional<std::string> Counter_::Changed(Source source, Write write) {
     return text;
 }
 
+std::optional<std::string> Counter_::Number(Shows shows, std::int64_t value) {
+    return Changed({shows, value}, [value] { return std::to_string(value); });
+}
+
 std::optional<std::string> Counter_::Text(Shows shows) {
     const ISettingsStore& settings = *world().services().settings;
     const User* record = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
-    const auto number = [this, shows](std::int64_t value) {
-        return Changed({shows, value}, [value] { return std::to_string(value); });
-    };
     switch (shows) {
         case Shows::Score:
-            return number(LevelManager::Score);
+            return Number(shows, LevelManager::Score);
         case Shows::Level:
-            return number(StoredSettings::Read(settings, StoredSettings::OpenLevel));
+            return Number(shows, StoredSettings::Read(settings, StoredSettings::OpenLevel));
         case Shows::Lifes:
-            return record ? number(record->life) : std::nullopt;
+            return record ? Number(shows, record->life) : std::nullopt;
         case Shows::Gems:
-            return record ? number(record->gem) : std::nullopt;
+            return record ? Number(shows, record->gem) : std::nullopt;
         case Shows::BestScore: {
             const int level = StoredSettings::Read(settings, StoredSettings::OpenLevel);
             const User::Level* entry = record && record->level ? record->level->Find(std::to_string(level)) : nullptr;
@@ -123,14 +124,11 @@ std::optional<std::string> Counter_::Text(Shows shows) {
 }
 
 std::optional<std::string> Counter_::LevelText(Shows shows, const LevelManager& level) {
-    const auto number = [this, shows](std::int64_t value) {
-        return Changed({shows, value}, [value] { return std::to_string(value); });
-    };
     switch (shows) {
         case Shows::Limit:
             return LimitText(level);
         case Shows::TargetBlocks:
-            return number(level.targetBlocks);
+            return Number(shows, level.targetBlocks);
         case Shows::TargetBombs: {
             const std::int32_t cleared = std::clamp(level.currentBombsToWinGame, 0, std::max(level.bombsToWinGame, 0));
             const std::int32_t goal = level.bombsToWinGame;
@@ -138,11 +136,11 @@ std::optional<std::string> Counter_::LevelText(Shows shows, const LevelManager& 
                            [cleared, goal] { return std::to_string(cleared) + "/" + std::to_string(goal); });
         }
         case Shows::TargetIngr1:
-            return number(level.ingrCountTarget[0]);
+            return Number(shows, level.ingrCountTarget[0]);
         case Shows::TargetIngr2:
-            return number(level.ingrCountTarget[1]);
+            return Number(shows, level.ingrCountTarget[1]);
         case Shows::TargetScore:
-            return number(level.star1);
+            return Number(shows, level.star1);
         case Shows::TargetDescription1:
             return GoalDescription(level);
         default:

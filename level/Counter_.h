@@ -59,6 +59,7 @@ private:
     // text it made from the same numbers last frame: the label is written only on a change.
     template <class Write>
     std::optional<std::string> Changed(Source source, Write write);
+    std::optional<std::string> Number(Shows shows, std::int64_t value);
 
     TextLabel* label_ = nullptr;
     std::string name_;
