@@ -46,7 +46,7 @@ public:
     bool IsCoroutineRunning(RoutineHandle routine) const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { behaviour_ = this; }
 
     virtual void Awake() {}
     virtual void Start() {}

@@ -2,6 +2,7 @@
 
 namespace tessera {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -19,14 +20,20 @@ public:
     bool enabled() const { return enabled_; }
     void enabled(bool value);
 
+    // This component as a behaviour, or nullptr: the world asks it of every component it
+    // makes, destroys, activates or sends a message to.
+    Behaviour* asBehaviour() const { return behaviour_; }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
+    friend class Behaviour;
     virtual void EnabledChanged() {}
 
     GameObject* gameObject_ = nullptr;
+    Behaviour* behaviour_ = nullptr;
     bool enabled_ = true;
 };
 

@@ -35,7 +35,7 @@ void GameObject::RefreshActive(bool parentActive) {
     // Callbacks may add components or children, or flip this object back; indices and
     // the re-check keep the walk sound.
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* behaviour = components_[i]->asBehaviour();
         if (!behaviour) continue;
         if (active) {
             world_->behaviours_.Activate(*behaviour);
@@ -141,7 +141,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
-    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    Behaviour* behaviour = component->asBehaviour();
     // Point queries answer only the first collider of an object.
     if (auto* collider = detail::ComponentCast<Collider2D>(component.get());
         collider && !destroyed_ && !GetComponent<Collider2D>()) {
@@ -153,7 +153,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SendMessage(std::string_view operation) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get())) behaviour->Invoke(operation);
+        if (auto* behaviour = components_[i]->asBehaviour()) behaviour->Invoke(operation);
     }
 }
 

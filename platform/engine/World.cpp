@@ -190,7 +190,7 @@ void World::DestroyTree(GameObject& object) {
     freeSlots_.push_back(object.handle_.index_);
 
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* behaviour = object.components_[i]->asBehaviour();
         if (!behaviour) continue;
         if (wasActive && behaviour->awake_ && behaviour->enabled()) behaviours_.Disable(*behaviour);
         behaviour->StopAllCoroutines();
@@ -199,7 +199,7 @@ void World::DestroyTree(GameObject& object) {
         if (GameObject* child = object.children_[i]) DestroyTree(*child);
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get()))
+        if (auto* behaviour = object.components_[i]->asBehaviour())
             behaviours_.Retire(*behaviour);
     }
 }
