@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/CageBadge.h"
 #include "board/Square.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
@@ -44,6 +45,7 @@ GameObject* MakeWireCage(World& world) {
     badge->transform().localPosition = {0.35f, -0.35f, -0.01f};
     hits.stackUI = &badge->AddComponent<TextLabel>("1");
     badge->SetActive(false);
+    cage->AddComponent<CageBadge>(hits);
     return cage;
 }
 

@@ -106,13 +106,6 @@ bool Square::FallOut() {
     return true;
 }
 
-bool Square::IsObstacleObject() const {
-    if (type != SquareTypes::NONE) return false;
-    const GameObject* parent = gameObject().parent();
-    const Square* holder = parent != nullptr ? parent->GetComponent<Square>() : nullptr;
-    return holder != nullptr && holder->type == SquareTypes::WIREBLOCK;
-}
-
 void Square::Start() {
     spriteRenderer = gameObject().GetComponent<SpriteRenderer>();
     if (LevelManager::THIS == nullptr) return;
@@ -128,16 +121,6 @@ void Square::Start() {
             world().Instantiate("Prefabs/arrow_ingredients", transform().position(), 0.0f, &gameObject());
         if (arrow != nullptr) arrow->transform().localPosition = {0.0f, kExitArrowOffset, 0.0f};
     }
-}
-
-void Square::Update() {
-    // Every cell runs this each frame; only a cage's own record has anything to show.
-    if (type != SquareTypes::NONE || !IsObstacleObject()) return;
-    if (stackUI != nullptr) {
-        stackUI->text = std::to_string(stack);
-        stackUI->gameObject().SetActive(stack > 1);
-    }
-    if (spriteRenderer != nullptr) spriteRenderer->sprite = stack < 2 ? defaultSprite : specialSprite;
 }
 
 }  // namespace tessera

@@ -18,7 +18,7 @@ class TextLabel;
 // One cell of the board. A cell and the piece on it point at each other; the cell owns
 // the obstacle objects stacked on it (bottom first, the last one takes the next hit).
 // An obstacle object that counts hits (a wire cage) carries a Square of its own, of type
-// NONE, whose stack holds the hits left.
+// NONE, whose stack holds the hits left (its CageBadge shows them).
 class Square : public Behaviour {
 public:
     Ref<Item> item;
@@ -60,15 +60,12 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     // Blocks that fill the cell: no piece enters it, and none falls past it.
     static bool IsBlocking(SquareTypes kind) {
         return kind == SquareTypes::SOLIDBLOCK || kind == SquareTypes::UNDESTROYABLE || kind == SquareTypes::THRIVING;
     }
-    // A wire cage's own record: a NONE Square under a WIREBLOCK cell.
-    bool IsObstacleObject() const;
     // One hit on the top layer; true when the layer breaks.
     bool HitTopLayer(GameObject& layer);
     void FlyOff(GameObject& layer) const;
