@@ -42,6 +42,11 @@ bool Behaviour::IsCoroutineRunning(RoutineHandle routine) const {
     return world().routines().IsRunning(routine);
 }
 
+void Behaviour::SkipUpdates(bool skip) {
+    skipUpdates_ = skip;
+    if (!skip && gameObject_) world().behaviours_.MayUpdate(*this);
+}
+
 void Behaviour::EnabledChanged() {
     if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;
     if (enabled()) {

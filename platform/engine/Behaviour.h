@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,7 @@ protected:
 
     // While set the world does not call Update: for a behaviour whose Update has nothing
     // to do until one of its own calls gives it work (an animator between clips).
-    void SkipUpdates(bool skip) { skipUpdates_ = skip; }
+    void SkipUpdates(bool skip);
 
 private:
     friend class GameObject;
@@ -79,6 +80,10 @@ private:
     bool updates_ = true;
     bool fixedUpdates_ = true;
     bool skipUpdates_ = false;
+    // Its place in the order of Updates, and whether it is in that list now: one that
+    // would be skipped leaves it until it may be called again.
+    std::uint64_t addedAs_ = 0;
+    bool inUpdates_ = false;
     std::size_t routineCount_ = 0;
 };
 

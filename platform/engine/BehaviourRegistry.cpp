@@ -17,6 +17,8 @@ BehaviourRegistry::BehaviourRegistry(World& world) : world_(world) {
 }
 
 void BehaviourRegistry::Adopt(Behaviour& behaviour) {
+    behaviour.addedAs_ = added_++;
+    behaviour.inUpdates_ = true;
     updaters_.push_back(&behaviour);
     fixedUpdaters_.push_back(&behaviour);
     pendingStarts_.push_back(&behaviour);
@@ -29,6 +31,7 @@ void BehaviourRegistry::Adopt(Behaviour& behaviour) {
 
 void BehaviourRegistry::Activate(Behaviour& behaviour) {
     startsMayBeDue_ = true;
+    MayUpdate(behaviour);
     if (!behaviour.awake_) {
         if (constructionDepth_ > 0) {
             waitingToWake_.push_back(&behaviour);
@@ -47,6 +50,7 @@ void BehaviourRegistry::Wake(Behaviour& behaviour) {
 
 void BehaviourRegistry::Enable(Behaviour& behaviour) {
     startsMayBeDue_ = true;
+    MayUpdate(behaviour);
     behaviour.OnEnable();
 }
 
@@ -93,6 +97,7 @@ void BehaviourRegistry::RunPendingStarts() {
             continue;
         }
         behaviour->started_ = true;
+        MayUpdate(*behaviour);
         behaviour->Start();
     }
     startsRunning_.clear();
@@ -111,12 +116,33 @@ void BehaviourRegistry::RunFixedUpdates() {
     }
 }
 
+void BehaviourRegistry::MayUpdate(Behaviour& behaviour) {
+    if (behaviour.inUpdates_ || !behaviour.updates_ || behaviour.destroyed_) return;
+    behaviour.inUpdates_ = true;
+    const auto place = std::lower_bound(updaters_.begin(), updaters_.end(), behaviour.addedAs_,
+                                        [](const Behaviour* listed, std::uint64_t added) { return listed->addedAs_ < added; });
+    const auto index = static_cast<std::size_t>(place - updaters_.begin());
+    updaters_.insert(place, &behaviour);
+    if (!updating_) return;
+    // Placed before the one being called it waits for the next frame, after it it is
+    // called in this one, as if it had never left.
+    if (index <= updateAt_) ++updateAt_;
+    ++updateEnd_;
+}
+
 void BehaviourRegistry::RunUpdates() {
-    const std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = updaters_[i];
+    updating_ = true;
+    struct EndOnExit {
+        bool& flag;
+        ~EndOnExit() { flag = false; }
+    } endUpdates{updating_};
+    updateEnd_ = updaters_.size();
+    for (updateAt_ = 0; updateAt_ < updateEnd_; ++updateAt_) {
+        Behaviour* behaviour = updaters_[updateAt_];
         if (!behaviour->updates_ || behaviour->skipUpdates_ || !behaviour->started_ ||
             !behaviour->isActiveAndEnabled()) {
+            // It leaves the list between frames and comes back when it may be called.
+            haveHoles_ = true;
             continue;
         }
         behaviour->Update();
@@ -127,7 +153,12 @@ void BehaviourRegistry::RunUpdates() {
 void BehaviourRegistry::Compact() {
     if (haveHoles_) {
         // Stable erasure keeps the order of those that stay.
-        std::erase_if(updaters_, [](const Behaviour* behaviour) { return behaviour->destroyed_ || !behaviour->updates_; });
+        std::erase_if(updaters_, [](Behaviour* behaviour) {
+            const bool leaves = !behaviour->updates_ || behaviour->skipUpdates_ || !behaviour->started_ ||
+                                !behaviour->isActiveAndEnabled();
+            if (leaves) behaviour->inUpdates_ = false;
+            return leaves;
+        });
         std::erase_if(fixedUpdaters_,
                       [](const Behaviour* behaviour) { return behaviour->destroyed_ || !behaviour->fixedUpdates_; });
         haveHoles_ = false;

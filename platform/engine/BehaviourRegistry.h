@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tessera {
@@ -24,6 +25,9 @@ public:
     void Disable(Behaviour& behaviour);
     // Its object is being destroyed: OnDestroy if it ever woke, and no more calls.
     void Retire(Behaviour& behaviour);
+    // It may be called for Update again (started, enabled, activated or no longer skipping):
+    // back into the list at its place, if it left.
+    void MayUpdate(Behaviour& behaviour);
 
     std::size_t BeginConstruction();
     void EndConstruction(std::size_t firstWaiting);
@@ -42,6 +46,11 @@ private:
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> fixedUpdaters_;
     bool haveHoles_ = false;
+    std::uint64_t added_ = 0;
+    // While Updates run: the place being called and the end of those present at the start.
+    bool updating_ = false;
+    std::size_t updateAt_ = 0;
+    std::size_t updateEnd_ = 0;
     std::vector<Behaviour*> pendingStarts_;
     // Whether a behaviour may have come due to start since the last look: one waiting on an
     // inactive object must not cost a look every frame.

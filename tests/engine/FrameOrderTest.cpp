@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "platform/engine/Time.h"
@@ -227,6 +228,41 @@ TEST_F(FrameOrder, OnlyOverriddenUpdatesKeepBeingCalledInOrder) {
     object->SetActive(true);
     world.Step(0.02f);
     EXPECT_THAT(journal, ElementsAre("f.FixedUpdate", "a.Update", "b.Update"));
+}
+
+// One that was not called for a while (inactive, disabled) takes up its old place again. Woken
+// during the Updates by one before it, it is called in that frame; by one after it, from the next.
+TEST_F(FrameOrder, AnUpdateComingBackKeepsItsPlace) {
+    class Waker : public Recorder {
+    public:
+        using Recorder::Recorder;
+        std::function<void()> wake;
+
+    protected:
+        void Update() override {
+            Recorder::Update();
+            if (wake) std::exchange(wake, nullptr)();
+        }
+    };
+    auto& early = world.CreateGameObject("early")->AddComponent<Recorder>(journal, "early");
+    auto& first = world.CreateGameObject("first")->AddComponent<Waker>(journal, "first");
+    GameObject* hidden = world.CreateGameObject("hidden");
+    hidden->AddComponent<Recorder>(journal, "hidden");
+    auto& last = world.CreateGameObject("last")->AddComponent<Waker>(journal, "last");
+    world.Step(0.005f);
+    hidden->SetActive(false);
+    early.enabled(false);
+    world.RunFor(0.05f, 0.005f);
+    journal.clear();
+
+    first.wake = [hidden] { hidden->SetActive(true); };
+    last.wake = [&early] { early.enabled(true); };
+    world.Step(0.0f);  // no physics step, only Updates
+    EXPECT_THAT(journal, ElementsAre("first.Update", "hidden.OnEnable", "hidden.Update", "last.Update",
+                                     "early.OnEnable"));
+    journal.clear();
+    world.Step(0.0f);
+    EXPECT_THAT(journal, ElementsAre("early.Update", "first.Update", "hidden.Update", "last.Update"));
 }
 
 }  // namespace
