@@ -73,6 +73,7 @@ void ReplayRecorder::RecordInput() {
     }
     if (input.GetMouseButtonUp(0)) add(Replay::TouchKind::Up);
     lastPointer_ = pointer;
+    if (!input.AnyKeyEdge()) return;
     for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
         if (input.GetKeyDown(static_cast<Key>(key))) replay_.keys.push_back({frame, key, true});
         if (input.GetKeyUp(static_cast<Key>(key))) replay_.keys.push_back({frame, key, false});

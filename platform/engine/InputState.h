@@ -34,6 +34,8 @@ public:
     bool GetKeyDown(Key key) const { return keysPressed_.test(Index(key)); }
     bool GetKey(Key key) const { return keysHeld_.test(Index(key)); }
     bool GetKeyUp(Key key) const { return keysReleased_.test(Index(key)); }
+    // Whether any key went down or up this frame: lets a per-frame reader skip the scan.
+    bool AnyKeyEdge() const { return keysPressed_.any() || keysReleased_.any(); }
     bool IsPointerOverUi() const { return pointerOverUi_ && pointerOverUi_(); }
 
     // Applies the events reported since the last frame.
