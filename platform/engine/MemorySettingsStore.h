@@ -1,8 +1,10 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/ISettingsStore.h"
@@ -27,10 +29,15 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    // Looked up by view without making a string: the rules read settings every frame.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     template <class T>
     const T* Read(std::string_view key) const;
 
-    std::map<std::string, Value, std::less<>> values_;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     int flushCount_ = 0;
 };
 
