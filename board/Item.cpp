@@ -102,35 +102,39 @@ void Item::SetAppeared() {
 }
 
 // The appear clip ends again after every type change; the piece keeps its one idle loop.
+// The loop starts from the width the piece has now, and takes its first step at once.
 void Item::StartIdleAnim() {
-    if (IsCoroutineRunning(idleAnim_)) return;
-    idleAnim_ = StartCoroutine(IdleAnimCor());
+    if (idleRunning_) return;
+    idleRunning_ = true;
+    idleShrinking_ = true;
+    idleSqueezed_ = xScale - kIdleSqueeze;
+    idleRest_ = xScale;
+    idleSpeed_ = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
+    IdleStep();
 }
 
-Routine Item::IdleAnimCor() {
-    const float squeezed = xScale - kIdleSqueeze;
-    const float rest = xScale;
-    const float speed = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
-    // One resume per piece and physics step: the step's squeeze is read once, and the
-    // transform is fetched once for the life of the loop.
-    Transform& shape = transform();
-    while (true) {
-        while (xScale > squeezed) {
-            const float squeeze = Time::deltaTime() * speed;
-            xScale -= squeeze;
-            yScale += squeeze;
-            shape.localScale = {xScale, yScale, 1.0f};
-            co_await WaitForFixedUpdate{};
-        }
-        while (xScale < rest) {
-            const float squeeze = Time::deltaTime() * speed;
-            xScale += squeeze;
-            yScale -= squeeze;
-            shape.localScale = {xScale, yScale, 1.0f};
-            co_await WaitForFixedUpdate{};
-        }
-    }
+void Item::StopIdleAnim() { idleRunning_ = false; }
+
+void Item::FixedUpdate() {
+    if (idleRunning_) IdleStep();
 }
+
+void Item::IdleStep() {
+    // The turn is decided before the step, on the width the previous step left.
+    if (idleShrinking_ ? !(xScale > idleSqueezed_) : !(xScale < idleRest_)) idleShrinking_ = !idleShrinking_;
+    const float squeeze = Time::deltaTime() * idleSpeed_;
+    if (idleShrinking_) {
+        xScale -= squeeze;
+        yScale += squeeze;
+    } else {
+        xScale += squeeze;
+        yScale -= squeeze;
+    }
+    transform().localScale = {xScale, yScale, 1.0f};
+}
+
+// A deactivated piece ends its routines; the idle loop ends with them.
+void Item::OnDisable() { StopIdleAnim(); }
 
 void Item::Update() {
     COLORView = COLOR;

@@ -78,6 +78,7 @@ public:
     void ChangeType();
     void SetAppeared();
     void StartIdleAnim();
+    void StopIdleAnim();
     Item* GetLeftItem() const;
     Item* GetTopItem() const;
     // The picture of a special kind in the piece's own colour; a plain piece keeps its own.
@@ -118,6 +119,9 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The idle squeeze's step; the engine calls it once per physics step.
+    void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -126,7 +130,9 @@ private:
     // The rest of a destruction once the destroy animation is over: the cell's hit, the
     // special effect, the special piece made in its place, the removal.
     void FinishDestruction();
-    Routine IdleAnimCor();
+    // One step of the idle squeeze: narrower and taller down to the squeezed width, then
+    // back up to the rest width, at the speed drawn when the loop started.
+    void IdleStep();
     // The end of a fall: the piece on its spot, the stop clip and drop sound after a
     // real drop (thud).
     void Land(Vector3 landing, bool thud);
@@ -154,7 +160,13 @@ private:
     RoutineHandle typeChange_;
     // A plain piece being destroyed waits for the end of its destroy animation.
     bool awaitingDestroySignal_ = false;
-    RoutineHandle idleAnim_;
+    // The idle squeeze runs every physics step for the life of the piece: a state of its
+    // own, stepped by FixedUpdate, costs far less than a routine resumed as often.
+    bool idleRunning_ = false;
+    bool idleShrinking_ = true;
+    float idleSqueezed_ = 0.0f;
+    float idleRest_ = 0.0f;
+    float idleSpeed_ = 0.0f;
     // The running fall; a piece is sent on its way once, however often it is asked.
     RoutineHandle fall_;
     // The countdown label's panel: a prefab look may clear the piece's children, and the

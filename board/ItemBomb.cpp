@@ -99,7 +99,7 @@ void Item::ShowCountdownLabel() {
 Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos, float speed) {
     const std::vector<Ref<Item>> frozen = FreezeBoard(world());
     // The idle squeeze would undo the swelling every step; it resumes afterwards.
-    StopCoroutine(idleAnim_);
+    StopIdleAnim();
     auto* picture = obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
     const Vector3 positionBefore = obj ? obj->transform().position() : startPos;
     const float rotationBefore = obj ? obj->transform().rotation() : 0.0f;

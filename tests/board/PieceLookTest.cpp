@@ -73,6 +73,31 @@ TEST(PieceLook, RequestedTimedBombKindIsTakenUp) {
     EXPECT_EQ(fresh->currentType, ItemsTypes::BOMB);
 }
 
+// The squeeze keeps the piece's area (width and height trade the same amount), starts the
+// moment the piece has appeared and swings between its rest width and 0.05 narrower.
+TEST(PieceLook, AppearedPieceSqueezesBetweenItsRestAndSqueezedWidth) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    Item* fresh = board.cell(0, 1).GenItem(false);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_TRUE(board.RunUntil([&] { return fresh->appeared; }, 1.0f));
+    const Vector3& scale = fresh->transform().localScale;
+    constexpr float kRest = 0.6f;
+    constexpr float kSqueezed = kRest - 0.05f;
+    constexpr float kLargestStep = 0.02f * 0.07f;
+    EXPECT_LT(scale.x, kRest) << "the first step comes with the appearance";
+    bool squeezed = false;
+    bool backAtRest = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        board.Step();
+        EXPECT_NEAR(scale.x + scale.y, 2.0f * kRest, 1e-4f);
+        ASSERT_GE(scale.x, kSqueezed - kLargestStep);
+        ASSERT_LE(scale.x, kRest + kLargestStep);
+        squeezed = squeezed || scale.x <= kSqueezed + kLargestStep;
+        backAtRest = backAtRest || (squeezed && scale.x >= kRest - kLargestStep);
+    }
+    EXPECT_TRUE(backAtRest) << "it narrowed and widened again";
+}
+
 TEST(PieceLook, TimedBombMadeByItsCellLooksLikeOne) {
     BoardFixture board("SIZE 2/1\nCOLOR LIMIT 4\n18 10", ". .");
     Item* bomb = board.cell(0, 0).GenItem(false);
