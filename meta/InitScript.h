@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 
 namespace tessera {
 
+class ISettingsStore;
 struct User;
 
 // The app-wide controller: the purse (gems and lives of the player record, the boost
@@ -100,6 +103,15 @@ private:
     // Stores "RestLifeTimer" (a stopped timer only when `evenWhenStopped`) and the current
     // moment as "DateOfExit".
     void KeepLifeTimer(bool evenWhenStopped);
+
+    // The stocks as last read from the store, good while it is the same store and its
+    // change count has not moved: the boost badges ask for them every frame.
+    struct StockCache {
+        const ISettingsStore* store = nullptr;
+        std::uint64_t change = 0;
+        std::array<std::optional<std::int32_t>, kBoostTypeNames.size()> stock{};
+    };
+    mutable StockCache stocks_;
 };
 
 }  // namespace tessera

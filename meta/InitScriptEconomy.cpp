@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "account/LoginHandler.h"
 #include "meta/InitScript.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
+#include "platform/ISettingsStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
@@ -65,7 +67,15 @@ void InitScript::AdsRestoreLifes() {
 
 std::int32_t InitScript::BoostStock(BoostType boostType) const {
     if (boostType == BoostType::None) return 0;
-    return StoredSettings::Read(*world().services().settings, StoredSettings::BoostStock(boostType));
+    const ISettingsStore& settings = *world().services().settings;
+    const auto index = static_cast<std::size_t>(boostType);
+    if (index >= stocks_.stock.size()) return StoredSettings::Read(settings, StoredSettings::BoostStock(boostType));
+    if (stocks_.store != &settings || stocks_.change != settings.changeCount()) {
+        stocks_ = StockCache{&settings, settings.changeCount(), {}};
+    }
+    std::optional<std::int32_t>& stock = stocks_.stock[index];
+    if (!stock) stock = StoredSettings::Read(settings, StoredSettings::BoostStock(boostType));
+    return *stock;
 }
 
 void InitScript::BuyBoost(BoostType boostType, std::int32_t /*price*/, std::int32_t count) {

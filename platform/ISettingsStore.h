@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void Flush() = 0;
+    // Raised by every write, delete and reload of this store, so a reader that reads a
+    // key every frame may keep its answer while the number stays the one it saw.
+    virtual std::uint64_t changeCount() const = 0;
 };
 
 }  // namespace tessera

@@ -24,12 +24,15 @@ std::string MemorySettingsStore::GetString(std::string_view key, std::string_vie
 }
 
 void MemorySettingsStore::SetInt(std::string_view key, int value) {
+    ++changeCount_;
     values_.insert_or_assign(std::string(key), value);
 }
 void MemorySettingsStore::SetFloat(std::string_view key, float value) {
+    ++changeCount_;
     values_.insert_or_assign(std::string(key), value);
 }
 void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
+    ++changeCount_;
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
@@ -37,7 +40,9 @@ bool MemorySettingsStore::HasKey(std::string_view key) const { return values_.fi
 
 void MemorySettingsStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
-    if (found != values_.end()) values_.erase(found);
+    if (found == values_.end()) return;
+    ++changeCount_;
+    values_.erase(found);
 }
 
 }  // namespace tessera

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void Flush() override { ++flushCount_; }
+    std::uint64_t changeCount() const override { return changeCount_; }
 
     int flushCount() const { return flushCount_; }
 
@@ -39,6 +41,7 @@ private:
 
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     int flushCount_ = 0;
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace tessera

@@ -128,6 +128,7 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
 bool SqliteSettingsStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
+    ++changeCount_;
     try {
         table_->Erase(key);
     } catch (const std::exception& error) {
@@ -155,6 +156,7 @@ std::optional<StoredSetting> SqliteSettingsStore::Read(std::string_view key) con
 }
 
 void SqliteSettingsStore::Write(std::string_view key, const StoredSetting& value) {
+    ++changeCount_;
     try {
         table_->Put(key, value);
     } catch (const std::exception& error) {

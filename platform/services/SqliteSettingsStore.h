@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void Flush() override;
+    // Counts this store's own writes and deletes: the file is this run's alone, as another
+    // program holding it sends the store to memory.
+    std::uint64_t changeCount() const override { return changeCount_; }
 
     // False when this run's settings live in memory only.
     bool persistent() const { return persistent_; }
@@ -58,6 +62,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<SettingsTable> table_;
     bool persistent_ = true;
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace tessera

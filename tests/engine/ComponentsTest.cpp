@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/engine/Body2D.h"
 #include "platform/engine/MemorySettingsStore.h"
 #include "platform/engine/World.h"
@@ -40,6 +42,29 @@ TEST(MemorySettingsStore, AKeyOfAnotherTypeReadsAsMissing) {
     store.DeleteKey("Gems");
     EXPECT_FALSE(store.HasKey("Gems"));
     EXPECT_TRUE(store.HasKey("user"));
+}
+
+// Readers keep an answer while the count stays put, so every change must raise it and
+// nothing else may matter.
+TEST(MemorySettingsStore, EveryChangeRaisesTheChangeCount) {
+    MemorySettingsStore store;
+    store.SetInt("Bomb", 1);
+    struct Case {
+        const char* what;
+        void (*act)(MemorySettingsStore&);
+        bool changes;
+    };
+    for (const Case& c : {Case{"SetInt", [](MemorySettingsStore& s) { s.SetInt("Bomb", 1); }, true},
+                          Case{"SetFloat", [](MemorySettingsStore& s) { s.SetFloat("Music", 1.0f); }, true},
+                          Case{"SetString", [](MemorySettingsStore& s) { s.SetString("Bomb", "1"); }, true},
+                          Case{"DeleteKey", [](MemorySettingsStore& s) { s.DeleteKey("Bomb"); }, true},
+                          Case{"DeleteKey of a missing key", [](MemorySettingsStore& s) { s.DeleteKey("Bomb"); }, false},
+                          Case{"reads", [](MemorySettingsStore& s) { (void)s.GetInt("Music"); (void)s.HasKey("Music"); }, false},
+                          Case{"Flush", [](MemorySettingsStore& s) { s.Flush(); }, false}}) {
+        const std::uint64_t before = store.changeCount();
+        c.act(store);
+        EXPECT_EQ(store.changeCount() != before, c.changes) << c.what;
+    }
 }
 
 }  // namespace

@@ -92,6 +92,25 @@ TEST(Purse, BoostStockIsKeptUnderEachKindsName) {
     }
 }
 
+// The stock is kept between reads, yet any code may write the store behind the purse's back.
+TEST(Purse, BoostStockFollowsEveryChangeOfTheStore) {
+    EconomyFixture game;
+    InitScript& economy = game.Begin();
+    EXPECT_EQ(economy.BoostStock(BoostType::Bomb), 0);
+    game.settings.SetInt("Bomb", 2);
+    EXPECT_EQ(economy.BoostStock(BoostType::Bomb), 2);
+    EXPECT_EQ(economy.BoostStock(BoostType::Hand), 0);
+    game.settings.SetInt("Hand", 7);
+    EXPECT_EQ(economy.BoostStock(BoostType::Hand), 7);
+    EXPECT_EQ(economy.BoostStock(BoostType::Bomb), 2);
+    game.settings.SetString("Bomb", "two");
+    EXPECT_EQ(economy.BoostStock(BoostType::Bomb), 0);
+    game.settings.SetInt("Bomb", 5);
+    EXPECT_EQ(economy.BoostStock(BoostType::Bomb), 5);
+    game.settings.DeleteKey("Bomb");
+    EXPECT_EQ(economy.BoostStock(BoostType::Bomb), 0);
+}
+
 TEST(Purse, SpendingABoostWithoutStockGoesBelowZeroAndNoneHasNoStock) {
     EconomyFixture game;
     InitScript& economy = game.Begin();

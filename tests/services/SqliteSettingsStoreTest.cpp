@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -91,6 +92,28 @@ TEST_F(SqliteSettingsStoreTest, DeletedKeysStayDeletedAfterAReopen) {
     auto store = Open();
     EXPECT_FALSE(store->HasKey("Lifes"));
     EXPECT_EQ(store->GetInt("Gems"), 9) << "the destructor flushes";
+}
+
+TEST_F(SqliteSettingsStoreTest, WritesAndDeletesRaiseTheChangeCountAndReadsDoNot) {
+    auto store = Open();
+    std::uint64_t seen = store->changeCount();
+    const auto changed = [&] {
+        const bool moved = store->changeCount() != seen;
+        seen = store->changeCount();
+        return moved;
+    };
+    store->SetInt("Bomb", 2);
+    EXPECT_TRUE(changed());
+    store->SetFloat("RestLifeTimer", 1.5f);
+    EXPECT_TRUE(changed());
+    store->SetString("login", "a@b");
+    EXPECT_TRUE(changed());
+    store->DeleteKey("Bomb");
+    EXPECT_TRUE(changed());
+    EXPECT_FALSE(store->HasKey("Bomb"));
+    EXPECT_EQ(store->GetString("login"), "a@b");
+    store->Flush();
+    EXPECT_FALSE(changed()) << "reads and a flush change nothing";
 }
 
 TEST_F(SqliteSettingsStoreTest, NaNIsRefusedAndTheOldValueKept) {
