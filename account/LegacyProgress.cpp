@@ -1,9 +1,11 @@
 #include "account/LegacyProgress.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ISettingsStore.h"
 #include "platform/engine/Log.h"
@@ -30,10 +32,18 @@ void TakeInto(ISettingsStore& settings, const std::string& key, std::int32_t& fi
     settings.DeleteKey(key);
 }
 
-std::string StarsKey(std::int32_t level) {
-    char key[32];
-    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", static_cast<int>(level));
-    return key;
+// "Level.%03d.StarsCount", made without printf and kept in the caller's buffer: every
+// fresh record asks for all the old levels, and nearly none of them are stored.
+std::string_view StarsKey(std::array<char, 32>& key, std::int32_t level) {
+    constexpr std::string_view kHead = "Level.";
+    constexpr std::string_view kTail = ".StarsCount";
+    char* at = std::copy(kHead.begin(), kHead.end(), key.data());
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
+    for (auto width = end - digits; width < 3; ++width) *at++ = '0';
+    at = std::copy(static_cast<const char*>(digits), end, at);
+    at = std::copy(kTail.begin(), kTail.end(), at);
+    return {key.data(), static_cast<std::size_t>(at - key.data())};
 }
 
 }  // namespace
@@ -45,9 +55,11 @@ void LegacyProgress::TakePurse(ISettingsStore& settings, User& record) {
 
 OrderedMap<User::Level> LegacyProgress::TakeLevels(ISettingsStore& settings, std::int32_t levelCount) {
     OrderedMap<User::Level> levels;
+    std::array<char, 32> keyText;
     for (std::int32_t n = 1; n <= levelCount; ++n) {
-        const std::string starsKey = StarsKey(n);
-        if (!settings.HasKey(starsKey)) continue;
+        const std::string_view starsKeyText = StarsKey(keyText, n);
+        if (!settings.HasKey(starsKeyText)) continue;
+        const std::string starsKey(starsKeyText);
         const std::string scoreKey = "Score" + std::to_string(n);
         const std::optional<int> stars = StoredInt(settings, starsKey);
         const std::optional<int> score = settings.HasKey(scoreKey) ? StoredInt(settings, scoreKey) : 0;
