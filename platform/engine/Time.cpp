@@ -13,7 +13,6 @@ const FrameTime& Clocks() {
 }
 }  // namespace
 
-float Time::deltaTime() { return Clocks().deltaTime(); }
 float Time::unscaledDeltaTime() { return Clocks().unscaledDeltaTime(); }
 float Time::time() { return Clocks().time(); }
 float Time::unscaledTime() { return Clocks().unscaledTime(); }

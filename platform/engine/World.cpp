@@ -20,13 +20,6 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-World*& World::ThreadCurrent() {
-    thread_local World* current = nullptr;
-    return current;
-}
-
-World* World::current() { return ThreadCurrent(); }
-
 World::World(Services services)
     : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this), behaviours_(*this) {
     services_ = fallbacks_->Complete(services);
@@ -35,8 +28,8 @@ World::World(Services services)
     graveyard_.reserve(64);
     parentsWithHoles_.reserve(64);
     delayedDestructions_.reserve(64);
-    if (!ThreadCurrent()) {
-        ThreadCurrent() = this;
+    if (!threadCurrent_) {
+        threadCurrent_ = this;
         ownsThreadCurrent_ = true;
     }
 }
@@ -49,7 +42,7 @@ World::~World() {
         }
         graveyard_.clear();
     }
-    if (ThreadCurrent() == this) ThreadCurrent() = nullptr;
+    if (threadCurrent_ == this) threadCurrent_ = nullptr;
 }
 
 // ----- objects -----

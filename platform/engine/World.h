@@ -51,7 +51,8 @@ public:
 
     // The world of this thread: set while a world steps or runs game code, or by a
     // WorldScope; the first world made on a thread also becomes its current one.
-    static World* current();
+    // Inline (with the pointer below) because Time::deltaTime reads it many times a frame.
+    static World* current() { return threadCurrent_; }
 
     // Every service is set: those left out are replaced by silent or in-memory ones.
     const Services& services() const { return services_; }
@@ -148,7 +149,7 @@ private:
     friend class BehaviourRegistry;
     friend class WorldScope;
 
-    static World*& ThreadCurrent();
+    static inline thread_local World* threadCurrent_ = nullptr;
 
     struct DelayedDestruction {
         GameObjectHandle object;

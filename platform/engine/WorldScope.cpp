@@ -4,8 +4,8 @@
 
 namespace tessera {
 
-WorldScope::WorldScope(World& world) : previous_(World::ThreadCurrent()) { World::ThreadCurrent() = &world; }
+WorldScope::WorldScope(World& world) : previous_(World::threadCurrent_) { World::threadCurrent_ = &world; }
 
-WorldScope::~WorldScope() { World::ThreadCurrent() = previous_; }
+WorldScope::~WorldScope() { World::threadCurrent_ = previous_; }
 
 }  // namespace tessera
