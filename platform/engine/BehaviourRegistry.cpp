@@ -161,9 +161,11 @@ void BehaviourRegistry::Compact() {
         });
         std::erase_if(fixedUpdaters_,
                       [](const Behaviour* behaviour) { return behaviour->destroyed_ || !behaviour->fixedUpdates_; });
+        // Only a retired behaviour is destroyed, and retiring makes holes: without them no
+        // pending Start can point at memory about to be released.
+        std::erase_if(pendingStarts_, [](const Behaviour* behaviour) { return behaviour->destroyed_; });
         haveHoles_ = false;
     }
-    std::erase_if(pendingStarts_, [](const Behaviour* behaviour) { return behaviour->destroyed_; });
 }
 
 }  // namespace tessera
