@@ -3,8 +3,8 @@
 
 #include "board/Item.h"
 #include "board/ItemKinds.h"
+#include "board/MatchesFromSpecialPieces.h"
 #include "board/PieceSpot.h"
-#include "board/SpecialPairBonus.h"
 #include "board/Square.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"
@@ -47,7 +47,7 @@ SwapMatches Measure(Square& target, Square& start, ItemsTypes t1, ItemsTypes t2)
     matches.matchesInThisItem = matches.matchesHereOneColor = here;
     matches.matchesInNeithborItem = there;
     matches.thisItemHaveMatch = there < 4 && here > 3;
-    matches.matchesHere = here + there + SpecialPairBonus(t1, t2);
+    matches.matchesHere = here + there + MatchesFromSpecialPieces(t1, t2);
     if (t1 == ItemsTypes::INGREDIENT && t2 == ItemsTypes::INGREDIENT) matches.matchesHere = 0;
     return matches;
 }

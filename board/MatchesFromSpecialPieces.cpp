@@ -1,8 +1,8 @@
-#include "board/SpecialPairBonus.h"
+#include "board/MatchesFromSpecialPieces.h"
 
 namespace tessera {
 
-int SpecialPairBonus(ItemsTypes t1, ItemsTypes t2) {
+int MatchesFromSpecialPieces(ItemsTypes t1, ItemsTypes t2) {
     if (t1 == ItemsTypes::MEGABOMB) {
         return (t2 != ItemsTypes::INGREDIENT ? 1 : 0) + (t2 != ItemsTypes::NONE ? 1 : 0);
     }

@@ -8,6 +8,6 @@ namespace tessera {
 // a colour bomb counts as a match with anything but an ingredient (one more with another
 // special piece), and any two special pieces count as one. The swap and the bot's swap
 // finder judge a swap by the same rule.
-int SpecialPairBonus(ItemsTypes t1, ItemsTypes t2);
+int MatchesFromSpecialPieces(ItemsTypes t1, ItemsTypes t2);
 
 }  // namespace tessera
