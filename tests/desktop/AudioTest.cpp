@@ -42,9 +42,9 @@ TEST(SoundRecipes, EveryClipTheRulesPlayIsShortAndUnclipped) {
     for (const std::string& name : NamesTheRulesPlay()) {
         const std::optional<Synth> clip = SoundRecipes::Make(name);
         ASSERT_TRUE(clip.has_value()) << name;
-        const double limit = SoundRecipes::IsPhrase(name) ? 2.0 : 0.5;
-        EXPECT_LT(clip->seconds(), limit) << name;
-        EXPECT_GT(clip->seconds(), 0.01) << name;
+        const double longestSeconds = SoundRecipes::IsPhrase(name) ? 2.0 : 0.5;
+        EXPECT_LT(clip->lengthSeconds(), longestSeconds) << name;
+        EXPECT_GT(clip->lengthSeconds(), 0.01) << name;
         EXPECT_LE(Peak(clip->samples()), 0.6f) << name;
         EXPECT_GT(Peak(clip->samples()), 0.1f) << name;
         // Ends in silence, so stopping never clicks.
@@ -68,7 +68,7 @@ TEST(SoundRecipes, MusicLoopsJoinWithoutAJump) {
         const std::optional<Synth> loop = SoundRecipes::Make(track);
         ASSERT_TRUE(loop.has_value()) << track;
         const std::vector<float>& samples = loop->samples();
-        EXPECT_GT(loop->seconds(), 4.0) << track;
+        EXPECT_GT(loop->lengthSeconds(), 4.0) << track;
         EXPECT_LE(Peak(samples), 0.5f) << track;
         // Across the seam the wave moves no more than it does between neighbours elsewhere.
         float steepest = 0.0f;

@@ -46,7 +46,8 @@ public:
     // Scaled so the loudest sample reaches the peak.
     void Normalise(float peak);
     const std::vector<float>& samples() const { return samples_; }
-    double seconds() const { return static_cast<double>(samples_.size()) / kSampleRate; }
+    // How long the clip plays, from its sample count.
+    double lengthSeconds() const { return static_cast<double>(samples_.size()) / kSampleRate; }
 
 private:
     float& At(std::size_t index);
