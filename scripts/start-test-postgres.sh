@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts a throw-away PostgreSQL 15 cluster on 127.0.0.1 for the server tests and exports
-# TESSERA_TEST_PG. Meant to be sourced (.ci/run does, with set -euo pipefail in force), so it
-# never exits: when PostgreSQL cannot start it warns and leaves TESSERA_TEST_PG unset, and
-# the PostgreSQL tests skip. Running it again reuses the cluster it started.
+# TESSERA_TEST_PG. Meant to be sourced (scripts/run-tests.sh does, with set -euo pipefail in
+# force), so it never exits: when PostgreSQL cannot start it warns and leaves TESSERA_TEST_PG
+# unset, and the PostgreSQL tests skip. Running it again reuses the cluster it started.
 
 tessera_start_test_postgres() {
   local bin=/usr/lib/postgresql/15/bin
