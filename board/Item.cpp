@@ -113,27 +113,12 @@ void Item::StartIdleAnim() {
     idleSqueezed_ = xScale - kIdleSqueeze;
     idleRest_ = xScale;
     idleSpeed_ = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
-    IdleStep(Time::deltaTime());
-    LevelManager::THIS->idleSqueezes.Join(*this);
+    LevelManager::THIS->idleSqueezes.Join(*this, Time::deltaTime());
 }
 
 void Item::StopIdleAnim() {
     idleRunning_ = false;
     if (idleSqueezes_) idleSqueezes_->Leave(*this);
-}
-
-void Item::IdleStep(float deltaTime) {
-    // The turn is decided before the step, on the width the previous step left.
-    if (idleShrinking_ ? !(xScale > idleSqueezed_) : !(xScale < idleRest_)) idleShrinking_ = !idleShrinking_;
-    const float squeeze = deltaTime * idleSpeed_;
-    if (idleShrinking_) {
-        xScale -= squeeze;
-        yScale += squeeze;
-    } else {
-        xScale += squeeze;
-        yScale -= squeeze;
-    }
-    transform().localScale = {xScale, yScale, 1.0f};
 }
 
 // A deactivated piece ends its routines; the idle loop ends with them.

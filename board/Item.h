@@ -131,9 +131,6 @@ private:
     // The rest of a destruction once the destroy animation is over: the cell's hit, the
     // special effect, the special piece made in its place, the removal.
     void FinishDestruction();
-    // One step of the idle squeeze: narrower and taller down to the squeezed width, then
-    // back up to the rest width, at the speed drawn when the loop started.
-    void IdleStep(float deltaTime);
     // The end of a fall: the piece on its spot, the stop clip and drop sound after a
     // real drop (thud).
     void Land(Vector3 landing, bool thud);
