@@ -56,9 +56,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Log::Error("\"" + name_ + "\" cannot be put under \"" + parent->name_ + "\"");
         return;
     }
-    const Vector3 position = transform_.position();
-    const float rotation = transform_.rotation();
-    const Vector3 scale = transform_.lossyScale();
+    // The world placement is only read back when it must stay; reading it has no effects.
+    Vector3 position;
+    float rotation = 0.0f;
+    Vector3 scale;
+    if (worldPositionStays) {
+        position = transform_.position();
+        rotation = transform_.rotation();
+        scale = transform_.lossyScale();
+    }
     if (parent_) {
         parent_->DetachChild(*this);
     } else {
