@@ -73,6 +73,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent_ = parent;
     ForgetTagsBelow();
     if (parent_) {
+        // Most objects hold a few children; growing one place at a time costs more.
+        if (parent_->children_.capacity() == 0) parent_->children_.reserve(4);
         parent_->children_.push_back(this);
         ++parent_->liveChildren_;
     } else {
@@ -153,6 +155,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         collider && !destroyed_ && !GetComponent<Collider2D>()) {
         world_->ListCollider(*collider);
     }
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));
     if (behaviour && !destroyed_) world_->behaviours_.Adopt(*behaviour);
 }

@@ -149,9 +149,9 @@ private:
     GameObjectHandle handle_;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    ObjectList children_;
     int liveChildren_ = 0;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Component>, CachedAllocator<std::unique_ptr<Component>>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
