@@ -29,6 +29,9 @@ int NextInstanceNumber() {
 }
 }  // namespace
 
+// The idle loop starts when the piece has appeared; until then there is no step to take.
+Item::Item() { SkipFixedUpdates(true); }
+
 Item::~Item() {
     if (live_) LeaveLivePieces(*this);
 }
@@ -106,6 +109,7 @@ void Item::SetAppeared() {
 void Item::StartIdleAnim() {
     if (idleRunning_) return;
     idleRunning_ = true;
+    SkipFixedUpdates(false);
     idleShrinking_ = true;
     idleSqueezed_ = xScale - kIdleSqueeze;
     idleRest_ = xScale;
@@ -113,11 +117,12 @@ void Item::StartIdleAnim() {
     IdleStep();
 }
 
-void Item::StopIdleAnim() { idleRunning_ = false; }
-
-void Item::FixedUpdate() {
-    if (idleRunning_) IdleStep();
+void Item::StopIdleAnim() {
+    idleRunning_ = false;
+    SkipFixedUpdates(true);
 }
+
+void Item::FixedUpdate() { IdleStep(); }
 
 void Item::IdleStep() {
     // The turn is decided before the step, on the width the previous step left.

@@ -113,13 +113,15 @@ public:
     static void CheckPackageAndPackage(Item& item1, Item& item2);
     void SetStrippedExtra(Vector2 dir);
 
+    Item();
     ~Item() override;
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    // The idle squeeze's step; the engine calls it once per physics step.
+    // The idle squeeze's step; the engine calls it once per physics step while the loop
+    // runs (the piece skips FixedUpdate otherwise).
     void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
