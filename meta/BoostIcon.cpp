@@ -10,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "meta/BoostShop.h"
 #include "meta/InitScript.h"
+#include "meta/SameText.h"
 #include "meta/SoundBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextLabel.h"
@@ -52,15 +53,6 @@ template <std::size_t N>
 bool NameIs(const GameObject& object, const char (&name)[N]) {
     const std::string& own = object.name();
     return own.size() == N - 1 && std::memcmp(own.data(), name, N - 1) == 0;
-}
-
-// The badge's few digits, compared without a library call.
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace
