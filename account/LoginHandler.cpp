@@ -104,8 +104,11 @@ void LoginHandler::OnDestroy() {
 // operations of the panel always use what is typed.
 void LoginHandler::Update() {
     if (!user.level) user.level = User::FirstLevelOnly();
-    if (inputFieldemailText) email = inputFieldemailText->text;
-    if (inputFieldpasswordText) password = inputFieldpasswordText->text;
+    // Copied only when they differ: the fields rarely change between frames.
+    if (const InputField* field = inputFieldemailText.get(); field && email != field->text) email = field->text;
+    if (const InputField* field = inputFieldpasswordText.get(); field && password != field->text) {
+        password = field->text;
+    }
 }
 
 void LoginHandler::LoadRecord(ISettingsStore& settings) {

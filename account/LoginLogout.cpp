@@ -17,7 +17,9 @@ void LoginLogout::Update() {
     if (!button) return;
     const LoginHandler* handler = LoginHandler::Instance;
     const bool serviceOn = handler && handler->auth;
-    button->SetActive(serviceOn && handler->signedIn() != login);
+    if (const bool shown = serviceOn && handler->signedIn() != login; button->activeSelf() != shown) {
+        button->SetActive(shown);
+    }
 }
 
 void LoginLogout::Login() {

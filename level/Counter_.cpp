@@ -8,6 +8,7 @@
 
 #include "account/LoginHandler.h"
 #include "level/LevelManager.h"
+#include "meta/SameText.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
 #include "platform/engine/GameObject.h"
@@ -76,79 +77,72 @@ Counter_::Shows Counter_::ShowsFor(std::string_view name) {
 
 void Counter_::Update() {
     if (!label_) return;
-    if (gameObject().name() != name_) {
+    if (!SameText(gameObject().name(), name_)) {
         name_ = gameObject().name();
         shows_ = ShowsFor(name_);
     }
-    if (std::optional<std::string> text = Text(shows_)) label_->text = std::move(*text);
-}
-
-template <class Write>
-std::optional<std::string> Counter_::Changed(Source source, Write write) {
-    if (written_ && source == writtenFrom_ && label_->text == writtenText_) return std::nullopt;
-    std::string text = write();
+    if (shows_ == Shows::BestScore || shows_ == Shows::TargetDescription1) {
+        if (std::optional<std::string> text = FreeText(shows_)) label_->text = std::move(*text);
+        return;
+    }
+    const std::optional<Source> source = SourceOf(shows_);
+    // The label is written only on a change: when the numbers differ from those it was last
+    // written from, or when something else wrote over it since.
+    if (!source || (written_ && *source == writtenFrom_ && SameText(label_->text, writtenText_))) return;
     written_ = true;
-    writtenFrom_ = source;
-    writtenText_ = text;
-    return text;
+    writtenFrom_ = *source;
+    writtenText_ = TextOf(*source);
+    label_->text = writtenText_;
 }
 
-std::optional<std::string> Counter_::Number(Shows shows, std::int64_t value) {
-    return Changed({shows, value}, [value] { return std::to_string(value); });
+std::optional<std::string> Counter_::FreeText(Shows shows) const {
+    if (shows == Shows::TargetDescription1) {
+        const LevelManager* level = LevelManager::THIS;
+        return level ? std::optional(GoalDescription(*level)) : std::nullopt;
+    }
+    const User* record = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
+    const int level = StoredSettings::Read(*world().services().settings, StoredSettings::OpenLevel);
+    const User::Level* entry = record && record->level ? record->level->Find(std::to_string(level)) : nullptr;
+    return entry ? std::optional("Best score:" + std::to_string(entry->score)) : std::nullopt;
 }
 
-std::optional<std::string> Counter_::Text(Shows shows) {
-    const ISettingsStore& settings = *world().services().settings;
+std::optional<Counter_::Source> Counter_::SourceOf(Shows shows) {
     const User* record = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
     switch (shows) {
         case Shows::Score:
-            return Number(shows, LevelManager::Score);
+            return Source{shows, LevelManager::Score};
         case Shows::Level:
-            return Number(shows, StoredSettings::Read(settings, StoredSettings::OpenLevel));
+            return Source{shows, StoredSettings::Read(*world().services().settings, StoredSettings::OpenLevel)};
         case Shows::Lifes:
-            return record ? Number(shows, record->life) : std::nullopt;
+            return record ? std::optional(Source{shows, record->life}) : std::nullopt;
         case Shows::Gems:
-            return record ? Number(shows, record->gem) : std::nullopt;
-        case Shows::BestScore: {
-            const int level = StoredSettings::Read(settings, StoredSettings::OpenLevel);
-            const User::Level* entry = record && record->level ? record->level->Find(std::to_string(level)) : nullptr;
-            return entry ? std::optional("Best score:" + std::to_string(entry->score)) : std::nullopt;
-        }
-        case Shows::Nothing:
-            return std::nullopt;
+            return record ? std::optional(Source{shows, record->gem}) : std::nullopt;
         default:
             break;
     }
     const LevelManager* level = LevelManager::THIS;
-    return level ? LevelText(shows, *level) : std::nullopt;
-}
-
-std::optional<std::string> Counter_::LevelText(Shows shows, const LevelManager& level) {
+    if (!level) return std::nullopt;
     switch (shows) {
         case Shows::Limit:
-            return LimitText(level);
+            return LimitSource(*level);
         case Shows::TargetBlocks:
-            return Number(shows, level.targetBlocks);
-        case Shows::TargetBombs: {
-            const std::int32_t cleared = std::clamp(level.currentBombsToWinGame, 0, std::max(level.bombsToWinGame, 0));
-            const std::int32_t goal = level.bombsToWinGame;
-            return Changed({shows, cleared, goal},
-                           [cleared, goal] { return std::to_string(cleared) + "/" + std::to_string(goal); });
-        }
+            return Source{shows, level->targetBlocks};
+        case Shows::TargetBombs:
+            return Source{shows, std::clamp(level->currentBombsToWinGame, 0, std::max(level->bombsToWinGame, 0)),
+                          level->bombsToWinGame};
         case Shows::TargetIngr1:
-            return Number(shows, level.ingrCountTarget[0]);
+            return Source{shows, level->ingrCountTarget[0]};
         case Shows::TargetIngr2:
-            return Number(shows, level.ingrCountTarget[1]);
+            return Source{shows, level->ingrCountTarget[1]};
         case Shows::TargetScore:
-            return Number(shows, level.star1);
-        case Shows::TargetDescription1:
-            return GoalDescription(level);
+            return Source{shows, level->star1};
         default:
             return std::nullopt;
     }
 }
 
-std::optional<std::string> Counter_::LimitText(const LevelManager& level) {
+// The second number tells a time limit (1) from a moves limit (0).
+std::optional<Counter_::Source> Counter_::LimitSource(const LevelManager& level) {
     const std::int32_t limit = level.Limit;
     if (level.limitType == LIMIT::TIME) {
         transform().localScale = {kTimeScale, kTimeScale, 1.0f};
@@ -158,7 +152,7 @@ std::optional<std::string> Counter_::LimitText(const LevelManager& level) {
             lastTime = Time::time();
             SoundBase::Play(&SoundBase::timeOut);
         }
-        return Changed({Shows::Limit, limit, 1}, [limit] { return MinutesAndSeconds(limit); });
+        return Source{Shows::Limit, limit, 1};
     }
     transform().localScale = Vector3::one();
     const bool alarmed = limit <= kMovesAlertAt;
@@ -169,7 +163,19 @@ std::optional<std::string> Counter_::LimitText(const LevelManager& level) {
         alert = true;
         SoundBase::Play(&SoundBase::alert);
     }
-    return Changed({Shows::Limit, limit, 0}, [limit] { return std::to_string(limit); });
+    return Source{Shows::Limit, limit, 0};
+}
+
+std::string Counter_::TextOf(const Source& source) {
+    switch (source.shows) {
+        case Shows::Limit:
+            return source.second == 1 ? MinutesAndSeconds(static_cast<std::int32_t>(source.first))
+                                      : std::to_string(source.first);
+        case Shows::TargetBombs:
+            return std::to_string(source.first) + "/" + std::to_string(source.second);
+        default:
+            return std::to_string(source.first);
+    }
 }
 
 void Counter_::Paint(bool alarmed) {

@@ -50,16 +50,14 @@ private:
     };
 
     static Shows ShowsFor(std::string_view name);
-    // The text for what the name asks; empty when the label is to be left as it is.
-    std::optional<std::string> Text(Shows shows);
-    std::optional<std::string> LevelText(Shows shows, const LevelManager& level);
-    std::optional<std::string> LimitText(const LevelManager& level);
+    // The numbers the label is written from this frame (for "Limit" also its colours, scale
+    // and alarm); nothing when the label is to be left as it is.
+    std::optional<Source> SourceOf(Shows shows);
+    std::optional<Source> LimitSource(const LevelManager& level);
+    static std::string TextOf(const Source& source);
+    // The texts written every frame, not from numbers: nothing when left as it is.
+    std::optional<std::string> FreeText(Shows shows) const;
     void Paint(bool alarmed);
-    // The text `write` makes from `source`, or nothing when the label already shows the
-    // text it made from the same numbers last frame: the label is written only on a change.
-    template <class Write>
-    std::optional<std::string> Changed(Source source, Write write);
-    std::optional<std::string> Number(Shows shows, std::int64_t value);
 
     TextLabel* label_ = nullptr;
     std::string name_;

@@ -17,9 +17,10 @@ std::optional<std::int32_t> NumberUpTo(std::string_view text, std::int32_t last)
 
 }  // namespace
 
+// Read for every level of the map when it is built: the lines are visited, not collected.
 LevelFileMapIcon ReadMapIcon(std::string_view text) {
     LevelFileMapIcon icon;
-    for (const LevelFileLine& line : SplitLevelFileLines(text)) {
+    ForEachLevelFileLine(text, [&icon](const LevelFileLine& line) {
         if (line.text.starts_with("MODE")) {
             if (const auto mode = NumberUpTo(KeywordValue(line.text, "MODE"), LastEnumValue(kTargetNames))) {
                 icon.target = static_cast<Target>(*mode);
@@ -28,13 +29,13 @@ LevelFileMapIcon ReadMapIcon(std::string_view text) {
             const std::string value = KeywordValue(line.text, "LIMIT");
             const std::vector<std::string_view> pieces = SplitDroppingEmpty(value, "/");
             if (pieces.empty()) {
-                continue;
+                return;
             }
             if (const auto kind = NumberUpTo(pieces.front(), LastEnumValue(kLIMITNames))) {
                 icon.limitType = static_cast<LIMIT>(*kind);
             }
         }
-    }
+    });
     return icon;
 }
 

@@ -12,19 +12,7 @@ constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 std::vector<LevelFileLine> SplitLevelFileLines(std::string_view text) {
     std::vector<LevelFileLine> lines;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (!TrimWhiteSpace(line).empty()) {
-            lines.push_back({number, line});
-        }
-    }
+    ForEachLevelFileLine(text, [&lines](const LevelFileLine& line) { lines.push_back(line); });
     return lines;
 }
 

@@ -16,10 +16,29 @@ struct LevelFileLine {
     std::string_view text;
 };
 
-// The file's lines split at "\n" (a trailing "\r" is dropped too); blank lines are left out.
-std::vector<LevelFileLine> SplitLevelFileLines(std::string_view text);
-
 std::string_view TrimWhiteSpace(std::string_view text);
+
+// Calls `visit` with each of the file's lines, split at "\n" (a trailing "\r" is dropped
+// too); blank lines are left out. For a reader that needs no list of them.
+template <class Visit>
+void ForEachLevelFileLine(std::string_view text, Visit visit) {
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (!TrimWhiteSpace(line).empty()) {
+            visit(LevelFileLine{number, line});
+        }
+    }
+}
+
+// The lines ForEachLevelFileLine visits, in a list.
+std::vector<LevelFileLine> SplitLevelFileLines(std::string_view text);
 
 // The value part of a keyword line: every occurrence of the keyword removed, then trimmed.
 std::string KeywordValue(std::string_view line, std::string_view keyword);

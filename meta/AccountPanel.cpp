@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/LoginHandler.h"
+#include "meta/SameText.h"
 #include "platform/engine/GameObject.h"
 
 namespace tessera {
@@ -41,15 +42,18 @@ void AccountPanel::OnDestroy() {
 
 void AccountPanel::Update() {
     // The status rarely changes between frames: it is wrapped again only when it did.
-    WriteStatus(statusText_);
-    if (statusText_ != wrappedText_) {
-        wrappedLines_ = Wrapped(statusText_, kStatusLineLength);
-        wrappedText_ = statusText_;
+    const auto [head, tail] = Status();
+    const std::string_view wrapped = wrappedText_;
+    if (wrapped.size() != head.size() + tail.size() || !SameText(wrapped.substr(0, head.size()), head) ||
+        !SameText(wrapped.substr(head.size()), tail)) {
+        wrappedText_ = head;
+        wrappedText_ += tail;
+        wrappedLines_ = Wrapped(wrappedText_, kStatusLineLength);
     }
     for (std::size_t line = 0; line < status.size(); ++line) {
         if (!status[line]) continue;
         const std::string_view shown = line < wrappedLines_.size() ? std::string_view(wrappedLines_[line]) : "";
-        if (status[line]->text != shown) status[line]->text = shown;
+        if (!SameText(status[line]->text, shown)) status[line]->text = shown;
     }
 }
 
@@ -69,25 +73,18 @@ std::vector<std::string> AccountPanel::Wrapped(const std::string& text, std::siz
 }
 
 std::string AccountPanel::StatusText() const {
-    std::string text;
-    WriteStatus(text);
+    const auto [head, tail] = Status();
+    std::string text(head);
+    text += tail;
     return text;
 }
 
-// Into a kept string, so the frame's refresh does not allocate one.
-void AccountPanel::WriteStatus(std::string& text) const {
+AccountPanel::StatusParts AccountPanel::Status() const {
     const LoginHandler* handler = handler_.get();
-    if (!handler) {
-        text = "Accounts are unavailable";
-    } else if (handler->signedIn()) {
-        text = "Signed in as ";
-        text += handler->auth->currentAccount()->email;
-    } else if (!handler->auth) {
-        text = "Accounts are unavailable: ";
-        text += handler->dependencyStatus.reason;
-    } else {
-        text = message_.empty() ? std::string_view("Not signed in") : std::string_view(message_);
-    }
+    if (!handler) return {"Accounts are unavailable", {}};
+    if (handler->signedIn()) return {"Signed in as ", handler->auth->currentAccount()->email};
+    if (!handler->auth) return {"Accounts are unavailable: ", handler->dependencyStatus.reason};
+    return {message_.empty() ? std::string_view("Not signed in") : std::string_view(message_), {}};
 }
 
 LoginHandler* AccountPanel::TakeForm() {

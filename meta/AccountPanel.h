@@ -47,14 +47,19 @@ private:
     // Copies the typed e-mail and password over, as the record holder's own copy is a
     // frame behind a click; nullptr when there is no record holder.
     LoginHandler* TakeForm();
-    void WriteStatus(std::string& text) const;
+    // The status text in two pieces, a fixed opening and the rest, so that an unchanged
+    // status is recognised without putting it together.
+    struct StatusParts {
+        std::string_view head;
+        std::string_view tail;
+    };
+    StatusParts Status() const;
     void WipePassword(LoginHandler& handler);
 
     Ref<LoginHandler> handler_;
     // The latest step or failure, shown while no account is signed in.
     std::string message_;
-    // This frame's status text, the one the labels were last filled from, and its lines.
-    std::string statusText_;
+    // The status text the labels were last filled from, and its lines.
     std::string wrappedText_;
     std::vector<std::string> wrappedLines_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "meta/BoostShop.h"
 #include "meta/InitScript.h"
+#include "meta/SameText.h"
 #include "meta/SoundBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextLabel.h"
@@ -21,7 +23,6 @@ namespace {
 constexpr const char* kCount = "Indicator/Image/Count";
 constexpr const char* kCheck = "Indicator/Image/Check";
 constexpr const char* kPlus = "Indicator/Plus";
-constexpr std::string_view kPlusName = "Plus";
 constexpr const char* kIndicator = "Indicator";
 constexpr const char* kLock = "Lock";
 // The object carrying the level controller's empty placeholder button.
@@ -45,6 +46,13 @@ std::optional<PreGameSelection> PreGameSelectionOf(BoostType kind) {
         default:
             return std::nullopt;
     }
+}
+
+// The name test of the kept mark, every frame: a fixed-size compare the compiler unrolls.
+template <std::size_t N>
+bool NameIs(const GameObject& object, const char (&name)[N]) {
+    const std::string& own = object.name();
+    return own.size() == N - 1 && std::memcmp(own.data(), name, N - 1) == 0;
 }
 
 }  // namespace
@@ -138,7 +146,7 @@ void BoostIcon::OpenBoostShop(BoostType kind) {
 }
 
 void BoostIcon::ShowPlus(bool show) {
-    if (GameObject* plus = PlusMark()) plus->SetActive(show);
+    if (GameObject* plus = PlusMark(); plus && plus->activeSelf() != show) plus->SetActive(show);
 }
 
 void BoostIcon::OnEnable() {
@@ -149,14 +157,19 @@ void BoostIcon::OnEnable() {
 
 void BoostIcon::Update() {
     const std::int32_t stock = BoostCount();
-    if (boostCount) {
-        // Written only when it changed: the badge is refreshed every frame.
-        std::array<char, 16> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), stock).ptr;
-        const std::string_view shown(digits.data(), static_cast<std::size_t>(written - digits.data()));
-        if (boostCount->text != shown) boostCount->text = shown;
-    }
+    if (boostCount) ShowCount(stock);
     if (!check) ShowPlus(stock < 1);
+}
+
+// Written only when it changed: the badge is refreshed every frame.
+void BoostIcon::ShowCount(std::int32_t stock) {
+    if (stock != countStock_) {
+        const auto written = std::to_chars(countDigits_.data(), countDigits_.data() + countDigits_.size(), stock).ptr;
+        countLength_ = static_cast<std::uint8_t>(written - countDigits_.data());
+        countStock_ = stock;
+    }
+    const std::string_view shown(countDigits_.data(), countLength_);
+    if (!SameText(boostCount->text, shown)) boostCount->text = shown;
 }
 
 // The mark is looked up once and kept while it is still the icon's "Indicator/Plus";
@@ -164,8 +177,8 @@ void BoostIcon::Update() {
 GameObject* BoostIcon::PlusMark() {
     GameObject* plus = plus_.get();
     const GameObject* indicator = plus ? plus->parent() : nullptr;
-    const bool kept = indicator && indicator->parent() == &gameObject() && plus->name() == kPlusName &&
-                      indicator->name() == kIndicator;
+    const bool kept =
+        indicator && indicator->parent() == &gameObject() && NameIs(*plus, "Plus") && NameIs(*indicator, "Indicator");
     if (kept) return plus;
     plus = gameObject().Find(kPlus);
     plus_ = plus ? plus->handle() : GameObjectHandle{};

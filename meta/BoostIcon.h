@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/BoostType.h"
@@ -48,9 +49,15 @@ protected:
 
 private:
     void ShowChild(const char* path, bool show) const;
+    void ShowCount(std::int32_t stock);
     GameObject* PlusMark();
 
     GameObjectHandle plus_;
+    // The digits of the stock last shown, kept so an unchanged stock is not written out
+    // again every frame.
+    std::int32_t countStock_ = 0;
+    std::array<char, 12> countDigits_{'0'};
+    std::uint8_t countLength_ = 1;
 };
 
 }  // namespace tessera

@@ -30,8 +30,7 @@ void SetVolume(AudioSource* source, const ISettingsStore& settings, const Settin
 
 }  // namespace
 
-InitScript& InitScript::Instance() {
-    if (instance) return *instance;
+InitScript& InitScript::FindOrCreate() {
     World* world = World::current();
     assert(world && "InitScript is reached from game code, which always runs in a world");
     if (InitScript* existing = world->FindObjectOfType<InitScript>()) {

@@ -28,7 +28,8 @@ class InitScript : public Behaviour {
 public:
     // The controller of the current world: the kept one, else one already in the scene,
     // else a new one on an object of its own.
-    static InitScript& Instance();
+    // Inline: the boost badges ask for it every frame.
+    static InitScript& Instance() { return instance ? *instance : FindOrCreate(); }
 
     // Seconds left until the next life; advanced by every active LIFESAddCounter.
     static inline thread_local float RestLifeTimer = 0.0f;
@@ -93,6 +94,8 @@ protected:
 
 private:
     static inline thread_local InitScript* instance = nullptr;
+
+    static InitScript& FindOrCreate();
 
     // The live record, or nullptr with a warning naming what could not be done.
     User* Record(std::string_view operation) const;
