@@ -1,28 +1,37 @@
 #include "board/BoardView.h"
 
+#include <algorithm>
+
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
 
 namespace tessera {
 
+// Each spot is written whole, once: no clearing pass before the cells are read.
 void BoardView::Capture(const LevelManager& level) {
     cols_ = level.maxCols;
     rows_ = level.maxRows;
     const auto count = static_cast<std::size_t>(cols_ * rows_);
-    spots_.assign(count, Spot{});
-    for (std::size_t i = 0; i < count && i < level.squaresArray.size(); ++i) {
-        Spot& spot = spots_[i];
-        spot.cell = level.squaresArray[i].get();
+    if (spots_.size() != count) spots_.resize(count);
+    const std::size_t cells = std::min(count, level.squaresArray.size());
+    const bool onlyFalling = level.onlyFalling;
+    Spot* out = spots_.data();
+    const Ref<Square>* in = level.squaresArray.data();
+    for (std::size_t i = 0; i < cells; ++i) {
+        Spot spot;
+        spot.cell = in[i].get();
         spot.piece = spot.cell ? spot.cell->item.get() : nullptr;
-        if (!spot.piece) continue;
-        const Item& piece = *spot.piece;
-        spot.color = piece.color();
-        spot.type = piece.currentType;
-        const bool canLineUp = !piece.destroying && spot.type != ItemsTypes::INGREDIENT &&
-                               spot.type != ItemsTypes::MEGABOMB && (!level.onlyFalling || piece.justCreatedItem);
-        if (canLineUp) spot.lineColor = spot.color;
+        if (const Item* piece = spot.piece) {
+            spot.color = piece->color();
+            spot.type = piece->currentType;
+            const bool canLineUp = !piece->destroying && spot.type != ItemsTypes::INGREDIENT &&
+                                   spot.type != ItemsTypes::MEGABOMB && (!onlyFalling || piece->justCreatedItem);
+            if (canLineUp) spot.lineColor = spot.color;
+        }
+        out[i] = spot;
     }
+    for (std::size_t i = cells; i < count; ++i) out[i] = Spot{};
 }
 
 BoardView& BoardView::Scratch() {
