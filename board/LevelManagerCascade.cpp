@@ -35,6 +35,20 @@ void ForEachCellBottomUp(const LevelManager& level, Action action) {
     }
 }
 
+// Calls the action on every piece on its cell, row by row from the top, each row from the
+// left: the order of GetItems, without building the list.
+template <class Action>
+void ForEachPieceRowByRow(const LevelManager& level, Action action) {
+    const std::size_t cells =
+        std::min(static_cast<std::size_t>(std::max(level.maxCols, 0) * std::max(level.maxRows, 0)),
+                 level.squaresArray.size());
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (const Square* cell = level.squaresArray[i].get()) {
+            if (Item* piece = cell->item.get()) action(*piece);
+        }
+    }
+}
+
 // The groups as weak references: members of a group may be removed (by a neighbour's
 // special effect) while the cascade waits between them.
 std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::PieceList>& groups) {
@@ -46,12 +60,19 @@ std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::P
 
 // A type change waits for the end of the piece's appear clip; every other clip may stop.
 void StopPieceAnimations(const LevelManager& level) {
-    for (Item* piece : level.GetItems()) {
-        if (piece && piece->anim && piece->NextType() == ItemsTypes::NONE) piece->anim->Stop();
-    }
+    ForEachPieceRowByRow(level, [](Item& piece) {
+        if (piece.anim && piece.NextType() == ItemsTypes::NONE) piece.anim->Stop();
+    });
 }
 
+bool IsStray(const Item& piece) { return !piece.square || piece.square->item.get() != &piece; }
+
+// Normally no piece is stray; only then are the pieces listed up front, as removing one
+// may change the board.
 void RemoveStrayPieces(const LevelManager& level) {
+    bool any = false;
+    ForEachPieceRowByRow(level, [&any](const Item& piece) { any = any || IsStray(piece); });
+    if (!any) return;
     for (Item* piece : level.GetItems()) {
         if (piece && (!piece->square || piece->square->item.get() != piece)) {
             piece->gameObject().world().Destroy(&piece->gameObject());
@@ -183,9 +204,9 @@ void LevelManager::GenerateNewItems(bool falling) {
 }
 
 void LevelManager::CheckItemsPositions() {
-    for (Item* piece : GetItems()) {
-        if (piece && piece->square) piece->transform().SetPosition(PieceSpot(*piece->square));
-    }
+    ForEachPieceRowByRow(*this, [](Item& piece) {
+        if (const Square* cell = piece.square.get()) piece.transform().SetPosition(PieceSpot(*cell));
+    });
 }
 
 bool LevelManager::IsAllDestoyFinished() const {
@@ -199,6 +220,7 @@ bool LevelManager::IsAllItemsFallDown() const {
 
 LevelManager::PieceList LevelManager::GetItems() const {
     PieceList pieces;
+    pieces.reserve(static_cast<std::size_t>(std::max(maxCols, 0) * std::max(maxRows, 0)));
     for (int row = 0; row < maxRows; ++row) {
         for (int col = 0; col < maxCols; ++col) {
             if (const Square* cell = GetSquare(col, row)) pieces.push_back(cell->item.get());
