@@ -34,6 +34,24 @@ void BoardView::Capture(const LevelManager& level) {
     for (std::size_t i = cells; i < count; ++i) out[i] = Spot{};
 }
 
+bool BoardView::HasStretch(int length, bool down, bool across) const {
+    const auto has = [this, length](int lines, int lineStride, int count, int stride) {
+        for (int line = 0; line < lines; ++line) {
+            const Spot* start = spots_.data() + static_cast<std::ptrdiff_t>(line) * lineStride;
+            int run = 0;
+            int previous = kNoLine;
+            for (int i = 0; i < count; ++i) {
+                const int color = start[static_cast<std::ptrdiff_t>(i) * stride].lineColor;
+                run = color != kNoLine && color == previous ? run + 1 : 1;
+                if (color != kNoLine && run >= length) return true;
+                previous = color;
+            }
+        }
+        return false;
+    };
+    return (down && has(cols_, 1, rows_, cols_)) || (across && has(rows_, cols_, cols_, 1));
+}
+
 BoardView& BoardView::Scratch() {
     static thread_local BoardView view;
     return view;

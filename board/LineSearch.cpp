@@ -77,6 +77,9 @@ void LineSearch::Lines(FindSeparating separating, int matches, std::vector<std::
     }
     const bool down = separating != FindSeparating::HORIZONTAL;
     const bool across = separating != FindSeparating::VERTICAL;
+    // Without a stretch that long the scan keeps no line, whatever it counts; and nothing
+    // reads the counted marks after the scan (a new capture clears the spots' marks).
+    if (!view_.HasStretch(matches, down, across)) return;
     // Counts the spots first..last, `stride` apart from `start`; keeps them as a line when
     // there are at least `matches`.
     const auto collect = [this, matches, &lines](const BoardView::Spot* start, int stride, int first, int last) {
