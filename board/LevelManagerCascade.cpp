@@ -49,6 +49,42 @@ void ForEachPieceRowByRow(const LevelManager& level, Action action) {
     }
 }
 
+// Moves pieces down, pass after pass, each pass cell by cell in the order of
+// ForEachCellBottomUp, until a pass moves nothing. A piece moves within its column: it
+// leaves its cell for the next receptive one below. Whether a cell's piece moves depends
+// on that column alone, so a column in which nothing changed since it last moved nothing
+// would move nothing again and is passed over. A piece whose own cell is not the one it
+// leaves frees that other cell, wherever it is: then every column counts as changed.
+void DropPieces(const LevelManager& level) {
+    const int cols = level.maxCols;
+    static thread_local std::vector<char> changed;
+    static thread_local std::vector<char> changedNext;
+    changed.assign(static_cast<std::size_t>(std::max(cols, 0)), 1);
+    changedNext.assign(changed.size(), 0);
+    bool moved = true;
+    for (int pass = 0; pass < kDropPasses && moved; ++pass) {
+        moved = false;
+        for (int col = 0; col < cols; ++col) {
+            if (!changed[static_cast<std::size_t>(col)]) continue;
+            for (int row = level.maxRows - 1; row >= 0; --row) {
+                Square* cell = level.GetSquare(col, row);
+                if (!cell) continue;
+                const Item* piece = cell->item.get();
+                const Square* leaves = piece ? piece->square.get() : nullptr;
+                if (!cell->FallOut()) continue;
+                moved = true;
+                changedNext[static_cast<std::size_t>(col)] = 1;
+                if (leaves != cell || cell->col != col) {
+                    std::fill(changed.begin() + col + 1, changed.end(), 1);
+                    std::fill(changedNext.begin(), changedNext.end(), 1);
+                }
+            }
+        }
+        changed.swap(changedNext);
+        std::fill(changedNext.begin(), changedNext.end(), 0);
+    }
+}
+
 // The groups as weak references: members of a group may be removed (by a neighbour's
 // special effect) while the cascade waits between them.
 std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::PieceList>& groups) {
@@ -149,13 +185,7 @@ Routine LevelManager::FallingDownCor() {
         }
         while (!IsAllDestoyFinished()) co_await WaitForSeconds{kPollSeconds};
 
-        // A pass that moved nothing leaves the board as it found it, and so would every
-        // pass after it.
-        bool moved = true;
-        for (int pass = 0; pass < kDropPasses && moved; ++pass) {
-            moved = false;
-            ForEachCellBottomUp(*this, [&moved](Square& cell) { moved = cell.FallOut() || moved; });
-        }
+        DropPieces(*this);
         if (!nearEmptySquareDetected) co_await WaitForSeconds{kDropPause};
 
         CheckIngredient();
