@@ -35,21 +35,35 @@ void BoardView::Capture(const LevelManager& level) {
 }
 
 bool BoardView::HasStretch(int length, bool down, bool across) const {
-    const auto has = [this, length](int lines, int lineStride, int count, int stride) {
-        for (int line = 0; line < lines; ++line) {
-            const Spot* start = spots_.data() + static_cast<std::ptrdiff_t>(line) * lineStride;
-            int run = 0;
+    const Spot* const begin = spots_.data();
+    const Spot* const end = begin + spots_.size();
+    if (length <= 1) {
+        if (!down && !across) return false;
+        for (const Spot* spot = begin; spot != end; ++spot) {
+            if (spot->lineColor != kNoLine) return true;
+        }
+        return false;
+    }
+    // The stretches of `count` spots `stride` apart from each of `lines` starts `lineStride`
+    // apart.
+    const auto has = [length](const Spot* first, int lines, int lineStride, int count, int stride) {
+        for (int line = 0; line < lines; ++line, first += lineStride) {
+            const Spot* const last = first + static_cast<std::ptrdiff_t>(count) * stride;
             int previous = kNoLine;
-            for (int i = 0; i < count; ++i) {
-                const int color = start[static_cast<std::ptrdiff_t>(i) * stride].lineColor;
-                run = color != kNoLine && color == previous ? run + 1 : 1;
-                if (color != kNoLine && run >= length) return true;
-                previous = color;
+            int run = 0;
+            for (const Spot* spot = first; spot != last; spot += stride) {
+                const int color = spot->lineColor;
+                if (color == previous && color != kNoLine) {
+                    if (++run >= length) return true;
+                } else {
+                    previous = color;
+                    run = 1;
+                }
             }
         }
         return false;
     };
-    return (down && has(cols_, 1, rows_, cols_)) || (across && has(rows_, cols_, cols_, 1));
+    return (down && has(begin, cols_, 1, rows_, cols_)) || (across && has(begin, rows_, cols_, cols_, 1));
 }
 
 BoardView& BoardView::Scratch() {

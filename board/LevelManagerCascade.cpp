@@ -68,13 +68,11 @@ void DropPieces(const LevelManager& level) {
             if (!changed[static_cast<std::size_t>(col)]) continue;
             for (int row = level.maxRows - 1; row >= 0; --row) {
                 Square* cell = level.GetSquare(col, row);
-                if (!cell) continue;
-                const Item* piece = cell->item.get();
-                const Square* leaves = piece ? piece->square.get() : nullptr;
-                if (!cell->FallOut()) continue;
+                if (!cell || !cell->FallOut()) continue;
                 moved = true;
                 changedNext[static_cast<std::size_t>(col)] = 1;
-                if (leaves != cell || cell->col != col) {
+                // The piece that left its own cell emptied it (Item::CheckNeedToFall).
+                if (cell->item || cell->col != col) {
                     std::fill(changed.begin() + col + 1, changed.end(), 1);
                     std::fill(changedNext.begin(), changedNext.end(), 1);
                 }
@@ -83,6 +81,19 @@ void DropPieces(const LevelManager& level) {
         changed.swap(changedNext);
         std::fill(changedNext.begin(), changedNext.end(), 0);
     }
+}
+
+// A piece slides (Item::GetNearEmptySquares) only into a free receptive cell one row below
+// its cell and one column across; without one it stays, and the slide changes nothing.
+bool HasFreeCellDiagonallyBelow(const LevelManager& level, const Item& piece) {
+    const Square* cell = piece.square.get();
+    if (!cell || cell->row >= level.maxRows - 1) return false;
+    const auto free = [&level, row = cell->row + 1](int col) {
+        if (col < 0 || col >= level.maxCols) return false;
+        const Square* below = level.GetSquare(col, row, true);
+        return below && below->CanGoInto() && !below->item;
+    };
+    return free(cell->col + 1) || free(cell->col - 1);
 }
 
 // The groups as weak references: members of a group may be removed (by a neighbour's
@@ -200,7 +211,9 @@ Routine LevelManager::FallingDownCor() {
 
         nearEmptySquareDetected = false;
         ForEachCellBottomUp(*this, [this](Square& cell) {
-            if (!cell.IsNone() && cell.item && cell.item->GetNearEmptySquares()) nearEmptySquareDetected = true;
+            if (cell.IsNone() || !cell.item) return;
+            Item& piece = *cell.item;
+            if (HasFreeCellDiagonallyBelow(*this, piece) && piece.GetNearEmptySquares()) nearEmptySquareDetected = true;
         });
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
