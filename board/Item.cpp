@@ -122,8 +122,6 @@ void Item::StopIdleAnim() {
     SkipFixedUpdates(true);
 }
 
-void Item::FixedUpdate() { IdleStep(); }
-
 void Item::IdleStep() {
     // The turn is decided before the step, on the width the previous step left.
     if (idleShrinking_ ? !(xScale > idleSqueezed_) : !(xScale < idleRest_)) idleShrinking_ = !idleShrinking_;
@@ -135,8 +133,12 @@ void Item::IdleStep() {
         xScale += squeeze;
         yScale -= squeeze;
     }
-    transform().localScale = {xScale, yScale, 1.0f};
+    // The object's own transform, reached without a call: this runs for most pieces every
+    // physics step.
+    gameObject().transform().localScale = {xScale, yScale, 1.0f};
 }
+
+void Item::FixedUpdate() { IdleStep(); }
 
 // A deactivated piece ends its routines; the idle loop ends with them.
 void Item::OnDisable() { StopIdleAnim(); }
