@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/ItemField.h"
+#include "board/ItemPictureList.h"
 #include "board/ScanMarks.h"
 #include "board/StripedItem.h"
 #include "model/ItemsTypes.h"
@@ -29,13 +30,13 @@ public:
     static constexpr int kIngredientBase = 1000;
 
     // Pictures and per-colour looks, filled in by the piece template.
-    std::vector<std::string> items;
+    ItemPictureList<std::string> items;
     std::vector<std::string> prefabs;
-    std::vector<StripedItem> stripedItems;
-    std::vector<std::string> packageItems;
-    std::vector<std::string> bombItems;
-    std::vector<std::string> megaBombItems;
-    std::vector<std::string> ingredientItems;
+    ItemPictureList<StripedItem> stripedItems;
+    ItemPictureList<std::string> packageItems;
+    ItemPictureList<std::string> bombItems;
+    ItemPictureList<std::string> megaBombItems;
+    ItemPictureList<std::string> ingredientItems;
     SpriteRenderer* sprRenderer = nullptr;
 
     Ref<Square> square;

@@ -30,7 +30,7 @@ constexpr float kTipSeconds = 1.0f;
 
 // Picture names the front ends draw: "piece/<colour>" with "/h", "/v", "/package" and
 // "/bomb" for the specials of that colour. Every piece has the same lists: they are
-// built once and copied into each new piece.
+// built once and shared by every piece.
 struct PieceLooks {
     std::vector<std::string> items;
     std::vector<StripedItem> stripedItems;
@@ -54,12 +54,12 @@ PieceLooks BuildLooks() {
 
 void FillPictures(Item& piece) {
     static const PieceLooks looks = BuildLooks();
-    piece.items = looks.items;
-    piece.stripedItems = looks.stripedItems;
-    piece.packageItems = looks.packageItems;
-    piece.bombItems = looks.bombItems;
-    piece.megaBombItems = looks.megaBombItems;
-    piece.ingredientItems = looks.ingredientItems;
+    piece.items = ItemPictureList(looks.items);
+    piece.stripedItems = ItemPictureList(looks.stripedItems);
+    piece.packageItems = ItemPictureList(looks.packageItems);
+    piece.bombItems = ItemPictureList(looks.bombItems);
+    piece.megaBombItems = ItemPictureList(looks.megaBombItems);
+    piece.ingredientItems = ItemPictureList(looks.ingredientItems);
 }
 
 // The appear clip plays when the piece is made and after every change of kind; its end
