@@ -12,6 +12,7 @@
 #include "meta/InitScript.h"
 #include "meta/SameText.h"
 #include "meta/SoundBase.h"
+#include "platform/ISettingsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
@@ -156,9 +157,20 @@ void BoostIcon::OnEnable() {
 }
 
 void BoostIcon::Update() {
-    const std::int32_t stock = BoostCount();
+    const std::int32_t stock = FrameStock();
     if (boostCount) ShowCount(stock);
     if (!check) ShowPlus(stock < 1);
+}
+
+// BoostCount, read again only when the store changed since the last frame.
+std::int32_t BoostIcon::FrameStock() {
+    const InitScript& economy = InitScript::Instance();
+    const ISettingsStore* store = economy.world().services().settings;
+    const std::uint64_t change = store->changeCount();
+    if (store != stockSeen_.store || change != stockSeen_.change || type != stockSeen_.type) {
+        stockSeen_ = {store, change, type, economy.BoostStock(type)};
+    }
+    return stockSeen_.stock;
 }
 
 // Written only when it changed: the badge is refreshed every frame.
