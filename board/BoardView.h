@@ -55,6 +55,9 @@ public:
     // colours through a place on the board.
     Run Across(int col, int row) const { return Stretch(&inside(0, row), 1, cols_, col); }
     Run Down(int col, int row) const { return Stretch(&inside(col, 0), cols_, rows_, row); }
+    // Some stretch of equal line colours is at least `length` long: down a column when
+    // `down`, along a row when `across`.
+    bool HasStretch(int length, bool down, bool across) const;
     int cols() const { return cols_; }
     int rows() const { return rows_; }
 

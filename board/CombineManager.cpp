@@ -44,29 +44,45 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
 }
 
 // Row pass: rows from the top, left to right. Column pass: columns from the left, top to
-// bottom, which moves every piece into its column group. A piece's left and upper
-// neighbours are those of the cell it was found on, which is its own cell.
+// bottom, which moves every piece into its column group. A piece joins the group of the
+// piece before it when the two link up, so a line's groups are its runs of linked pieces.
+// Only runs of three or more matter: a row run of n pieces counts n across and 1 down, a
+// column run 1 across and n down, as Combine::Add would count them, and a shorter run is
+// never long enough. Every piece's last group is its column group (the column pass maps
+// every piece the row pass does); a short one is mapped as none, which the merge skips
+// alike.
 void CombineManager::Scan(const BoardView& view, bool columnPass) {
     vChecking = columnPass;
     const int lines = columnPass ? maxCols : maxRows;
     const int length = columnPass ? maxRows : maxCols;
+    const int stride = columnPass ? view.cols() : 1;
     for (int line = 0; line < lines; ++line) {
-        const BoardView::Spot* previous = nullptr;
-        // The group the previous piece was just mapped to, read here rather than back
-        // from the piece.
-        Combine* previousGroup = nullptr;
-        for (int i = 0; i < length; ++i) {
-            const Combine::Place place = columnPass ? Combine::Place{line, i} : Combine::Place{i, line};
-            const BoardView::Spot& spot = view.inside(place.col, place.row);
-            if (spot.piece) {
-                // The piece joins the group of the piece before it when the two link up.
-                Combine* group = previous && Links(*previous, spot) ? previousGroup : &NewCombine();
-                group->Add(spot.piece, place);
-                MapTo(*spot.piece, *group);
-                if (LongEnough(*group) && !Contains(tempCombines, group)) tempCombines.push_back(group);
-                previousGroup = group;
+        const BoardView::Spot* start = columnPass ? &view.inside(line, 0) : &view.inside(0, line);
+        int i = 0;
+        while (i < length) {
+            if (!start[i * stride].piece) {
+                ++i;
+                continue;
             }
-            previous = &spot;
+            int end = i + 1;
+            while (end < length && start[end * stride].piece && Links(start[(end - 1) * stride], start[end * stride])) {
+                ++end;
+            }
+            const int run = end - i;
+            if (run >= 3) {
+                Combine& group = NewCombine();
+                group.items.reserve(static_cast<std::size_t>(run));
+                for (int k = i; k < end; ++k) group.items.push_back(start[k * stride].piece);
+                group.hCount = columnPass ? 1 : run;
+                group.vCount = columnPass ? run : 1;
+                tempCombines.push_back(&group);
+                if (columnPass) {
+                    for (Item* piece : group.items) MapTo(*piece, group);
+                }
+            } else if (columnPass) {
+                for (int k = i; k < end; ++k) MapTo(*start[k * stride].piece, nullptr);
+            }
+            i = end;
         }
     }
 }
@@ -80,9 +96,11 @@ Combine* CombineManager::GroupOf(const Item& piece) const {
     return piece.scanMarks.grouped == dicGeneration ? piece.scanMarks.group : nullptr;
 }
 
-void CombineManager::MapTo(Item& piece, Combine& group) const {
+void CombineManager::MapTo(Item& piece, Combine& group) const { MapTo(piece, &group); }
+
+void CombineManager::MapTo(Item& piece, Combine* group) const {
     piece.scanMarks.grouped = dicGeneration;
-    piece.scanMarks.group = &group;
+    piece.scanMarks.group = group;
 }
 
 Combine& CombineManager::NewCombine() {

@@ -24,6 +24,8 @@ private:
     void Scan(const BoardView& view, bool columnPass);
     Combine* GroupOf(const Item& piece) const;
     void MapTo(Item& piece, Combine& group) const;
+    // Maps the piece to a group, or to none.
+    void MapTo(Item& piece, Combine* group) const;
     Combine& NewCombine();
     void MergeCrossingCombines();
     Combine& MergeCombines(const Combine& g, const Combine& h);

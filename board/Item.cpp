@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/IdleSqueezes.h"
 #include "board/ItemKinds.h"
 #include "board/PieceObjects.h"
 #include "board/Square.h"
@@ -31,6 +32,7 @@ int NextInstanceNumber() {
 
 Item::~Item() {
     if (live_) LeaveLivePieces(*this);
+    if (idleSqueezes_) idleSqueezes_->Leave(*this);
 }
 
 void Item::Awake() {
@@ -41,6 +43,7 @@ void Item::Awake() {
 
 void Item::Start() {
     LevelManager& level = *LevelManager::THIS;
+    lifeStarted_ = true;
     if (currentType != ItemsTypes::INGREDIENT) gameObject().SetName("item " + std::to_string(NextInstanceNumber()));
     xScale = transform().localScale.x;
     yScale = transform().localScale.y;
@@ -110,27 +113,12 @@ void Item::StartIdleAnim() {
     idleSqueezed_ = xScale - kIdleSqueeze;
     idleRest_ = xScale;
     idleSpeed_ = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
-    IdleStep();
+    LevelManager::THIS->idleSqueezes.Join(*this, Time::deltaTime());
 }
 
-void Item::StopIdleAnim() { idleRunning_ = false; }
-
-void Item::FixedUpdate() {
-    if (idleRunning_) IdleStep();
-}
-
-void Item::IdleStep() {
-    // The turn is decided before the step, on the width the previous step left.
-    if (idleShrinking_ ? !(xScale > idleSqueezed_) : !(xScale < idleRest_)) idleShrinking_ = !idleShrinking_;
-    const float squeeze = Time::deltaTime() * idleSpeed_;
-    if (idleShrinking_) {
-        xScale -= squeeze;
-        yScale += squeeze;
-    } else {
-        xScale += squeeze;
-        yScale -= squeeze;
-    }
-    transform().localScale = {xScale, yScale, 1.0f};
+void Item::StopIdleAnim() {
+    idleRunning_ = false;
+    if (idleSqueezes_) idleSqueezes_->Leave(*this);
 }
 
 // A deactivated piece ends its routines; the idle loop ends with them.

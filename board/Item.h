@@ -16,6 +16,7 @@
 namespace tessera {
 
 class Animator;
+class IdleSqueezes;
 class Square;
 class SpriteRenderer;
 class TextLabel;
@@ -119,20 +120,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    // The idle squeeze's step; the engine calls it once per physics step.
-    void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    friend class IdleSqueezes;
+
     Routine ChangeTypeCor();
     Routine DestroyCor(bool showScore, bool explEffect);
     // The rest of a destruction once the destroy animation is over: the cell's hit, the
     // special effect, the special piece made in its place, the removal.
     void FinishDestruction();
-    // One step of the idle squeeze: narrower and taller down to the squeezed width, then
-    // back up to the rest width, at the speed drawn when the loop started.
-    void IdleStep();
     // The end of a fall: the piece on its spot, the stop clip and drop sound after a
     // real drop (thud).
     void Land(Vector3 landing, bool thud);
@@ -161,7 +159,10 @@ private:
     // A plain piece being destroyed waits for the end of its destroy animation.
     bool awaitingDestroySignal_ = false;
     // The idle squeeze runs every physics step for the life of the piece: a state of its
-    // own, stepped by FixedUpdate, costs far less than a routine resumed as often.
+    // own, stepped with the others by the level's IdleSqueezes, costs far less than a
+    // routine resumed as often. The list it is on while it runs, if any.
+    IdleSqueezes* idleSqueezes_ = nullptr;
+    bool lifeStarted_ = false;
     bool idleRunning_ = false;
     bool idleShrinking_ = true;
     float idleSqueezed_ = 0.0f;

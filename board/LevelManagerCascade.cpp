@@ -35,6 +35,67 @@ void ForEachCellBottomUp(const LevelManager& level, Action action) {
     }
 }
 
+// Calls the action on every piece on its cell, row by row from the top, each row from the
+// left: the order of GetItems, without building the list.
+template <class Action>
+void ForEachPieceRowByRow(const LevelManager& level, Action action) {
+    const std::size_t cells =
+        std::min(static_cast<std::size_t>(std::max(level.maxCols, 0) * std::max(level.maxRows, 0)),
+                 level.squaresArray.size());
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (const Square* cell = level.squaresArray[i].get()) {
+            if (Item* piece = cell->item.get()) action(*piece);
+        }
+    }
+}
+
+// Moves pieces down, pass after pass, each pass cell by cell in the order of
+// ForEachCellBottomUp, until a pass moves nothing. A piece moves within its column: it
+// leaves its cell for the next receptive one below. Whether a cell's piece moves depends
+// on that column alone, so a column in which nothing changed since it last moved nothing
+// would move nothing again and is passed over. A piece whose own cell is not the one it
+// leaves frees that other cell, wherever it is: then every column counts as changed.
+void DropPieces(const LevelManager& level) {
+    const int cols = level.maxCols;
+    static thread_local std::vector<char> changed;
+    static thread_local std::vector<char> changedNext;
+    changed.assign(static_cast<std::size_t>(std::max(cols, 0)), 1);
+    changedNext.assign(changed.size(), 0);
+    bool moved = true;
+    for (int pass = 0; pass < kDropPasses && moved; ++pass) {
+        moved = false;
+        for (int col = 0; col < cols; ++col) {
+            if (!changed[static_cast<std::size_t>(col)]) continue;
+            for (int row = level.maxRows - 1; row >= 0; --row) {
+                Square* cell = level.GetSquare(col, row);
+                if (!cell || !cell->FallOut()) continue;
+                moved = true;
+                changedNext[static_cast<std::size_t>(col)] = 1;
+                // The piece that left its own cell emptied it (Item::CheckNeedToFall).
+                if (cell->item || cell->col != col) {
+                    std::fill(changed.begin() + col + 1, changed.end(), 1);
+                    std::fill(changedNext.begin(), changedNext.end(), 1);
+                }
+            }
+        }
+        changed.swap(changedNext);
+        std::fill(changedNext.begin(), changedNext.end(), 0);
+    }
+}
+
+// A piece slides (Item::GetNearEmptySquares) only into a free receptive cell one row below
+// its cell and one column across; without one it stays, and the slide changes nothing.
+bool HasFreeCellDiagonallyBelow(const LevelManager& level, const Item& piece) {
+    const Square* cell = piece.square.get();
+    if (!cell || cell->row >= level.maxRows - 1) return false;
+    const auto free = [&level, row = cell->row + 1](int col) {
+        if (col < 0 || col >= level.maxCols) return false;
+        const Square* below = level.GetSquare(col, row, true);
+        return below && below->CanGoInto() && !below->item;
+    };
+    return free(cell->col + 1) || free(cell->col - 1);
+}
+
 // The groups as weak references: members of a group may be removed (by a neighbour's
 // special effect) while the cascade waits between them.
 std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::PieceList>& groups) {
@@ -46,12 +107,19 @@ std::vector<std::vector<Ref<Item>>> WeakGroups(const std::vector<LevelManager::P
 
 // A type change waits for the end of the piece's appear clip; every other clip may stop.
 void StopPieceAnimations(const LevelManager& level) {
-    for (Item* piece : level.GetItems()) {
-        if (piece && piece->anim && piece->NextType() == ItemsTypes::NONE) piece->anim->Stop();
-    }
+    ForEachPieceRowByRow(level, [](Item& piece) {
+        if (piece.anim && piece.NextType() == ItemsTypes::NONE) piece.anim->Stop();
+    });
 }
 
+bool IsStray(const Item& piece) { return !piece.square || piece.square->item.get() != &piece; }
+
+// Normally no piece is stray; only then are the pieces listed up front, as removing one
+// may change the board.
 void RemoveStrayPieces(const LevelManager& level) {
+    bool any = false;
+    ForEachPieceRowByRow(level, [&any](const Item& piece) { any = any || IsStray(piece); });
+    if (!any) return;
     for (Item* piece : level.GetItems()) {
         if (piece && (!piece->square || piece->square->item.get() != piece)) {
             piece->gameObject().world().Destroy(&piece->gameObject());
@@ -128,13 +196,7 @@ Routine LevelManager::FallingDownCor() {
         }
         while (!IsAllDestoyFinished()) co_await WaitForSeconds{kPollSeconds};
 
-        // A pass that moved nothing leaves the board as it found it, and so would every
-        // pass after it.
-        bool moved = true;
-        for (int pass = 0; pass < kDropPasses && moved; ++pass) {
-            moved = false;
-            ForEachCellBottomUp(*this, [&moved](Square& cell) { moved = cell.FallOut() || moved; });
-        }
+        DropPieces(*this);
         if (!nearEmptySquareDetected) co_await WaitForSeconds{kDropPause};
 
         CheckIngredient();
@@ -149,7 +211,9 @@ Routine LevelManager::FallingDownCor() {
 
         nearEmptySquareDetected = false;
         ForEachCellBottomUp(*this, [this](Square& cell) {
-            if (!cell.IsNone() && cell.item && cell.item->GetNearEmptySquares()) nearEmptySquareDetected = true;
+            if (cell.IsNone() || !cell.item) return;
+            Item& piece = *cell.item;
+            if (HasFreeCellDiagonallyBelow(*this, piece) && piece.GetNearEmptySquares()) nearEmptySquareDetected = true;
         });
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
@@ -183,9 +247,9 @@ void LevelManager::GenerateNewItems(bool falling) {
 }
 
 void LevelManager::CheckItemsPositions() {
-    for (Item* piece : GetItems()) {
-        if (piece && piece->square) piece->transform().SetPosition(PieceSpot(*piece->square));
-    }
+    ForEachPieceRowByRow(*this, [](Item& piece) {
+        if (const Square* cell = piece.square.get()) piece.transform().SetPosition(PieceSpot(*cell));
+    });
 }
 
 bool LevelManager::IsAllDestoyFinished() const {
@@ -199,6 +263,7 @@ bool LevelManager::IsAllItemsFallDown() const {
 
 LevelManager::PieceList LevelManager::GetItems() const {
     PieceList pieces;
+    pieces.reserve(static_cast<std::size_t>(std::max(maxCols, 0) * std::max(maxRows, 0)));
     for (int row = 0; row < maxRows; ++row) {
         for (int col = 0; col < maxCols; ++col) {
             if (const Square* cell = GetSquare(col, row)) pieces.push_back(cell->item.get());

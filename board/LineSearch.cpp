@@ -57,4 +57,66 @@ bool LineSearch::Collect(const BoardView::Spot* start, int stride, BoardView::Ru
     return longEnough;
 }
 
+// Around, cell by cell, with the stretches walked in place. A spot that may not line up has
+// empty stretches both ways: Around counts nothing there and keeps no line.
+void LineSearch::Lines(FindSeparating separating, int matches, std::vector<std::vector<Item*>>& lines) const {
+    const int cols = view_.cols();
+    const int rows = view_.rows();
+    if (matches <= 0) {
+        // Every cell searched keeps its (maybe empty) line: the general walk.
+        std::vector<Item*> line;
+        for (int col = 0; col < cols; ++col) {
+            for (int row = 0; row < rows; ++row) {
+                const BoardView::Spot& spot = view_.inside(col, row);
+                if (!spot.cell || spot.counted) continue;
+                Around(col, row, separating, matches, line);
+                if (line.size() >= static_cast<std::size_t>(matches)) lines.push_back(line);
+            }
+        }
+        return;
+    }
+    const bool down = separating != FindSeparating::HORIZONTAL;
+    const bool across = separating != FindSeparating::VERTICAL;
+    // Without a stretch that long the scan keeps no line, whatever it counts; and nothing
+    // reads the counted marks after the scan (a new capture clears the spots' marks).
+    if (!view_.HasStretch(matches, down, across)) return;
+    // Counts the spots first..last, `stride` apart from `start`; keeps them as a line when
+    // there are at least `matches`.
+    const auto collect = [this, matches, &lines](const BoardView::Spot* start, int stride, int first, int last) {
+        const bool longEnough = last - first + 1 >= matches;
+        if (longEnough) lines.emplace_back().reserve(static_cast<std::size_t>(last - first + 1));
+        for (int i = first; i <= last; ++i) {
+            const BoardView::Spot& member = start[i * stride];
+            counted_.insert(*member.piece);
+            member.counted = true;
+            if (longEnough) lines.back().push_back(member.piece);
+        }
+        return longEnough;
+    };
+    for (int col = 0; col < cols; ++col) {
+        const BoardView::Spot* column = &view_.inside(col, 0);
+        for (int row = 0; row < rows; ++row) {
+            const BoardView::Spot& spot = column[row * cols];
+            if (!spot.cell || spot.counted) continue;
+            const int color = spot.lineColor;
+            if (color == BoardView::kNoLine) continue;
+            if (down) {
+                int first = row;
+                int last = row;
+                while (first > 0 && column[(first - 1) * cols].lineColor == color) --first;
+                while (last + 1 < rows && column[(last + 1) * cols].lineColor == color) ++last;
+                if (collect(column, cols, first, last)) continue;
+            }
+            if (across) {
+                const BoardView::Spot* line = &view_.inside(0, row);
+                int first = col;
+                int last = col;
+                while (first > 0 && line[first - 1].lineColor == color) --first;
+                while (last + 1 < cols && line[last + 1].lineColor == color) ++last;
+                collect(line, 1, first, last);
+            }
+        }
+    }
+}
+
 }  // namespace tessera

@@ -23,6 +23,9 @@ public:
     // The vertical line through (col, row) when it has `matches` pieces, else the
     // horizontal one when it has, else nothing; the pieces looked at are counted.
     void Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& line) const;
+    // The board scan: every cell column by column, each from the top, that no earlier line
+    // search of the scan counted asks Around; each line Around keeps is appended to `lines`.
+    void Lines(FindSeparating separating, int matches, std::vector<std::vector<Item*>>& lines) const;
 
 private:
     // Adds the piece at (col, row) when it continues the line; false where the line ends.

@@ -45,6 +45,8 @@ void LevelManager::Start() {
     passLevelCounter = 0;
 }
 
+void LevelManager::FixedUpdate() { idleSqueezes.Step(); }
+
 void LevelManager::OnDestroy() {
     if (THIS == this) THIS = nullptr;
     if (Instance == this) Instance = nullptr;

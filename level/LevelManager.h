@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/CountedPieces.h"
+#include "board/IdleSqueezes.h"
 #include "model/FindSeparating.h"
 #include "model/GameState.h"
 #include "model/ItemsTypes.h"
@@ -157,6 +158,8 @@ public:
     bool levelLoaded = false;
     // Pieces already visited by line searches since the last board scan.
     CountedPieces countedSquares;
+    // The pieces whose idle squeeze is running.
+    IdleSqueezes idleSqueezes;
     std::string doubleBlock = "block/double";
     std::unique_ptr<CombineManager> combineManager;
 
@@ -277,6 +280,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Steps the pieces' idle squeezes.
+    void FixedUpdate() override;
     void OnDestroy() override;
 
 private:

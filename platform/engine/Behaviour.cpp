@@ -47,6 +47,11 @@ void Behaviour::SkipUpdates(bool skip) {
     if (!skip && gameObject_) world().behaviours_.MayUpdate(*this);
 }
 
+void Behaviour::SkipFixedUpdates(bool skip) {
+    skipFixedUpdates_ = skip;
+    if (!skip && gameObject_) world().behaviours_.MayUpdate(*this);
+}
+
 void Behaviour::EnabledChanged() {
     if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;
     if (enabled()) {

@@ -63,6 +63,9 @@ protected:
     // While set the world does not call Update: for a behaviour whose Update has nothing
     // to do until one of its own calls gives it work (an animator between clips).
     void SkipUpdates(bool skip);
+    // The same for FixedUpdate: for a behaviour whose physics step has nothing to do until
+    // one of its own calls gives it work (a piece whose idle loop is not running).
+    void SkipFixedUpdates(bool skip);
 
 private:
     friend class GameObject;
@@ -80,10 +83,12 @@ private:
     bool updates_ = true;
     bool fixedUpdates_ = true;
     bool skipUpdates_ = false;
-    // Its place in the order of Updates, and whether it is in that list now: one that
-    // would be skipped leaves it until it may be called again.
+    bool skipFixedUpdates_ = false;
+    // Its place in the order of Updates and FixedUpdates, and whether it is in each list
+    // now: one that would be skipped leaves it until it may be called again.
     std::uint64_t addedAs_ = 0;
     bool inUpdates_ = false;
+    bool inFixedUpdates_ = false;
     std::size_t routineCount_ = 0;
 };
 

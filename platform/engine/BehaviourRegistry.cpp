@@ -9,8 +9,8 @@
 namespace tessera {
 
 BehaviourRegistry::BehaviourRegistry(World& world) : world_(world) {
-    updaters_.reserve(256);
-    fixedUpdaters_.reserve(256);
+    updaters_.entries.reserve(256);
+    fixedUpdaters_.entries.reserve(256);
     pendingStarts_.reserve(64);
     startsRunning_.reserve(64);
     waitingToWake_.reserve(64);
@@ -18,9 +18,15 @@ BehaviourRegistry::BehaviourRegistry(World& world) : world_(world) {
 
 void BehaviourRegistry::Adopt(Behaviour& behaviour) {
     behaviour.addedAs_ = added_++;
-    behaviour.inUpdates_ = true;
-    updaters_.push_back(&behaviour);
-    fixedUpdaters_.push_back(&behaviour);
+    // The newest comes last in both lists; one made skipping joins when it stops.
+    if (!behaviour.skipUpdates_) {
+        behaviour.inUpdates_ = true;
+        updaters_.entries.push_back(&behaviour);
+    }
+    if (!behaviour.skipFixedUpdates_) {
+        behaviour.inFixedUpdates_ = true;
+        fixedUpdaters_.entries.push_back(&behaviour);
+    }
     pendingStarts_.push_back(&behaviour);
     startsMayBeDue_ = true;
     if (behaviour.gameObject().activeInHierarchy()) {
@@ -103,64 +109,88 @@ void BehaviourRegistry::RunPendingStarts() {
     startsRunning_.clear();
 }
 
-void BehaviourRegistry::RunFixedUpdates() {
-    // Walked by index up to the count at the start: behaviours added meanwhile wait for the
-    // next pass, as before.
-    const std::size_t count = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = fixedUpdaters_[i];
-        if (!behaviour->fixedUpdates_ || !behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
-        behaviour->FixedUpdate();
-        // The base body ran: it may leave the list (several physics steps share a frame).
-        if (!behaviour->fixedUpdates_) haveHoles_ = true;
-    }
+bool BehaviourRegistry::CallsUpdate(const Behaviour& behaviour) {
+    return behaviour.updates_ && !behaviour.skipUpdates_ && behaviour.started_ && behaviour.isActiveAndEnabled();
+}
+
+bool BehaviourRegistry::CallsFixedUpdate(const Behaviour& behaviour) {
+    return behaviour.fixedUpdates_ && !behaviour.skipFixedUpdates_ && behaviour.started_ &&
+           behaviour.isActiveAndEnabled();
+}
+
+void BehaviourRegistry::CallList::Insert(Behaviour& behaviour) {
+    const auto place = std::lower_bound(entries.begin(), entries.end(), behaviour.addedAs_,
+                                        [](const Behaviour* listed, std::uint64_t added) { return listed->addedAs_ < added; });
+    const auto index = static_cast<std::size_t>(place - entries.begin());
+    entries.insert(place, &behaviour);
+    if (!walking) return;
+    // Placed before the one being called it waits for the next pass, after it it is
+    // called in this one, as if it had never left.
+    if (index <= at) ++at;
+    ++end;
 }
 
 void BehaviourRegistry::MayUpdate(Behaviour& behaviour) {
-    if (behaviour.inUpdates_ || !behaviour.updates_ || behaviour.destroyed_) return;
-    behaviour.inUpdates_ = true;
-    const auto place = std::lower_bound(updaters_.begin(), updaters_.end(), behaviour.addedAs_,
-                                        [](const Behaviour* listed, std::uint64_t added) { return listed->addedAs_ < added; });
-    const auto index = static_cast<std::size_t>(place - updaters_.begin());
-    updaters_.insert(place, &behaviour);
-    if (!updating_) return;
-    // Placed before the one being called it waits for the next frame, after it it is
-    // called in this one, as if it had never left.
-    if (index <= updateAt_) ++updateAt_;
-    ++updateEnd_;
+    if (behaviour.destroyed_) return;
+    if (!behaviour.inUpdates_ && behaviour.updates_ && !behaviour.skipUpdates_) {
+        behaviour.inUpdates_ = true;
+        updaters_.Insert(behaviour);
+    }
+    if (!behaviour.inFixedUpdates_ && behaviour.fixedUpdates_ && !behaviour.skipFixedUpdates_) {
+        behaviour.inFixedUpdates_ = true;
+        fixedUpdaters_.Insert(behaviour);
+    }
 }
 
-void BehaviourRegistry::RunUpdates() {
-    updating_ = true;
+template <bool Fixed>
+void BehaviourRegistry::Walk(CallList& list) {
+    list.walking = true;
     struct EndOnExit {
         bool& flag;
         ~EndOnExit() { flag = false; }
-    } endUpdates{updating_};
-    updateEnd_ = updaters_.size();
-    for (updateAt_ = 0; updateAt_ < updateEnd_; ++updateAt_) {
-        Behaviour* behaviour = updaters_[updateAt_];
-        if (!behaviour->updates_ || behaviour->skipUpdates_ || !behaviour->started_ ||
-            !behaviour->isActiveAndEnabled()) {
+    } endWalk{list.walking};
+    // Walked by index up to the end of those present at the start: behaviours added
+    // meanwhile wait for the next pass. A call may put others back (see Insert), so the
+    // place and the end are read back after each call.
+    std::size_t end = list.end = list.entries.size();
+    for (std::size_t at = 0; at < end; ++at) {
+        Behaviour* behaviour = list.entries[at];
+        if (!(Fixed ? CallsFixedUpdate(*behaviour) : CallsUpdate(*behaviour))) {
             // It leaves the list between frames and comes back when it may be called.
             haveHoles_ = true;
             continue;
         }
-        behaviour->Update();
-        if (!behaviour->updates_) haveHoles_ = true;
+        list.at = at;
+        if constexpr (Fixed) {
+            behaviour->FixedUpdate();
+            // The base body ran, or it skips from now: it leaves the list.
+            if (!behaviour->fixedUpdates_ || behaviour->skipFixedUpdates_) haveHoles_ = true;
+        } else {
+            behaviour->Update();
+            if (!behaviour->updates_ || behaviour->skipUpdates_) haveHoles_ = true;
+        }
+        at = list.at;
+        end = list.end;
     }
 }
+
+void BehaviourRegistry::RunFixedUpdates() { Walk<true>(fixedUpdaters_); }
+
+void BehaviourRegistry::RunUpdates() { Walk<false>(updaters_); }
 
 void BehaviourRegistry::Compact() {
     if (haveHoles_) {
         // Stable erasure keeps the order of those that stay.
-        std::erase_if(updaters_, [](Behaviour* behaviour) {
-            const bool leaves = !behaviour->updates_ || behaviour->skipUpdates_ || !behaviour->started_ ||
-                                !behaviour->isActiveAndEnabled();
+        std::erase_if(updaters_.entries, [](Behaviour* behaviour) {
+            const bool leaves = !CallsUpdate(*behaviour);
             if (leaves) behaviour->inUpdates_ = false;
             return leaves;
         });
-        std::erase_if(fixedUpdaters_,
-                      [](const Behaviour* behaviour) { return behaviour->destroyed_ || !behaviour->fixedUpdates_; });
+        std::erase_if(fixedUpdaters_.entries, [](Behaviour* behaviour) {
+            const bool leaves = !CallsFixedUpdate(*behaviour);
+            if (leaves) behaviour->inFixedUpdates_ = false;
+            return leaves;
+        });
         // Only a retired behaviour is destroyed, and retiring makes holes: without them no
         // pending Start can point at memory about to be released.
         std::erase_if(pendingStarts_, [](const Behaviour* behaviour) { return behaviour->destroyed_; });

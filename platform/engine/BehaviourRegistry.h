@@ -25,8 +25,8 @@ public:
     void Disable(Behaviour& behaviour);
     // Its object is being destroyed: OnDestroy if it ever woke, and no more calls.
     void Retire(Behaviour& behaviour);
-    // It may be called for Update again (started, enabled, activated or no longer skipping):
-    // back into the list at its place, if it left.
+    // It may be called for Update or FixedUpdate again (started, enabled, activated or no
+    // longer skipping): back into each list at its place, if it left.
     void MayUpdate(Behaviour& behaviour);
 
     std::size_t BeginConstruction();
@@ -38,19 +38,33 @@ public:
     void Compact();
 
 private:
+    // The behaviours called for Update, or for FixedUpdate, in the order added: one that
+    // would be skipped (not overriding the call, skipping it, not started, inactive or
+    // disabled) leaves the list between frames and costs nothing until it comes back.
+    struct CallList {
+        std::vector<Behaviour*> entries;
+        // While the list is walked: the place being called and the end of those present
+        // at the start.
+        bool walking = false;
+        std::size_t at = 0;
+        std::size_t end = 0;
+
+        void Insert(Behaviour& behaviour);
+    };
+
     void Wake(Behaviour& behaviour);
+    // Whether the world calls the behaviour's Update / FixedUpdate now.
+    static bool CallsUpdate(const Behaviour& behaviour);
+    static bool CallsFixedUpdate(const Behaviour& behaviour);
+    // Calls every behaviour of the list that is to be called (FixedUpdate or Update).
+    template <bool Fixed>
+    void Walk(CallList& list);
 
     World& world_;
-    // In the order added; one list per call, so that a behaviour found not to override
-    // Update (or FixedUpdate) leaves that list between frames and costs nothing after.
-    std::vector<Behaviour*> updaters_;
-    std::vector<Behaviour*> fixedUpdaters_;
+    CallList updaters_;
+    CallList fixedUpdaters_;
     bool haveHoles_ = false;
     std::uint64_t added_ = 0;
-    // While Updates run: the place being called and the end of those present at the start.
-    bool updating_ = false;
-    std::size_t updateAt_ = 0;
-    std::size_t updateEnd_ = 0;
     std::vector<Behaviour*> pendingStarts_;
     // Whether a behaviour may have come due to start since the last look: one waiting on an
     // inactive object must not cost a look every frame.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
+#include "platform/engine/BlockCache.h"
+
 namespace tessera {
 
 class Behaviour;
@@ -13,6 +17,10 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    // Components come and go by the thousand with every game: their memory is reused.
+    static void* operator new(std::size_t size) { return BlockCache::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockCache::Give(block, size); }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;

@@ -56,9 +56,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Log::Error("\"" + name_ + "\" cannot be put under \"" + parent->name_ + "\"");
         return;
     }
-    const Vector3 position = transform_.position();
-    const float rotation = transform_.rotation();
-    const Vector3 scale = transform_.lossyScale();
+    // The world placement is only read back when it must stay; reading it has no effects.
+    Vector3 position;
+    float rotation = 0.0f;
+    Vector3 scale;
+    if (worldPositionStays) {
+        position = transform_.position();
+        rotation = transform_.rotation();
+        scale = transform_.lossyScale();
+    }
     if (parent_) {
         parent_->DetachChild(*this);
     } else {
@@ -67,6 +73,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent_ = parent;
     ForgetTagsBelow();
     if (parent_) {
+        // Most objects hold a few children; growing one place at a time costs more.
+        if (parent_->children_.capacity() == 0) parent_->children_.reserve(4);
         parent_->children_.push_back(this);
         ++parent_->liveChildren_;
     } else {
@@ -147,6 +155,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         collider && !destroyed_ && !GetComponent<Collider2D>()) {
         world_->ListCollider(*collider);
     }
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));
     if (behaviour && !destroyed_) world_->behaviours_.Adopt(*behaviour);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/BlockCache.h"
 #include "platform/engine/ChildList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObjectHandle.h"
@@ -49,6 +50,10 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
+
+    // Objects come and go by the thousand with every game: their memory is reused.
+    static void* operator new(std::size_t size) { return BlockCache::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockCache::Give(block, size); }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -144,9 +149,9 @@ private:
     GameObjectHandle handle_;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    ObjectList children_;
     int liveChildren_ = 0;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Component>, CachedAllocator<std::unique_ptr<Component>>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

@@ -105,7 +105,7 @@ bool World::PrecedesInScene(const GameObject& a, const GameObject& b) const {
     const auto path = [this](const GameObject& object) {
         std::vector<std::size_t> places;
         for (const GameObject* at = &object; at; at = at->parent_) {
-            const std::vector<GameObject*>& siblings = at->parent_ ? at->parent_->children_ : roots_;
+            const ObjectList& siblings = at->parent_ ? at->parent_->children_ : roots_;
             places.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
         }
         std::reverse(places.begin(), places.end());

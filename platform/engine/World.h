@@ -197,7 +197,7 @@ private:
 
     std::vector<GameObjectSlot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<GameObject*> roots_;
+    ObjectList roots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<GameObject*> parentsWithHoles_;
     bool rootsHaveHoles_ = false;

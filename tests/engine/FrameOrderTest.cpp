@@ -265,5 +265,47 @@ TEST_F(FrameOrder, AnUpdateComingBackKeepsItsPlace) {
     EXPECT_THAT(journal, ElementsAre("early.Update", "first.Update", "hidden.Update", "last.Update"));
 }
 
+// A behaviour skipping its physics steps is not called for them, nor is it found in the
+// way; when it stops skipping it takes up its old place: in the same pass when woken by one
+// before it, from the next pass when woken by one after it.
+TEST_F(FrameOrder, ASkippedFixedUpdateComesBackAtItsPlace) {
+    class Stepper : public Recorder {
+    public:
+        using Recorder::Recorder;
+        std::function<void()> wake;
+        void Skip(bool skip) { SkipFixedUpdates(skip); }
+
+    protected:
+        void Update() override {}
+        void FixedUpdate() override {
+            Recorder::FixedUpdate();
+            if (wake) std::exchange(wake, nullptr)();
+        }
+    };
+    auto& first = world.CreateGameObject("first")->AddComponent<Stepper>(journal, "first");
+    auto& middle = world.CreateGameObject("middle")->AddComponent<Stepper>(journal, "middle");
+    auto& last = world.CreateGameObject("last")->AddComponent<Stepper>(journal, "last");
+    world.Step(0.02f);
+    middle.Skip(true);
+    journal.clear();
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_THAT(journal, ElementsAre("first.FixedUpdate", "last.FixedUpdate", "first.FixedUpdate",
+                                     "last.FixedUpdate"));
+
+    first.wake = [&middle] { middle.Skip(false); };
+    journal.clear();
+    world.Step(0.02f);
+    EXPECT_THAT(journal, ElementsAre("first.FixedUpdate", "middle.FixedUpdate", "last.FixedUpdate"));
+
+    middle.Skip(true);
+    last.wake = [&middle] { middle.Skip(false); };
+    journal.clear();
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_THAT(journal, ElementsAre("first.FixedUpdate", "last.FixedUpdate", "first.FixedUpdate",
+                                     "middle.FixedUpdate", "last.FixedUpdate"));
+}
+
 }  // namespace
 }  // namespace tessera::test

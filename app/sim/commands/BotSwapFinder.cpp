@@ -111,9 +111,18 @@ int BotSwapFinder::Stretch(int col, int row, int colStep, int rowStep, Line* tal
     return last - first + 1;
 }
 
+bool BotSwapFinder::HasSameNeighbour(int col, int row) const {
+    const int color = Inside(col, row).lineColor;
+    return (OnBoard(col - 1, row) && Inside(col - 1, row).lineColor == color) ||
+           (OnBoard(col + 1, row) && Inside(col + 1, row).lineColor == color) ||
+           (OnBoard(col, row - 1) && Inside(col, row - 1).lineColor == color) ||
+           (OnBoard(col, row + 1) && Inside(col, row + 1).lineColor == color);
+}
+
 BotSwapFinder::Line BotSwapFinder::LineThrough(int col, int row) const {
     Line line;
-    if (Inside(col, row).lineColor < 0) return line;
+    // Most exchanges put a piece among other colours: no line of three can run through it.
+    if (Inside(col, row).lineColor < 0 || !HasSameNeighbour(col, row)) return line;
     const int down = Stretch(col, row, 0, 1, nullptr);
     const int across = Stretch(col, row, 1, 0, nullptr);
     if (down >= kLineLength) {

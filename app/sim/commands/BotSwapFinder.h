@@ -37,6 +37,8 @@ private:
     bool OnBoard(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
     const Cell& Inside(int col, int row) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
     Cell& Inside(int col, int row) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+    // Whether a neighbour shares the cell's line colour.
+    bool HasSameNeighbour(int col, int row) const;
     // The line through the cell as the game measures it (its column when three or more,
     // else its row), with the line colours as they are in the grid.
     Line LineThrough(int col, int row) const;
