@@ -80,7 +80,8 @@ std::string AccountPanel::StatusText() const {
     return text;
 }
 
-AccountPanel::StatusParts AccountPanel::Status() const {
+// Inline: every frame's Update reads it.
+inline AccountPanel::StatusParts AccountPanel::Status() const {
     const LoginHandler* handler = handler_.get();
     if (!handler) return {"Accounts are unavailable", {}};
     if (handler->signedIn()) return {"Signed in as ", handler->auth->currentAccount()->email};

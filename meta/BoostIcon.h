@@ -52,7 +52,9 @@ private:
     void ShowChild(const char* path, bool show) const;
     void ShowCount(std::int32_t stock);
     std::int32_t FrameStock();
+    void SetPlus(bool show);
     GameObject* PlusMark();
+    GameObject* FindPlusMark();
 
     GameObjectHandle plus_;
     // The stock last read, with the store and the count of its changes it was read at: the
