@@ -66,8 +66,10 @@ void BoardCursor::Update() {
         Hide();
         return;
     }
-    const Step* arrow = ArrowPressed();
-    const bool pick = Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space);
+    // Without a key edge this frame no key reads as pressed.
+    const bool keyEdge = world().input().AnyKeyEdge();
+    const Step* arrow = keyEdge ? ArrowPressed() : nullptr;
+    const bool pick = keyEdge && (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space));
     if (keysTaken || (!arrow && !pick)) {
         PlaceMarker();
         return;

@@ -106,7 +106,8 @@ std::optional<std::string> Counter_::FreeText(Shows shows) const {
     return entry ? std::optional("Best score:" + std::to_string(entry->score)) : std::nullopt;
 }
 
-std::optional<Counter_::Source> Counter_::SourceOf(Shows shows) {
+// Inline: it is the bulk of every frame's Update.
+inline std::optional<Counter_::Source> Counter_::SourceOf(Shows shows) {
     const User* record = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
     switch (shows) {
         case Shows::Score:

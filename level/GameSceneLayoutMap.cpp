@@ -1,6 +1,10 @@
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "level/GameSceneLayout.h"
 #include "level/GameSceneLayoutKit.h"
@@ -62,14 +66,37 @@ void DotsBetween(GameObject& map, Vector3 from, Vector3 to) {
     }
 }
 
+// The child named "Level" + std::to_string(n) that Find would give, at n - 1, for every n
+// up to the first missing one (and nullptr there): one walk of the map's children instead
+// of a walk for each of its 40 markers.
+std::vector<GameObject*> Markers(const GameObject& map) {
+    constexpr std::string_view kPrefix = "Level";
+    std::vector<GameObject*> markers;
+    for (GameObject* child : map.children()) {
+        const std::string_view name = child->name();
+        if (!name.starts_with(kPrefix)) continue;
+        const std::string_view digits = name.substr(kPrefix.size());
+        // The digits std::to_string writes: no sign, no leading zero.
+        if (digits.empty() || digits.front() == '0') continue;
+        std::size_t number = 0;
+        const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (fault != std::errc{} || end != digits.data() + digits.size()) continue;
+        // Marker n is reached only past n - 1 others, each a child of its own.
+        if (number > static_cast<std::size_t>(map.childCount())) continue;
+        if (markers.size() < number) markers.resize(number, nullptr);
+        if (markers[number - 1] == nullptr) markers[number - 1] = child;
+    }
+    markers.push_back(nullptr);
+    return markers;
+}
+
 }  // namespace
 
 // The markers "Level1", "Level2", ... lie along the path; dots draw it between them.
 void GameSceneLayout::DressMap(GameObject& map) {
     DressPurse(map);
     GameObject* previous = nullptr;
-    for (int number = 1;; ++number) {
-        GameObject* marker = map.Find("Level" + std::to_string(number));
+    for (GameObject* marker : Markers(map)) {
         if (marker == nullptr) break;
         DressNumber(*marker);
         if (previous != nullptr) DotsBetween(map, previous->transform().localPosition, marker->transform().localPosition);

@@ -27,8 +27,11 @@ std::string_view Clip(const std::string SoundBase::*clip) {
 }  // namespace
 
 void LevelManager::Update() {
-    HandleDeveloperKeys();
-    HandleBackKey();
+    // No key went down or up this frame: none of the keys below is read as pressed.
+    if (world().input().AnyKeyEdge()) {
+        HandleDeveloperKeys();
+        HandleBackKey();
+    }
     if (GameStatus != GameState::Playing) return;
     if (Input::GetMouseButtonDown(0)) HandleTouchDown();
     if (Input::GetMouseButtonUp(0)) HandleTouchUp();

@@ -51,9 +51,10 @@ void AccountPanel::Update() {
         wrappedLines_ = Wrapped(wrappedText_, kStatusLineLength);
     }
     for (std::size_t line = 0; line < status.size(); ++line) {
-        if (!status[line]) continue;
+        TextLabel* label = status[line].get();
+        if (!label) continue;
         const std::string_view shown = line < wrappedLines_.size() ? std::string_view(wrappedLines_[line]) : "";
-        if (!SameText(status[line]->text, shown)) status[line]->text = shown;
+        if (!SameText(label->text, shown)) label->text = shown;
     }
 }
 
@@ -79,7 +80,8 @@ std::string AccountPanel::StatusText() const {
     return text;
 }
 
-AccountPanel::StatusParts AccountPanel::Status() const {
+// Inline: every frame's Update reads it.
+inline AccountPanel::StatusParts AccountPanel::Status() const {
     const LoginHandler* handler = handler_.get();
     if (!handler) return {"Accounts are unavailable", {}};
     if (handler->signedIn()) return {"Signed in as ", handler->auth->currentAccount()->email};

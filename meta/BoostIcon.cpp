@@ -12,6 +12,7 @@
 #include "meta/InitScript.h"
 #include "meta/SameText.h"
 #include "meta/SoundBase.h"
+#include "platform/ISettingsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
@@ -145,9 +146,7 @@ void BoostIcon::OpenBoostShop(BoostType kind) {
     if (auto* boostShop = shop ? shop->GetComponent<BoostShop>() : nullptr) boostShop->SetBoost(kind);
 }
 
-void BoostIcon::ShowPlus(bool show) {
-    if (GameObject* plus = PlusMark(); plus && plus->activeSelf() != show) plus->SetActive(show);
-}
+void BoostIcon::ShowPlus(bool show) { SetPlus(show); }
 
 void BoostIcon::OnEnable() {
     if (gameObject().name() == kPlaceholderObject) return;
@@ -155,14 +154,21 @@ void BoostIcon::OnEnable() {
     if (level && level->gameStatus() == GameState::Map) ShowChild(kCheck, false);
 }
 
-void BoostIcon::Update() {
-    const std::int32_t stock = BoostCount();
-    if (boostCount) ShowCount(stock);
-    if (!check) ShowPlus(stock < 1);
+// The parts of the frame's refresh below are inline: each runs for every icon every frame.
+
+// BoostCount, read again only when the store changed since the last frame.
+inline std::int32_t BoostIcon::FrameStock() {
+    const InitScript& economy = InitScript::Instance();
+    const ISettingsStore* store = economy.world().services().settings;
+    const std::uint64_t change = store->changeCount();
+    if (store != stockSeen_.store || change != stockSeen_.change || type != stockSeen_.type) {
+        stockSeen_ = {store, change, type, economy.BoostStock(type)};
+    }
+    return stockSeen_.stock;
 }
 
 // Written only when it changed: the badge is refreshed every frame.
-void BoostIcon::ShowCount(std::int32_t stock) {
+inline void BoostIcon::ShowCount(std::int32_t stock) {
     if (stock != countStock_) {
         const auto written = std::to_chars(countDigits_.data(), countDigits_.data() + countDigits_.size(), stock).ptr;
         countLength_ = static_cast<std::uint8_t>(written - countDigits_.data());
@@ -174,15 +180,28 @@ void BoostIcon::ShowCount(std::int32_t stock) {
 
 // The mark is looked up once and kept while it is still the icon's "Indicator/Plus";
 // the path walk each frame cost more than the rest of the badge's refresh.
-GameObject* BoostIcon::PlusMark() {
+inline GameObject* BoostIcon::PlusMark() {
     GameObject* plus = plus_.get();
     const GameObject* indicator = plus ? plus->parent() : nullptr;
     const bool kept =
         indicator && indicator->parent() == &gameObject() && NameIs(*plus, "Plus") && NameIs(*indicator, "Indicator");
-    if (kept) return plus;
-    plus = gameObject().Find(kPlus);
+    return kept ? plus : FindPlusMark();
+}
+
+GameObject* BoostIcon::FindPlusMark() {
+    GameObject* plus = gameObject().Find(kPlus);
     plus_ = plus ? plus->handle() : GameObjectHandle{};
     return plus;
+}
+
+inline void BoostIcon::SetPlus(bool show) {
+    if (GameObject* plus = PlusMark(); plus && plus->activeSelf() != show) plus->SetActive(show);
+}
+
+void BoostIcon::Update() {
+    const std::int32_t stock = FrameStock();
+    if (boostCount) ShowCount(stock);
+    if (!check) SetPlus(stock < 1);
 }
 
 void BoostIcon::ShowChild(const char* path, bool show) const {

@@ -10,6 +10,7 @@
 namespace tessera {
 
 class GameObject;
+class ISettingsStore;
 class TextLabel;
 
 // A boost button of the play screen or of the start menu. Its look is made of named
@@ -50,9 +51,21 @@ protected:
 private:
     void ShowChild(const char* path, bool show) const;
     void ShowCount(std::int32_t stock);
+    std::int32_t FrameStock();
+    void SetPlus(bool show);
     GameObject* PlusMark();
+    GameObject* FindPlusMark();
 
     GameObjectHandle plus_;
+    // The stock last read, with the store and the count of its changes it was read at: the
+    // same store unchanged holds the same stock.
+    struct StockSeen {
+        const ISettingsStore* store = nullptr;
+        std::uint64_t change = 0;
+        BoostType type = BoostType::None;
+        std::int32_t stock = 0;
+    };
+    StockSeen stockSeen_;
     // The digits of the stock last shown, kept so an unchanged stock is not written out
     // again every frame.
     std::int32_t countStock_ = 0;

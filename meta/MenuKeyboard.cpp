@@ -70,6 +70,8 @@ Button* MenuKeyboard::Focused() const {
 void MenuKeyboard::Update() {
     TrackOpenMenus();
     DropStaleFocus();
+    // Without a key edge this frame no key reads as pressed.
+    if (!world().input().AnyKeyEdge()) return;
     if (Input::GetKeyDown(Key::Tab)) FocusNext();
     if (Input::GetKeyDown(Key::Enter)) {
         // The click may close the menu and destroy or move the ring; the focus is looked

@@ -20,13 +20,15 @@ inline bool SameText(std::string_view a, std::string_view b) {
         std::memcpy(&tailB, b.data() + size - sizeof(Word), sizeof(Word));
         return headA == headB && tailA == tailB;
     };
-    if (size > 16) return std::memcmp(a.data(), b.data(), size) == 0;
-    if (size >= 8) return same(std::uint64_t{});
-    if (size >= 4) return same(std::uint32_t{});
-    for (std::size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) return false;
+    if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
     }
-    return true;
+    if (size < 8) return same(std::uint32_t{});
+    if (size <= 16) return same(std::uint64_t{});
+    return std::memcmp(a.data(), b.data(), size) == 0;
 }
 
 }  // namespace tessera
