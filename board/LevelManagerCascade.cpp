@@ -26,11 +26,18 @@ constexpr int kPraiseCombo = 3;
 
 // Calls the action on every cell (holes included), column by column from the left, each
 // column from the bottom up: the order in which pieces are moved down.
+// The cell at a place on the board, read straight from the grid (what GetSquare answers
+// there).
+Square* CellOnBoard(const LevelManager& level, int col, int row) {
+    const auto index = static_cast<std::size_t>(row * level.maxCols + col);
+    return index < level.squaresArray.size() ? level.squaresArray[index].get() : nullptr;
+}
+
 template <class Action>
 void ForEachCellBottomUp(const LevelManager& level, Action action) {
     for (int col = 0; col < level.maxCols; ++col) {
         for (int row = level.maxRows - 1; row >= 0; --row) {
-            if (Square* cell = level.GetSquare(col, row)) action(*cell);
+            if (Square* cell = CellOnBoard(level, col, row)) action(*cell);
         }
     }
 }
@@ -67,7 +74,7 @@ void DropPieces(const LevelManager& level) {
         for (int col = 0; col < cols; ++col) {
             if (!changed[static_cast<std::size_t>(col)]) continue;
             for (int row = level.maxRows - 1; row >= 0; --row) {
-                Square* cell = level.GetSquare(col, row);
+                Square* cell = CellOnBoard(level, col, row);
                 if (!cell || !cell->FallOut()) continue;
                 moved = true;
                 changedNext[static_cast<std::size_t>(col)] = 1;
