@@ -97,10 +97,22 @@ bool HasFreeCellDiagonallyBelow(const LevelManager& level, const Item& piece) {
     if (!cell || cell->row >= level.maxRows - 1) return false;
     const auto free = [&level, row = cell->row + 1](int col) {
         if (col < 0 || col >= level.maxCols) return false;
-        const Square* below = level.GetSquare(col, row, true);
+        const Square* below = CellOnBoard(level, col, row);
         return below && below->CanGoInto() && !below->item;
     };
     return free(cell->col + 1) || free(cell->col - 1);
+}
+
+// Some cell on the board would take a piece and has none.
+bool HasFreeReceptiveCell(const LevelManager& level) {
+    const std::size_t cells =
+        std::min(static_cast<std::size_t>(std::max(level.maxCols, 0) * std::max(level.maxRows, 0)),
+                 level.squaresArray.size());
+    for (std::size_t i = 0; i < cells; ++i) {
+        const Square* cell = level.squaresArray[i].get();
+        if (cell && cell->CanGoInto() && !cell->item) return true;
+    }
+    return false;
 }
 
 // The groups as weak references: members of a group may be removed (by a neighbour's
@@ -208,7 +220,8 @@ Routine LevelManager::FallingDownCor() {
 
         CheckIngredient();
         ForEachCellBottomUp(*this, [](Square& cell) {
-            if (!cell.IsNone() && cell.item) cell.item->StartFalling();
+            if (cell.IsNone()) return;
+            if (Item* piece = cell.item.get()) piece->StartFalling();
         });
         co_await WaitForSeconds{kDropPause};
         GenerateNewItems(true);
@@ -217,11 +230,16 @@ Routine LevelManager::FallingDownCor() {
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
         nearEmptySquareDetected = false;
-        ForEachCellBottomUp(*this, [this](Square& cell) {
-            if (cell.IsNone() || !cell.item) return;
-            Item& piece = *cell.item;
-            if (HasFreeCellDiagonallyBelow(*this, piece) && piece.GetNearEmptySquares()) nearEmptySquareDetected = true;
-        });
+        // A slide fills a free cell; on a board without one no piece slides, and none frees one.
+        if (HasFreeReceptiveCell(*this)) {
+            ForEachCellBottomUp(*this, [this](Square& cell) {
+                if (cell.IsNone()) return;
+                Item* piece = cell.item.get();
+                if (piece && HasFreeCellDiagonallyBelow(*this, *piece) && piece->GetNearEmptySquares()) {
+                    nearEmptySquareDetected = true;
+                }
+            });
+        }
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
