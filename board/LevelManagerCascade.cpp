@@ -73,7 +73,14 @@ void DropPieces(const LevelManager& level) {
         moved = false;
         for (int col = 0; col < cols; ++col) {
             if (!changed[static_cast<std::size_t>(col)]) continue;
-            for (int row = level.maxRows - 1; row >= 0; --row) {
+            // A piece falls only into a free receptive cell below it: none falls from a cell
+            // below the column's lowest free cell (nor from that cell, which is empty).
+            int row = level.maxRows - 1;
+            for (; row >= 0; --row) {
+                const Square* cell = CellOnBoard(level, col, row);
+                if (cell && cell->CanGoInto() && !cell->item) break;
+            }
+            for (--row; row >= 0; --row) {
                 Square* cell = CellOnBoard(level, col, row);
                 if (!cell || !cell->FallOut()) continue;
                 moved = true;
