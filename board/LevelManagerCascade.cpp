@@ -24,8 +24,6 @@ constexpr float kDropPause = 0.2f;
 constexpr int kDropPasses = 20;              // each pass moves a piece one receptive cell down
 constexpr int kPraiseCombo = 3;
 
-// Calls the action on every cell (holes included), column by column from the left, each
-// column from the bottom up: the order in which pieces are moved down.
 // The cell at a place on the board, read straight from the grid (what GetSquare answers
 // there).
 Square* CellOnBoard(const LevelManager& level, int col, int row) {
@@ -33,11 +31,20 @@ Square* CellOnBoard(const LevelManager& level, int col, int row) {
     return index < level.squaresArray.size() ? level.squaresArray[index].get() : nullptr;
 }
 
+// Calls the action on every cell (holes included), column by column from the left, each
+// column from the bottom up: the order in which pieces are moved down. No action changes
+// the grid itself.
 template <class Action>
 void ForEachCellBottomUp(const LevelManager& level, Action action) {
-    for (int col = 0; col < level.maxCols; ++col) {
-        for (int row = level.maxRows - 1; row >= 0; --row) {
-            if (Square* cell = CellOnBoard(level, col, row)) action(*cell);
+    const int cols = level.maxCols;
+    const int rows = level.maxRows;
+    const Ref<Square>* const grid = level.squaresArray.data();
+    const std::size_t size = level.squaresArray.size();
+    for (int col = 0; col < cols; ++col) {
+        for (int row = rows - 1; row >= 0; --row) {
+            const auto index = static_cast<std::size_t>(row * cols + col);
+            if (index >= size) continue;
+            if (Square* cell = grid[index].get()) action(*cell);
         }
     }
 }
