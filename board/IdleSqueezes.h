@@ -13,7 +13,9 @@ class Transform;
 // place gives the same scales as stepping each at its own place.
 //
 // The loop: narrower and taller down to the squeezed width, then back up to the rest width,
-// at the speed the piece drew when its loop started; the scale is set every step.
+// at the speed the piece drew when its loop started; the scale is set every step. The
+// loop's state is kept here, side by side for all pieces, and the piece's own width and
+// height are brought up to date when it leaves.
 class IdleSqueezes {
 public:
     IdleSqueezes() = default;
@@ -22,21 +24,27 @@ public:
     // The pieces outlive the controller only while a world is torn down; they are told so.
     ~IdleSqueezes();
 
-    // Its loop has started: the first step is taken at once.
-    void Join(Item& piece, float deltaTime);
+    // Its loop has started from its width and height now: the first step is taken at once.
+    void Join(Item& piece, float squeezedWidth, float speed, float deltaTime);
     void Leave(Item& piece);
-    void Step() const;
+    void Step();
 
 private:
     struct Member {
-        Item* piece;
         Transform* transform;
+        Item* piece;
+        float width;
+        float height;
+        float squeezedWidth;
+        float restWidth;
+        float speed;
+        bool shrinking;
         // Joined before it started or while not live: the engine would hold its steps back
         // until it is. A piece that joins live stays so as long as it is listed (it leaves
         // when disabled, deactivated or destroyed).
         bool mayBeHeldBack;
     };
-    static void StepOne(Item& piece, Transform& transform, float deltaTime);
+    static void StepOne(Member& member, float deltaTime);
 
     std::vector<Member> members_;
 };

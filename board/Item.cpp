@@ -109,11 +109,9 @@ void Item::SetAppeared() {
 void Item::StartIdleAnim() {
     if (idleRunning_) return;
     idleRunning_ = true;
-    idleShrinking_ = true;
-    idleSqueezed_ = xScale - kIdleSqueeze;
-    idleRest_ = xScale;
-    idleSpeed_ = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
-    LevelManager::THIS->idleSqueezes.Join(*this, Time::deltaTime());
+    const float squeezedWidth = xScale - kIdleSqueeze;
+    const float speed = Random::Range(kIdleMinSpeed, kIdleMaxSpeed);
+    LevelManager::THIS->idleSqueezes.Join(*this, squeezedWidth, speed, Time::deltaTime());
 }
 
 void Item::StopIdleAnim() {

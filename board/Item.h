@@ -167,16 +167,13 @@ private:
     RoutineHandle typeChange_;
     // A plain piece being destroyed waits for the end of its destroy animation.
     bool awaitingDestroySignal_ = false;
-    // The idle squeeze runs every physics step for the life of the piece: a state of its
-    // own, stepped with the others by the level's IdleSqueezes, costs far less than a
-    // routine resumed as often. The list it is on while it runs, if any.
+    // The idle squeeze runs every physics step for the life of the piece: stepped with the
+    // others by the level's IdleSqueezes, it costs far less than a routine resumed as
+    // often. The list it is on while it runs, if any (xScale and yScale are kept there
+    // meanwhile).
     IdleSqueezes* idleSqueezes_ = nullptr;
     bool lifeStarted_ = false;
     bool idleRunning_ = false;
-    bool idleShrinking_ = true;
-    float idleSqueezed_ = 0.0f;
-    float idleRest_ = 0.0f;
-    float idleSpeed_ = 0.0f;
     // The running fall; a piece is sent on its way once, however often it is asked.
     RoutineHandle fall_;
     // The countdown label's panel: a prefab look may clear the piece's children, and the
