@@ -98,6 +98,17 @@ Routine Item::ChangeTypeCor() {
     nextType = ItemsTypes::NONE;
 }
 
+bool Item::InvokeOwn(std::string_view name) {
+    if (name == "SetAppeared") {
+        SetAppeared();
+    } else if (name == "SetAnimationDestroyingFinished") {
+        SetAnimationDestroyingFinished();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Item::SetAppeared() {
     appeared = true;
     StartIdleAnim();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/ItemField.h"
@@ -124,6 +125,8 @@ protected:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The ends of the appear and destroy clips (see the piece template).
+    bool InvokeOwn(std::string_view name) override;
 
 private:
     friend class IdleSqueezes;

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BombTemplates.h"
@@ -74,7 +77,13 @@ void Item::HandleBombCountdown() {
     if (GameObject* panel = countdownPanel_.get(); panel != nullptr && stackUI != nullptr) {
         const bool shown = bomb && stack > 0;
         if (panel->activeSelf() != shown) panel->SetActive(shown);
-        if (shown) stackUI->text = std::to_string(stack);
+        // Written only when the count changed: a bomb's label is looked at every frame.
+        if (shown) {
+            std::array<char, 12> digits{};
+            const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), stack).ptr;
+            const std::string_view count(digits.data(), static_cast<std::size_t>(end - digits.data()));
+            if (stackUI->text != count) stackUI->text = count;
+        }
     }
     if (!bomb || stack > 0) return;
     // The first bomb to reach zero freezes every other piece, a second bomb at zero

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -41,24 +42,34 @@ int Item::PickColor(int exceptColor) const {
     const LevelManager& level = *LevelManager::THIS;
     const int col = square ? square->col : 0;
     const int row = square ? square->row : 0;
-    std::vector<int> neighbourColors;
+    // At most three neighbours, and the colours allowed are counted, then the one drawn is
+    // found again by counting: no list is built for a piece's one draw.
+    std::array<int, 3> neighbourColors{};
+    std::size_t neighbours = 0;
     const auto probe = [&](int probeCol, int probeRow, bool (Square::*passes)() const) {
         const Square* cell = level.GetSquare(probeCol, probeRow, false);
-        if (cell && (cell->*passes)() && cell->item) neighbourColors.push_back(cell->item->color());
+        if (cell && (cell->*passes)() && cell->item) neighbourColors[neighbours++] = cell->item->color();
     };
     if (col >= 2) probe(col - 1, row, &Square::CanGoInto);
     if (col < level.maxCols - 1) probe(col + 1, row, &Square::CanGoOut);
     if (row < level.maxRows) probe(col, row + 1, &Square::CanGoOut);
 
-    std::vector<int> allowed;
-    for (int color = 0; color < level.colorLimit; ++color) {
-        bool excluded = color == exceptColor;
-        for (const int neighbour : neighbourColors) excluded = excluded || neighbour == color;
-        if (!excluded) allowed.push_back(color);
-    }
+    const auto allowed = [&](int color) {
+        if (color == exceptColor) return false;
+        for (std::size_t i = 0; i < neighbours; ++i) {
+            if (neighbourColors[i] == color) return false;
+        }
+        return true;
+    };
+    int allowedCount = 0;
+    for (int color = 0; color < level.colorLimit; ++color) allowedCount += allowed(color) ? 1 : 0;
     const int fallback = Random::Range(0, level.colorLimit);
-    if (allowed.empty()) return fallback;
-    return allowed[static_cast<std::size_t>(Random::Range(0, static_cast<int>(allowed.size())))];
+    if (allowedCount == 0) return fallback;
+    int drawn = Random::Range(0, allowedCount);
+    for (int color = 0; color < level.colorLimit; ++color) {
+        if (allowed(color) && drawn-- == 0) return color;
+    }
+    return fallback;
 }
 
 void Item::SetColor(int col) {

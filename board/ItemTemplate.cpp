@@ -98,8 +98,6 @@ GameObject* MakeItem(World& world) {
     piece.anim = &animator;
     FillPictures(piece);
     piece.bombSelectionPrefab = kBombSelectionPrefab;
-    piece.RegisterOperation("SetAppeared", [&piece] { piece.SetAppeared(); });
-    piece.RegisterOperation("SetAnimationDestroyingFinished", [&piece] { piece.SetAnimationDestroyingFinished(); });
     return object;
 }
 }  // namespace

@@ -17,10 +17,10 @@ void Behaviour::RegisterOperation(std::string name, std::function<void()> operat
 
 bool Behaviour::Invoke(std::string_view name) {
     const std::function<void()>* registered = operations_.Find(name);
-    if (!registered) return false;
+    WorldScope scope(world());
+    if (!registered) return InvokeOwn(name);
     // A copy, so the operation may re-register itself while it runs.
     const std::function<void()> operation = *registered;
-    WorldScope scope(world());
     if (operation) operation();
     return true;
 }

@@ -35,7 +35,8 @@ public:
 
     // Names an operation that SendMessage and animation events can call.
     void RegisterOperation(std::string name, std::function<void()> operation);
-    // Runs the named operation; false when this behaviour has none of that name.
+    // Runs the named operation, a registered one first, else one of the class's own (see
+    // InvokeOwn); false when this behaviour has none of that name.
     bool Invoke(std::string_view name);
 
     // Runs the routine at once up to its first wait. Refused (empty handle, warning in
@@ -59,6 +60,13 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The operations every instance of a class answers to, without registering them on
+    // each one: runs the named one and returns true, or returns false for a name it does
+    // not know.
+    virtual bool InvokeOwn(std::string_view name) {
+        static_cast<void>(name);
+        return false;
+    }
 
     // While set the world does not call Update: for a behaviour whose Update has nothing
     // to do until one of its own calls gives it work (an animator between clips).

@@ -131,5 +131,21 @@ TEST(PieceLook, NewPiecesBecomeIngredientsUpToTheGoalAndNeverOnTheBottomRow) {
     EXPECT_EQ(ingredients, 2);
 }
 
+// A piece at rest skips its frames, yet wakes for each later request, however often.
+TEST(PieceLook, APieceAtRestTakesUpEveryLaterRequest) {
+    BoardFixture board(kFourColours, kProbedPiece);
+    Item& piece = PieceAt(board, 0, 0);
+    board.RunFor(1.0f);
+    piece.color(3);
+    board.Step();
+    EXPECT_EQ(piece.COLORView, 3);
+    for (const ItemsTypes kind : {ItemsTypes::PACKAGE, ItemsTypes::HORIZONTAL_STRIPPED}) {
+        piece.debugType = kind;
+        board.RunFor(1.0f);
+        EXPECT_EQ(piece.currentType, kind);
+        EXPECT_EQ(piece.NextType(), ItemsTypes::NONE);
+    }
+}
+
 }  // namespace
 }  // namespace tessera
