@@ -25,6 +25,7 @@ public:
     void Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& line) const;
     // The board scan: every cell column by column, each from the top, that no earlier line
     // search of the scan counted asks Around; each line Around keeps is appended to `lines`.
+    // A board without a stretch `matches` long keeps no line and is not walked (nor counted).
     void Lines(FindSeparating separating, int matches, std::vector<std::vector<Item*>>& lines) const;
 
 private:

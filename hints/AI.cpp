@@ -99,11 +99,21 @@ bool AI::FindMove() {
                 vDirection = Vector3::zero();
                 combineType = CombineType::LShape;
                 for (const MovePattern& pattern : kLinePatterns) {
+                    // Most patterns fail at their mover: that test is made here, in line.
+                    if (!pattern.Fits(row, col, maxRow, maxCol)) continue;
+                    const HintCell* mover = CellAt(row, col, pattern.mover);
+                    if (!HoldsColor(mover, c) || mover->wire) continue;
                     if (TryLinePattern(pattern, row, col, c)) {
                         vDirection = pattern.direction;
                         tipItem = nextMoveItems->front();
                         return true;
                     }
+                }
+                // The gap test needs three of the four neighbours in colour c; without them it
+                // fails having only named its kind (the list is empty here).
+                if (!GapHasThreeOfColor(row, col, c)) {
+                    combineType = CombineType::VShape;
+                    continue;
                 }
                 if (TryGap(row, col, c)) {
                     tipItem = nextMoveItems->front();
@@ -138,6 +148,14 @@ bool AI::TryLinePattern(const MovePattern& pattern, int row, int col, int c) {
     CheckSquare(first, c, false);
     CheckSquare(second, c, false);
     return true;
+}
+
+bool AI::GapHasThreeOfColor(int row, int col, int c) const {
+    const int count = (row < maxRow - 1 && HoldsColor(CellAt(row, col, {1, 0}), c) ? 1 : 0) +
+                      (row >= 1 && HoldsColor(CellAt(row, col, {-1, 0}), c) ? 1 : 0) +
+                      (col >= 1 && HoldsColor(CellAt(row, col, {0, -1}), c) ? 1 : 0) +
+                      (col < maxCol - 1 && HoldsColor(CellAt(row, col, {0, 1}), c) ? 1 : 0);
+    return count == 3;
 }
 
 // The target's neighbours of colour c: two on one axis and one on the other means the

@@ -63,6 +63,8 @@ private:
     const HintCell* CellAt(int row, int col, CellOffset offset) const;
     bool TryLinePattern(const MovePattern& pattern, int row, int col, int c);
     bool TryGap(int row, int col, int c);
+    // Three of the target's four neighbours hold colour c, as every gap move needs.
+    bool GapHasThreeOfColor(int row, int col, int c) const;
 
     HintBoard board_;
     // The board size the pattern bounds use, read when the scan begins.

@@ -46,6 +46,8 @@ public:
 
 private:
     std::vector<HintCell> cells_;
+    // Per cell, bit c set for a piece of colour c (below 32).
+    std::vector<std::uint32_t> colorBits_;
     std::vector<bool> colorsPresent_;
     int rows_ = 0;
     int cols_ = 0;
