@@ -19,6 +19,7 @@ int FrameTime::BeginFrame(float realDeltaSeconds) {
     unscaledDeltaTime_ = real;
     unscaledTime_ += real;
     deltaTime_ = real * timeScale_;
+    if (!inFixedStep_) currentDelta_ = static_cast<float>(deltaTime_);
     time_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;
     const double step = kFixedDeltaTime;
@@ -39,6 +40,7 @@ int FrameTime::BeginFrame(float realDeltaSeconds) {
 
 void FrameTime::BeginFixedStep() {
     inFixedStep_ = true;
+    currentDelta_ = kFixedDeltaTime;
     fixedTime_ += kFixedDeltaTime;
 }
 

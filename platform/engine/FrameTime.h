@@ -12,7 +12,8 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr int kMaxFixedStepsPerFrame = 16;
 
-    float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : static_cast<float>(deltaTime_); }
+    // Kept ready: every piece asks for it in every physics step.
+    float deltaTime() const { return currentDelta_; }
     float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
     float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
@@ -32,7 +33,10 @@ public:
     // answers how many physics steps it holds.
     int BeginFrame(float realDeltaSeconds);
     void BeginFixedStep();
-    void EndFixedStep() { inFixedStep_ = false; }
+    void EndFixedStep() {
+        inFixedStep_ = false;
+        currentDelta_ = static_cast<float>(deltaTime_);
+    }
 
 private:
     double deltaTime_ = 0.0;
@@ -44,6 +48,8 @@ private:
     float timeScale_ = 1.0f;
     std::uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
+    // deltaTime(): the step's length inside a physics step, else the frame's.
+    float currentDelta_ = 0.0f;
 };
 
 }  // namespace tessera
