@@ -44,6 +44,24 @@ bool BoardView::HasStretch(int length, bool down, bool across) const {
         }
         return false;
     }
+    if (length == 3) {
+        // The scans' case: a spot that continues the two before it, across or down.
+        const std::ptrdiff_t cols = cols_;
+        for (int row = 0; row < rows_; ++row) {
+            const Spot* line = begin + row * cols;
+            for (int col = 0; col < cols_; ++col) {
+                const int color = line[col].lineColor;
+                if (color == kNoLine) continue;
+                if (across && col >= 2 && line[col - 1].lineColor == color && line[col - 2].lineColor == color) {
+                    return true;
+                }
+                if (down && row >= 2 && line[col - cols].lineColor == color && line[col - 2 * cols].lineColor == color) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     // The stretches of `count` spots `stride` apart from each of `lines` starts `lineStride`
     // apart.
     const auto has = [length](const Spot* first, int lines, int lineStride, int count, int stride) {

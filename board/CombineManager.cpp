@@ -55,24 +55,29 @@ void CombineManager::Scan(const BoardView& view, bool columnPass) {
     vChecking = columnPass;
     const int lines = columnPass ? maxCols : maxRows;
     const int length = columnPass ? maxRows : maxCols;
-    const int stride = columnPass ? view.cols() : 1;
+    const std::ptrdiff_t stride = columnPass ? view.cols() : 1;
     for (int line = 0; line < lines; ++line) {
-        const BoardView::Spot* start = columnPass ? &view.inside(line, 0) : &view.inside(0, line);
+        const BoardView::Spot* spot = columnPass ? &view.inside(line, 0) : &view.inside(0, line);
         int i = 0;
         while (i < length) {
-            if (!start[i * stride].piece) {
+            if (!spot->piece) {
                 ++i;
+                if (i < length) spot += stride;
                 continue;
             }
-            int end = i + 1;
-            while (end < length && start[end * stride].piece && Links(start[(end - 1) * stride], start[end * stride])) {
-                ++end;
+            // The run from `first` to `spot`, `run` pieces long.
+            const BoardView::Spot* const first = spot;
+            int run = 1;
+            while (i + run < length) {
+                const BoardView::Spot& next = spot[stride];
+                if (!next.piece || !Links(*spot, next)) break;
+                spot = &next;
+                ++run;
             }
-            const int run = end - i;
             if (run >= 3) {
                 Combine& group = NewCombine();
                 group.items.reserve(static_cast<std::size_t>(run));
-                for (int k = i; k < end; ++k) group.items.push_back(start[k * stride].piece);
+                for (int k = 0; k < run; ++k) group.items.push_back(first[k * stride].piece);
                 group.hCount = columnPass ? 1 : run;
                 group.vCount = columnPass ? run : 1;
                 tempCombines.push_back(&group);
@@ -80,9 +85,11 @@ void CombineManager::Scan(const BoardView& view, bool columnPass) {
                     for (Item* piece : group.items) MapTo(*piece, group);
                 }
             } else if (columnPass) {
-                for (int k = i; k < end; ++k) MapTo(*start[k * stride].piece, nullptr);
+                MapTo(*first->piece, nullptr);
+                if (run == 2) MapTo(*first[stride].piece, nullptr);
             }
-            i = end;
+            i += run;
+            if (i < length) spot += stride;
         }
     }
 }

@@ -16,7 +16,7 @@ void IdleSqueezes::Join(Item& piece, float deltaTime) {
     StepOne(piece, piece.transform(), deltaTime);
     if (piece.idleSqueezes_ == this) return;
     piece.idleSqueezes_ = this;
-    members_.push_back({&piece, &piece.transform()});
+    members_.push_back({&piece, &piece.transform(), !piece.lifeStarted_ || !piece.isActiveAndEnabled()});
 }
 
 void IdleSqueezes::Leave(Item& piece) {
@@ -33,9 +33,8 @@ void IdleSqueezes::Step() const {
     // As the engine would call them: only pieces that have started and are live, enabled
     // and in an active object.
     for (const Member& member : members_) {
-        if (member.piece->lifeStarted_ && member.piece->isActiveAndEnabled()) {
-            StepOne(*member.piece, *member.transform, deltaTime);
-        }
+        if (member.mayBeHeldBack && !(member.piece->lifeStarted_ && member.piece->isActiveAndEnabled())) continue;
+        StepOne(*member.piece, *member.transform, deltaTime);
     }
 }
 

@@ -31,6 +31,10 @@ private:
     struct Member {
         Item* piece;
         Transform* transform;
+        // Joined before it started or while not live: the engine would hold its steps back
+        // until it is. A piece that joins live stays so as long as it is listed (it leaves
+        // when disabled, deactivated or destroyed).
+        bool mayBeHeldBack;
     };
     static void StepOne(Item& piece, Transform& transform, float deltaTime);
 

@@ -139,6 +139,24 @@ void Item::Update() {
     if (dragThis) HandleDrag();
     if (currentType == ItemsTypes::BOMB || stackUI != nullptr) HandleBombCountdown();
     if (currentType == ItemsTypes::MEGABOMB) HitCageUnderColorBomb();
+    if (NothingToUpdate()) {
+        asleep_ = true;
+        SkipUpdates(true);
+    }
+}
+
+// Most pieces sit still most frames: a plain or special piece of settled kind and shown
+// colour that is not dragged. Bombs (their countdown) and colour bombs (the cage under
+// them) keep being housed every frame.
+bool Item::NothingToUpdate() const {
+    return COLORView == COLOR && debugType == currentType && !dragThis && stackUI == nullptr &&
+           currentType != ItemsTypes::BOMB && currentType != ItemsTypes::MEGABOMB;
+}
+
+void Item::FieldChanged() {
+    if (!asleep_) return;
+    asleep_ = false;
+    SkipUpdates(false);
 }
 
 // A colour bomb cannot be swapped out of a cage, so the cage wears away under it as soon

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "board/ItemField.h"
+#include "board/ItemPictureList.h"
 #include "board/ScanMarks.h"
 #include "board/StripedItem.h"
 #include "model/ItemsTypes.h"
@@ -29,26 +31,26 @@ public:
     static constexpr int kIngredientBase = 1000;
 
     // Pictures and per-colour looks, filled in by the piece template.
-    std::vector<std::string> items;
+    ItemPictureList<std::string> items;
     std::vector<std::string> prefabs;
-    std::vector<StripedItem> stripedItems;
-    std::vector<std::string> packageItems;
-    std::vector<std::string> bombItems;
-    std::vector<std::string> megaBombItems;
-    std::vector<std::string> ingredientItems;
+    ItemPictureList<StripedItem> stripedItems;
+    ItemPictureList<std::string> packageItems;
+    ItemPictureList<std::string> bombItems;
+    ItemPictureList<std::string> megaBombItems;
+    ItemPictureList<std::string> ingredientItems;
     SpriteRenderer* sprRenderer = nullptr;
 
     Ref<Square> square;
 
     // Drag state of a swap.
-    bool dragThis = false;
+    ItemField<bool> dragThis{*this, false};
     Vector3 mousePos;
     Vector3 deltaPos;
     Vector3 switchDirection;
 
     bool falling = false;
-    ItemsTypes currentType = ItemsTypes::NONE;
-    ItemsTypes debugType = ItemsTypes::NONE;
+    ItemField<ItemsTypes> currentType{*this, ItemsTypes::NONE};
+    ItemField<ItemsTypes> debugType{*this, ItemsTypes::NONE};
     std::int32_t COLORView = 0;
     Animator* anim = nullptr;
     bool destroying = false;
@@ -144,6 +146,13 @@ private:
     void HandleDrag();
     void HandleBombCountdown();
     void HitCageUnderColorBomb();
+    // Whether Update would find nothing to do until one of the fields it reads changes;
+    // the piece then sleeps through the frames, and such a change wakes it.
+    bool NothingToUpdate() const;
+    // A field Update reads has changed (see ItemField): a sleeping piece wakes.
+    void FieldChanged();
+    template <class T>
+    friend class ItemField;
     // Timed bombs: the countdown label, made when the piece first is one, and the
     // sequence of a bomb that ran out, from its explosion to the end of the continue offer.
     void ShowCountdownLabel();
@@ -152,7 +161,7 @@ private:
     Ref<Square> neighborSquare;
     Ref<Item> switchItem;
     ItemsTypes nextType = ItemsTypes::NONE;
-    std::int32_t COLOR = 0;
+    ItemField<std::int32_t> COLOR{*this, 0};
     float xScale = 1.0f;
     float yScale = 1.0f;
     RoutineHandle typeChange_;
@@ -175,6 +184,8 @@ private:
     GameObjectHandle countdownPanel_;
     // Among the live pieces of the thread (see PieceObjects.h) since it woke.
     bool live_ = false;
+    // Skipping Update, see NothingToUpdate.
+    bool asleep_ = false;
 };
 
 }  // namespace tessera

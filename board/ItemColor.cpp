@@ -13,7 +13,8 @@
 namespace tessera {
 
 namespace {
-bool HasEntry(const std::vector<std::string>& list, int index) {
+template <class List>
+bool HasEntry(const List& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 }  // namespace
@@ -66,7 +67,7 @@ void Item::SetColor(int col) {
 }
 
 void Item::SetSpriteByType(ItemsTypes type) {
-    const auto show = [this](const std::vector<std::string>& pictures, int index) {
+    const auto show = [this](const ItemPictureList<std::string>& pictures, int index) {
         if (HasEntry(pictures, index)) sprRenderer->sprite = pictures[index];
     };
     const bool ownColor = COLOR >= 0 && static_cast<std::size_t>(COLOR) < stripedItems.size();

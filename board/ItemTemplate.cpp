@@ -1,5 +1,6 @@
 #include "board/ItemTemplate.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "board/Item.h"
 #include "board/TimedClip.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorClips.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -28,7 +30,7 @@ constexpr float kTipSeconds = 1.0f;
 
 // Picture names the front ends draw: "piece/<colour>" with "/h", "/v", "/package" and
 // "/bomb" for the specials of that colour. Every piece has the same lists: they are
-// built once and copied into each new piece.
+// built once and shared by every piece.
 struct PieceLooks {
     std::vector<std::string> items;
     std::vector<StripedItem> stripedItems;
@@ -52,25 +54,33 @@ PieceLooks BuildLooks() {
 
 void FillPictures(Item& piece) {
     static const PieceLooks looks = BuildLooks();
-    piece.items = looks.items;
-    piece.stripedItems = looks.stripedItems;
-    piece.packageItems = looks.packageItems;
-    piece.bombItems = looks.bombItems;
-    piece.megaBombItems = looks.megaBombItems;
-    piece.ingredientItems = looks.ingredientItems;
+    piece.items = ItemPictureList(looks.items);
+    piece.stripedItems = ItemPictureList(looks.stripedItems);
+    piece.packageItems = ItemPictureList(looks.packageItems);
+    piece.bombItems = ItemPictureList(looks.bombItems);
+    piece.megaBombItems = ItemPictureList(looks.megaBombItems);
+    piece.ingredientItems = ItemPictureList(looks.ingredientItems);
 }
 
 // The appear clip plays when the piece is made and after every change of kind; its end
 // tells the piece it has appeared. The destroy clip's end signals every destroyed plain
 // piece, whether or not an explosion of the pool was free for it.
+std::shared_ptr<const AnimatorClips> BuildPieceClips() {
+    auto clips = std::make_shared<AnimatorClips>();
+    clips->Add(TimedClip("appear", kAppearSeconds, "SetAppeared"));
+    clips->Add(TimedClip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished"));
+    clips->Add(TimedClip("disAppear", kDisappearSeconds));
+    clips->Add(TimedClip("stop", kStopSeconds));
+    clips->Add(TimedClip("tip", kTipSeconds));
+    for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"}) clips->MapTrigger(trigger, trigger);
+    return clips;
+}
+
+// Every piece plays the same clips: they are built once and shared.
 Animator& AddAnimator(GameObject& object) {
+    static const std::shared_ptr<const AnimatorClips> clips = BuildPieceClips();
     auto& animator = object.AddComponent<Animator>();
-    animator.AddClip(TimedClip("appear", kAppearSeconds, "SetAppeared"));
-    animator.AddClip(TimedClip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished"));
-    animator.AddClip(TimedClip("disAppear", kDisappearSeconds));
-    animator.AddClip(TimedClip("stop", kStopSeconds));
-    animator.AddClip(TimedClip("tip", kTipSeconds));
-    for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"}) animator.MapTrigger(trigger, trigger);
+    animator.UseClips(clips);
     animator.Play("appear");
     return animator;
 }

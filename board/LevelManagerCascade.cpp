@@ -24,13 +24,27 @@ constexpr float kDropPause = 0.2f;
 constexpr int kDropPasses = 20;              // each pass moves a piece one receptive cell down
 constexpr int kPraiseCombo = 3;
 
+// The cell at a place on the board, read straight from the grid (what GetSquare answers
+// there).
+Square* CellOnBoard(const LevelManager& level, int col, int row) {
+    const auto index = static_cast<std::size_t>(row * level.maxCols + col);
+    return index < level.squaresArray.size() ? level.squaresArray[index].get() : nullptr;
+}
+
 // Calls the action on every cell (holes included), column by column from the left, each
-// column from the bottom up: the order in which pieces are moved down.
+// column from the bottom up: the order in which pieces are moved down. No action changes
+// the grid itself.
 template <class Action>
 void ForEachCellBottomUp(const LevelManager& level, Action action) {
-    for (int col = 0; col < level.maxCols; ++col) {
-        for (int row = level.maxRows - 1; row >= 0; --row) {
-            if (Square* cell = level.GetSquare(col, row)) action(*cell);
+    const int cols = level.maxCols;
+    const int rows = level.maxRows;
+    const Ref<Square>* const grid = level.squaresArray.data();
+    const std::size_t size = level.squaresArray.size();
+    for (int col = 0; col < cols; ++col) {
+        for (int row = rows - 1; row >= 0; --row) {
+            const auto index = static_cast<std::size_t>(row * cols + col);
+            if (index >= size) continue;
+            if (Square* cell = grid[index].get()) action(*cell);
         }
     }
 }
@@ -66,8 +80,15 @@ void DropPieces(const LevelManager& level) {
         moved = false;
         for (int col = 0; col < cols; ++col) {
             if (!changed[static_cast<std::size_t>(col)]) continue;
-            for (int row = level.maxRows - 1; row >= 0; --row) {
-                Square* cell = level.GetSquare(col, row);
+            // A piece falls only into a free receptive cell below it: none falls from a cell
+            // below the column's lowest free cell (nor from that cell, which is empty).
+            int row = level.maxRows - 1;
+            for (; row >= 0; --row) {
+                const Square* cell = CellOnBoard(level, col, row);
+                if (cell && cell->CanGoInto() && !cell->item) break;
+            }
+            for (--row; row >= 0; --row) {
+                Square* cell = CellOnBoard(level, col, row);
                 if (!cell || !cell->FallOut()) continue;
                 moved = true;
                 changedNext[static_cast<std::size_t>(col)] = 1;
@@ -90,10 +111,22 @@ bool HasFreeCellDiagonallyBelow(const LevelManager& level, const Item& piece) {
     if (!cell || cell->row >= level.maxRows - 1) return false;
     const auto free = [&level, row = cell->row + 1](int col) {
         if (col < 0 || col >= level.maxCols) return false;
-        const Square* below = level.GetSquare(col, row, true);
+        const Square* below = CellOnBoard(level, col, row);
         return below && below->CanGoInto() && !below->item;
     };
     return free(cell->col + 1) || free(cell->col - 1);
+}
+
+// Some cell on the board would take a piece and has none.
+bool HasFreeReceptiveCell(const LevelManager& level) {
+    const std::size_t cells =
+        std::min(static_cast<std::size_t>(std::max(level.maxCols, 0) * std::max(level.maxRows, 0)),
+                 level.squaresArray.size());
+    for (std::size_t i = 0; i < cells; ++i) {
+        const Square* cell = level.squaresArray[i].get();
+        if (cell && cell->CanGoInto() && !cell->item) return true;
+    }
+    return false;
 }
 
 // The groups as weak references: members of a group may be removed (by a neighbour's
@@ -201,7 +234,8 @@ Routine LevelManager::FallingDownCor() {
 
         CheckIngredient();
         ForEachCellBottomUp(*this, [](Square& cell) {
-            if (!cell.IsNone() && cell.item) cell.item->StartFalling();
+            if (cell.IsNone()) return;
+            if (Item* piece = cell.item.get()) piece->StartFalling();
         });
         co_await WaitForSeconds{kDropPause};
         GenerateNewItems(true);
@@ -210,11 +244,16 @@ Routine LevelManager::FallingDownCor() {
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
         nearEmptySquareDetected = false;
-        ForEachCellBottomUp(*this, [this](Square& cell) {
-            if (cell.IsNone() || !cell.item) return;
-            Item& piece = *cell.item;
-            if (HasFreeCellDiagonallyBelow(*this, piece) && piece.GetNearEmptySquares()) nearEmptySquareDetected = true;
-        });
+        // A slide fills a free cell; on a board without one no piece slides, and none frees one.
+        if (HasFreeReceptiveCell(*this)) {
+            ForEachCellBottomUp(*this, [this](Square& cell) {
+                if (cell.IsNone()) return;
+                Item* piece = cell.item.get();
+                if (piece && HasFreeCellDiagonallyBelow(*this, *piece) && piece->GetNearEmptySquares()) {
+                    nearEmptySquareDetected = true;
+                }
+            });
+        }
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;

@@ -6,43 +6,47 @@
 
 namespace tessera {
 
+// Each cell is written whole, once, straight from the grid; the neighbours are read by
+// index.
 void HintBoard::Capture(const LevelManager& level) {
     rows_ = level.maxRows;
     cols_ = level.maxCols;
     const std::size_t count = static_cast<std::size_t>(rows_ > 0 && cols_ > 0 ? rows_ * cols_ : 0);
-    cells_.assign(count, HintCell{});
+    if (cells_.size() != count) cells_.resize(count);
     colorCount_ = 0;
-    for (int row = 0; row < rows_; ++row) {
-        for (int col = 0; col < cols_; ++col) {
-            const Square* square = level.GetSquare(col, row, false);
-            if (square == nullptr) continue;
-            const std::size_t index = static_cast<std::size_t>(row * cols_ + col);
-            HintCell& cell = cells_[index];
+    const std::size_t squares = level.squaresArray.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        HintCell cell;
+        if (const Square* square = index < squares ? level.squaresArray[index].get() : nullptr) {
             cell.exists = true;
             cell.piece = square->item.get();
             cell.wire = square->type == SquareTypes::WIREBLOCK;
             cell.canGoInto = square->CanGoInto();
-            if (cell.piece == nullptr) continue;
-            cell.color = cell.piece->color();
-            if (colorCount_ == 0) colorCount_ = static_cast<int>(cell.piece->items.size());
-        }
-    }
-    for (int row = 0; row < rows_; ++row) {
-        for (int col = 0; col < cols_; ++col) {
-            HintCell& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
-            for (const HintCell* neighbour :
-                 {At(row + 1, col), At(row - 1, col), At(row, col - 1), At(row, col + 1)}) {
-                if (neighbour && neighbour->piece && neighbour->color >= 0 && neighbour->color < 32) {
-                    cell.neighbourColors |= 1u << neighbour->color;
-                }
+            if (const Item* piece = cell.piece) {
+                cell.color = piece->color();
+                if (colorCount_ == 0) colorCount_ = static_cast<int>(piece->items.size());
             }
         }
+        cells_[index] = cell;
     }
     colorsPresent_.assign(static_cast<std::size_t>(colorCount_), false);
-    for (std::size_t index = 0; index < count; ++index) {
-        const HintCell& cell = cells_[index];
-        if (cell.piece != nullptr && cell.color >= 0 && cell.color < colorCount_) {
-            colorsPresent_[static_cast<std::size_t>(cell.color)] = true;
+    const auto bit = [](const HintCell& neighbour) {
+        return neighbour.piece && neighbour.color >= 0 && neighbour.color < 32 ? 1u << neighbour.color : 0u;
+    };
+    const std::size_t stride = static_cast<std::size_t>(cols_);
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const std::size_t index = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col);
+            HintCell& cell = cells_[index];
+            std::uint32_t colors = 0;
+            if (row + 1 < rows_) colors |= bit(cells_[index + stride]);
+            if (row > 0) colors |= bit(cells_[index - stride]);
+            if (col > 0) colors |= bit(cells_[index - 1]);
+            if (col + 1 < cols_) colors |= bit(cells_[index + 1]);
+            cell.neighbourColors = colors;
+            if (cell.piece != nullptr && cell.color >= 0 && cell.color < colorCount_) {
+                colorsPresent_[static_cast<std::size_t>(cell.color)] = true;
+            }
         }
     }
 }

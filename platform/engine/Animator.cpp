@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -16,38 +17,25 @@ namespace {
 constexpr int kMaxLoopPassesPerAdvance = 64;
 }  // namespace
 
-void Animator::AddClip(AnimationClip clip) {
-    // Times outside the clip (NaN included) are pulled into it, so playing always ends
-    // and sorting stays well defined.
-    const auto inClip = [&clip](float time) { return time > 0.0f ? std::min(time, clip.duration) : 0.0f; };
-    clip.duration = clip.duration > 0.0f ? clip.duration : 0.0f;
-    if (clip.duration == 0.0f || !std::isfinite(clip.duration)) clip.loop = false;
-    for (AnimationClip::Event& event : clip.events) event.time = inClip(event.time);
-    for (AnimationClip::PositionKey& key : clip.positionCurve) key.time = inClip(key.time);
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(clip.positionCurve.begin(), clip.positionCurve.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
-    for (AnimationClip& existing : clips_) {
-        if (existing.name == clip.name) {
-            existing = std::move(clip);
-            return;
-        }
-    }
-    clips_.push_back(std::move(clip));
-}
-
-const AnimationClip* Animator::FindClip(std::string_view name) const {
-    for (const AnimationClip& clip : clips_) {
-        if (clip.name == name) return &clip;
-    }
-    return nullptr;
-}
+void Animator::AddClip(AnimationClip clip) { OwnClips().Add(std::move(clip)); }
 
 bool Animator::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
-void Animator::MapTrigger(std::string trigger, std::string clip) {
-    triggerClips_.Set(trigger, std::move(clip));
+void Animator::MapTrigger(std::string trigger, std::string clip) { OwnClips().MapTrigger(trigger, std::move(clip)); }
+
+void Animator::UseClips(std::shared_ptr<const AnimatorClips> clips) {
+    shared_ = std::move(clips);
+    clips_ = shared_.get();
+    own_ = {};
+}
+
+AnimatorClips& Animator::OwnClips() {
+    if (clips_ != &own_) {
+        own_ = *clips_;
+        clips_ = &own_;
+        shared_.reset();
+    }
+    return own_;
 }
 
 void Animator::Play(std::string_view clip) {
@@ -56,7 +44,7 @@ void Animator::Play(std::string_view clip) {
         Log::Warning("\"" + gameObject().name() + "\" has no animation \"" + std::string(clip) + "\"");
         return;
     }
-    current_ = static_cast<std::size_t>(found - clips_.data());
+    current_ = static_cast<std::size_t>(found - clips_->clips().data());
     hasCurrent_ = true;
     SetPlaying(true);
     clipTime_ = 0.0f;
@@ -69,8 +57,8 @@ void Animator::Stop() { SetPlaying(false); }
 
 void Animator::SetTrigger(std::string_view trigger) {
     lastTrigger_ = trigger;
-    // A copy: the clip's events may remap the trigger.
-    if (const std::string* clip = triggerClips_.Find(trigger)) Play(std::string(*clip));
+    // Starting a clip fires none of its events, so nothing can remap the trigger meanwhile.
+    if (const std::string* mapped = clips_->ClipOfTrigger(trigger)) Play(*mapped);
 }
 
 void Animator::SetInteger(std::string_view parameter, int value) { integers_.Set(parameter, value); }
@@ -88,7 +76,7 @@ bool Animator::GetBool(std::string_view parameter) const {
 
 const std::string& Animator::currentClip() const {
     static const std::string kNone;
-    return hasCurrent_ ? clips_[current_].name : kNone;
+    return hasCurrent_ ? clip(current_).name : kNone;
 }
 
 void Animator::Update() {
@@ -100,31 +88,30 @@ void Animator::Advance(float seconds) {
     if (!playing_ || !(seconds >= 0.0f)) return;
     clipTime_ += seconds;
     for (int pass = 0;; ++pass) {
-        const float duration = clips_[current_].duration;
+        const float duration = clip(current_).duration;
         if (clipTime_ < duration) break;
-        if (!clips_[current_].loop) {
+        if (!clip(current_).loop) {
             clipTime_ = duration;
             SetPlaying(false);
-            ApplyCurve(clips_[current_]);
-            FireEventsUpTo(clips_[current_], duration);
+            ApplyCurve(clip(current_));
+            FireEventsUpTo(clip(current_), duration);
             return;
         }
-        if (!FireEventsUpTo(clips_[current_], duration)) return;
+        if (!FireEventsUpTo(clip(current_), duration)) return;
         clipTime_ = pass < kMaxLoopPassesPerAdvance ? clipTime_ - duration : std::fmod(clipTime_, duration);
         nextEvent_ = 0;
     }
-    ApplyCurve(clips_[current_]);
-    FireEventsUpTo(clips_[current_], clipTime_);
+    ApplyCurve(clip(current_));
+    FireEventsUpTo(clip(current_), clipTime_);
 }
 
-bool Animator::FireEventsUpTo(const AnimationClip& clip, float time) {
+bool Animator::FireEventsUpTo(const AnimationClip& playing, float time) {
     const std::uint64_t play = playCount_;
     const GameObjectHandle self = gameObject().handle();
-    const std::size_t clipIndex = static_cast<std::size_t>(&clip - clips_.data());
-    while (nextEvent_ < clips_[clipIndex].events.size() &&
-           clips_[clipIndex].events[nextEvent_].time <= time) {
+    const std::size_t clipIndex = static_cast<std::size_t>(&playing - clips_->clips().data());
+    while (nextEvent_ < clip(clipIndex).events.size() && clip(clipIndex).events[nextEvent_].time <= time) {
         // A copy: the operation may change this animator's clips.
-        const std::string operation = clips_[clipIndex].events[nextEvent_].operation;
+        const std::string operation = clip(clipIndex).events[nextEvent_].operation;
         ++nextEvent_;
         gameObject().SendMessage(operation);
         if (!self || playCount_ != play) return false;
@@ -132,8 +119,8 @@ bool Animator::FireEventsUpTo(const AnimationClip& clip, float time) {
     return true;
 }
 
-void Animator::ApplyCurve(const AnimationClip& clip) const {
-    const auto& keys = clip.positionCurve;
+void Animator::ApplyCurve(const AnimationClip& playing) const {
+    const auto& keys = playing.positionCurve;
     if (keys.empty()) return;
     Vector3 position = keys.back().localPosition;
     if (clipTime_ <= keys.front().time) {

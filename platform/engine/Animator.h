@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/AnimationClip.h"
+#include "platform/engine/AnimatorClips.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/NamedList.h"
 
@@ -24,6 +26,10 @@ public:
     void AddClip(AnimationClip clip);
     bool HasClip(std::string_view name) const;
     void MapTrigger(std::string trigger, std::string clip);
+    // Takes its clips and triggers from a set shared with other animators (built once by
+    // a template) in place of those it had; a later AddClip or MapTrigger changes only
+    // this animator's own copy.
+    void UseClips(std::shared_ptr<const AnimatorClips> clips);
 
     // Starts the clip from its beginning; a warning and nothing else when it is unknown.
     void Play(std::string_view clip);
@@ -49,18 +55,23 @@ protected:
     void Update() override;
 
 private:
-    const AnimationClip* FindClip(std::string_view name) const;
-    void ApplyCurve(const AnimationClip& clip) const;
+    const AnimationClip* FindClip(std::string_view name) const { return clips_->Find(name); }
+    const AnimationClip& clip(std::size_t index) const { return clips_->clips()[index]; }
+    // The clips to change: its own, copied from the shared set first if it plays from one.
+    AnimatorClips& OwnClips();
+    void ApplyCurve(const AnimationClip& playing) const;
     // Fires due events; false when an event replaced the clip or ended the object.
-    bool FireEventsUpTo(const AnimationClip& clip, float time);
+    bool FireEventsUpTo(const AnimationClip& playing, float time);
     // Only a playing animator has anything to do in Update.
     void SetPlaying(bool playing) {
         playing_ = playing;
         SkipUpdates(!playing);
     }
 
-    std::vector<AnimationClip> clips_;
-    NamedList<std::string> triggerClips_;
+    // The clips it plays from: its own, or a shared set kept alive by shared_.
+    AnimatorClips own_;
+    std::shared_ptr<const AnimatorClips> shared_;
+    const AnimatorClips* clips_ = &own_;
     NamedList<int> integers_;
     NamedList<bool> bools_;
     std::string lastTrigger_;

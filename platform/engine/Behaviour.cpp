@@ -43,16 +43,22 @@ bool Behaviour::IsCoroutineRunning(RoutineHandle routine) const {
 }
 
 void Behaviour::SkipUpdates(bool skip) {
-    skipUpdates_ = skip;
+    updateHolds_ = skip ? updateHolds_ | kSkipping : updateHolds_ & ~kSkipping;
     if (!skip && gameObject_) world().behaviours_.MayUpdate(*this);
 }
 
 void Behaviour::SkipFixedUpdates(bool skip) {
-    skipFixedUpdates_ = skip;
+    fixedHolds_ = skip ? fixedHolds_ | kSkipping : fixedHolds_ & ~kSkipping;
     if (!skip && gameObject_) world().behaviours_.MayUpdate(*this);
 }
 
+void Behaviour::Hold(std::uint8_t reason, bool held) {
+    updateHolds_ = held ? updateHolds_ | reason : updateHolds_ & ~reason;
+    fixedHolds_ = held ? fixedHolds_ | reason : fixedHolds_ & ~reason;
+}
+
 void Behaviour::EnabledChanged() {
+    Hold(kDisabled, !enabled());
     if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;
     if (enabled()) {
         world().behaviours_.Enable(*this);

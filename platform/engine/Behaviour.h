@@ -54,8 +54,8 @@ protected:
     // The base bodies do nothing but note that they ran: the class then does not override
     // them, so the world stops calling them on this behaviour. An override must therefore
     // not call Behaviour::Update() / Behaviour::FixedUpdate() (there is nothing to call).
-    virtual void Update() { updates_ = false; }
-    virtual void FixedUpdate() { fixedUpdates_ = false; }
+    virtual void Update() { updateHolds_ |= kBaseBody; }
+    virtual void FixedUpdate() { fixedHolds_ |= kBaseBody; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -73,17 +73,21 @@ private:
     friend class RoutineScheduler;
     friend class BehaviourRegistry;
 
-    void EnabledChanged() override;
+    void EnabledChanged() final;
+    // Sets or clears a reason in both holds.
+    void Hold(std::uint8_t reason, bool held);
 
     NamedList<std::function<void()>> operations_;
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    // Cleared by the base Update / FixedUpdate bodies, see there.
-    bool updates_ = true;
-    bool fixedUpdates_ = true;
-    bool skipUpdates_ = false;
-    bool skipFixedUpdates_ = false;
+    // Why the world does not call Update / FixedUpdate now, a bit for each reason: the
+    // call is made while none is set and the object is active, so one test of each tells.
+    // kBaseBody is set by the base bodies (see there), kSkipping by SkipUpdates /
+    // SkipFixedUpdates.
+    enum : std::uint8_t { kNotStarted = 1, kDestroyed = 2, kDisabled = 4, kBaseBody = 8, kSkipping = 16 };
+    std::uint8_t updateHolds_ = kNotStarted;
+    std::uint8_t fixedHolds_ = kNotStarted;
     // Its place in the order of Updates and FixedUpdates, and whether it is in each list
     // now: one that would be skipped leaves it until it may be called again.
     std::uint64_t addedAs_ = 0;

@@ -19,11 +19,11 @@ BehaviourRegistry::BehaviourRegistry(World& world) : world_(world) {
 void BehaviourRegistry::Adopt(Behaviour& behaviour) {
     behaviour.addedAs_ = added_++;
     // The newest comes last in both lists; one made skipping joins when it stops.
-    if (!behaviour.skipUpdates_) {
+    if (!(behaviour.updateHolds_ & Behaviour::kSkipping)) {
         behaviour.inUpdates_ = true;
         updaters_.entries.push_back(&behaviour);
     }
-    if (!behaviour.skipFixedUpdates_) {
+    if (!(behaviour.fixedHolds_ & Behaviour::kSkipping)) {
         behaviour.inFixedUpdates_ = true;
         fixedUpdaters_.entries.push_back(&behaviour);
     }
@@ -67,6 +67,7 @@ void BehaviourRegistry::Retire(Behaviour& behaviour) {
     // Its places in the update lists go at the end of the frame (its memory lasts until
     // then); destroyed_ keeps it from being called meanwhile.
     behaviour.destroyed_ = true;
+    behaviour.Hold(Behaviour::kDestroyed, true);
     haveHoles_ = true;
     if (behaviour.awake_) behaviour.OnDestroy();
     // OnDestroy may not start routines, but it may try.
@@ -103,6 +104,7 @@ void BehaviourRegistry::RunPendingStarts() {
             continue;
         }
         behaviour->started_ = true;
+        behaviour->Hold(Behaviour::kNotStarted, false);
         MayUpdate(*behaviour);
         behaviour->Start();
     }
@@ -110,12 +112,11 @@ void BehaviourRegistry::RunPendingStarts() {
 }
 
 bool BehaviourRegistry::CallsUpdate(const Behaviour& behaviour) {
-    return behaviour.updates_ && !behaviour.skipUpdates_ && behaviour.started_ && behaviour.isActiveAndEnabled();
+    return behaviour.updateHolds_ == 0 && behaviour.gameObject().activeInHierarchy();
 }
 
 bool BehaviourRegistry::CallsFixedUpdate(const Behaviour& behaviour) {
-    return behaviour.fixedUpdates_ && !behaviour.skipFixedUpdates_ && behaviour.started_ &&
-           behaviour.isActiveAndEnabled();
+    return behaviour.fixedHolds_ == 0 && behaviour.gameObject().activeInHierarchy();
 }
 
 void BehaviourRegistry::CallList::Insert(Behaviour& behaviour) {
@@ -132,11 +133,13 @@ void BehaviourRegistry::CallList::Insert(Behaviour& behaviour) {
 
 void BehaviourRegistry::MayUpdate(Behaviour& behaviour) {
     if (behaviour.destroyed_) return;
-    if (!behaviour.inUpdates_ && behaviour.updates_ && !behaviour.skipUpdates_) {
+    // Reasons that keep it out of a list; the others it is checked for on each pass.
+    constexpr std::uint8_t kKeptOut = Behaviour::kBaseBody | Behaviour::kSkipping;
+    if (!behaviour.inUpdates_ && !(behaviour.updateHolds_ & kKeptOut)) {
         behaviour.inUpdates_ = true;
         updaters_.Insert(behaviour);
     }
-    if (!behaviour.inFixedUpdates_ && behaviour.fixedUpdates_ && !behaviour.skipFixedUpdates_) {
+    if (!behaviour.inFixedUpdates_ && !(behaviour.fixedHolds_ & kKeptOut)) {
         behaviour.inFixedUpdates_ = true;
         fixedUpdaters_.Insert(behaviour);
     }
@@ -161,13 +164,13 @@ void BehaviourRegistry::Walk(CallList& list) {
             continue;
         }
         list.at = at;
+        // The base body ran, or it skips from now: it leaves the list.
         if constexpr (Fixed) {
             behaviour->FixedUpdate();
-            // The base body ran, or it skips from now: it leaves the list.
-            if (!behaviour->fixedUpdates_ || behaviour->skipFixedUpdates_) haveHoles_ = true;
+            if (behaviour->fixedHolds_ != 0) haveHoles_ = true;
         } else {
             behaviour->Update();
-            if (!behaviour->updates_ || behaviour->skipUpdates_) haveHoles_ = true;
+            if (behaviour->updateHolds_ != 0) haveHoles_ = true;
         }
         at = list.at;
         end = list.end;

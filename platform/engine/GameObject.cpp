@@ -71,6 +71,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         world_->RemoveRoot(*this);
     }
     parent_ = parent;
+    transform_.parent_ = parent ? &parent->transform_ : nullptr;
     ForgetTagsBelow();
     if (parent_) {
         // Most objects hold a few children; growing one place at a time costs more.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,23 +21,29 @@ namespace tessera {
 class World;
 
 namespace detail {
-// dynamic_cast<T*>, but a miss on a class already seen to be no T costs a few pointer
-// compares instead of a walk of the class tree (lookups by type run many times a frame).
-// Keyed on the exact type_info object: a type with two of them only misses the shortcut.
+// dynamic_cast<T*>, but the answer for a class already seen costs a table lookup instead of
+// a walk of the class tree (lookups by type run many times a frame). The table remembers,
+// per exact type_info object, whether that class is a T (in the low bit of the entry); a
+// slot taken by another class only costs a fresh dynamic_cast. A T reached through a
+// Component is a static downcast.
 template <class T>
 T* ComponentCast(Component* component) {
-    constexpr std::size_t kRemembered = 32;
-    thread_local const std::type_info* notT[kRemembered];
-    thread_local std::size_t notTCount;
+    constexpr unsigned kSlotBits = 7;
+    thread_local std::uintptr_t seen[std::size_t{1} << kSlotBits];
     if (!component) return nullptr;
     const std::type_info* type = &typeid(*component);
     // Exactly a T: the downcast needs no search.
     if (type == &typeid(T)) return static_cast<T*>(component);
-    for (std::size_t i = 0; i < notTCount; ++i) {
-        if (notT[i] == type) return nullptr;
-    }
+    const auto key = reinterpret_cast<std::uintptr_t>(type);
+    std::uintptr_t& slot = seen[(key * 0x9E3779B97F4A7C15u) >> (sizeof(std::uintptr_t) * 8 - kSlotBits)];
+    if ((slot & ~std::uintptr_t{1}) == key) return (slot & 1) ? static_cast<T*>(component) : nullptr;
     T* found = dynamic_cast<T*>(component);
-    if (!found && notTCount < kRemembered) notT[notTCount++] = type;
+    // Only a found T that the static downcast gives back may be answered that way later.
+    if (!found) {
+        slot = key;
+    } else if (found == static_cast<T*>(component)) {
+        slot = key | 1;
+    }
     return found;
 }
 }  // namespace detail

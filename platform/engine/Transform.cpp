@@ -20,10 +20,16 @@ Vector2 Rotate(Vector2 v, float degrees) {
 
 float SafeDivide(float value, float by) { return by != 0.0f ? value / by : 0.0f; }
 
-const Transform* ParentOf(const Transform& transform) {
-    const GameObject* parent = transform.gameObject().parent();
-    return parent ? &parent->transform() : nullptr;
-}
+}  // namespace
+
+// The hierarchy walks, with access to the parent link.
+struct TransformChain {
+    static const Transform* ParentOf(const Transform& transform) { return transform.parent_; }
+};
+
+namespace {
+
+const Transform* ParentOf(const Transform& transform) { return TransformChain::ParentOf(transform); }
 
 // One level of the hierarchy each way. Nearly every object is unturned, and Rotate by 0
 // answers its input unchanged, so skipping the call gives the very same values.
@@ -75,25 +81,21 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::rotation() const {
-    const GameObject* parent = owner_->parent();
-    return localRotation + (parent ? parent->transform().rotation() : 0.0f);
+    return localRotation + (parent_ ? parent_->rotation() : 0.0f);
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    const GameObject* parent = owner_->parent();
-    localRotation = worldDegrees - (parent ? parent->transform().rotation() : 0.0f);
+    localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
 }
 
 Vector3 Transform::lossyScale() const {
-    const GameObject* parent = owner_->parent();
-    if (!parent) return localScale;
-    const Vector3 above = parent->transform().lossyScale();
+    if (!parent_) return localScale;
+    const Vector3 above = parent_->lossyScale();
     return {localScale.x * above.x, localScale.y * above.y, localScale.z * above.z};
 }
 
 void Transform::SetLossyScale(Vector3 world) {
-    const GameObject* parent = owner_->parent();
-    const Vector3 above = parent ? parent->transform().lossyScale() : Vector3::one();
+    const Vector3 above = parent_ ? parent_->lossyScale() : Vector3::one();
     localScale = {SafeDivide(world.x, above.x), SafeDivide(world.y, above.y), SafeDivide(world.z, above.z)};
 }
 

@@ -39,7 +39,13 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
 private:
+    friend class GameObject;
+    friend struct TransformChain;
+
     GameObject* owner_;
+    // The transform of the owner's parent, kept by GameObject::SetParent: the walks up the
+    // hierarchy (positions are read and set on the pieces every frame) take one step a level.
+    const Transform* parent_ = nullptr;
 };
 
 }  // namespace tessera

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardView.h"
 #include "tests/board/PieceAt.h"
 #include "tests/support/BoardFixture.h"
 
@@ -73,6 +74,27 @@ TEST(LineSearch, RefillOnlyModeSeesLinesOfRefillPiecesAlone) {
     level.onlyFalling = false;
     const auto allLines = level.GetMatches(FindSeparating::NONE, 3);
     EXPECT_EQ(allLines.size(), 2u);
+}
+
+TEST(LineSearch, StretchTestSeesEveryLengthAndAxis) {
+    // Column 0 holds a vertical three, row 4 a horizontal four; nothing else lines up.
+    BoardFixture board(kOpenFiveByFive, "0 1 2 3 0\n0 2 3 0 1\n0 3 1 2 3\n1 0 2 1 2\n3 3 3 3 1");
+    BoardView view;
+    view.Capture(board.level());
+    EXPECT_TRUE(view.HasStretch(3, true, false));
+    EXPECT_TRUE(view.HasStretch(3, false, true));
+    EXPECT_TRUE(view.HasStretch(4, false, true));
+    EXPECT_FALSE(view.HasStretch(4, true, false));
+    EXPECT_FALSE(view.HasStretch(5, true, true));
+    EXPECT_TRUE(view.HasStretch(2, true, false));
+    EXPECT_TRUE(view.HasStretch(1, true, true));
+    EXPECT_FALSE(view.HasStretch(3, false, false));
+}
+
+TEST(LineSearch, BoardScanOfABoardWithoutLinesKeepsNone) {
+    BoardFixture board(kOpenFiveByFive, "0 1 2 3 0\n1 2 3 0 1\n0 3 1 2 3\n1 0 2 1 2\n3 1 3 2 1");
+    EXPECT_TRUE(board.level().GetMatches(FindSeparating::NONE, 3).empty());
+    EXPECT_FALSE(board.level().GetMatches(FindSeparating::NONE, 1).empty());
 }
 
 }  // namespace

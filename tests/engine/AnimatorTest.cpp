@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorClips.h"
 #include "platform/engine/World.h"
 
 namespace tessera::test {
@@ -121,6 +123,46 @@ TEST_F(Animations, ClipsWithMeaninglessTimesStillEnd) {
     world.Step(0.1f);
     EXPECT_FALSE(animator->isPlaying());
     EXPECT_THAT(calls, ElementsAre("Flash"));
+}
+
+// Animators playing from one shared set fire its events and follow its triggers; one that
+// changes its clips, even from an event of the clip it plays, changes only its own.
+TEST_F(Animations, ASharedSetOfClipsIsCopiedBeforeAnAnimatorChangesIt) {
+    auto shared = std::make_shared<AnimatorClips>();
+    shared->Add(AnimationClip("destroy", 0.2f).AddEvent(0.5f, "Destroyed"));
+    shared->MapTrigger("go", "destroy");
+    GameObject* other = world.CreateGameObject("other");
+    Animator& second = other->AddComponent<Animator>();
+    animator->UseClips(shared);
+    second.UseClips(shared);
+    EXPECT_FALSE(animator->HasClip("idle"));  // the clips it had are replaced
+
+    class Changer : public Behaviour {
+    public:
+        explicit Changer(Animator& changed) {
+            RegisterOperation("Destroyed", [&changed] {
+                changed.AddClip(AnimationClip("destroy", 1.0f));
+                changed.MapTrigger("go", "late");
+            });
+        }
+    };
+    piece->AddComponent<Changer>(*animator);
+    animator->SetTrigger("go");
+    second.SetTrigger("go");
+    world.RunFor(0.3f, 0.1f);
+    EXPECT_THAT(calls, ElementsAre("Destroyed"));  // the event time was pulled into the clip
+    EXPECT_FALSE(animator->isPlaying());
+
+    animator->AddClip(AnimationClip("late", 0.1f).AddEvent(0.1f, "Flash"));
+    animator->SetTrigger("go");
+    second.SetTrigger("go");
+    EXPECT_EQ(animator->currentClip(), "late");
+    EXPECT_EQ(second.currentClip(), "destroy");
+    EXPECT_FALSE(second.HasClip("late"));
+    world.RunFor(0.15f, 0.05f);
+    EXPECT_THAT(calls, ElementsAre("Destroyed", "Flash"));
+    EXPECT_TRUE(second.isPlaying());
+    EXPECT_EQ(shared->Find("destroy")->duration, 0.2f);
 }
 
 }  // namespace
