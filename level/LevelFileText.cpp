@@ -4,12 +4,6 @@
 
 namespace tessera {
 
-namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
-}  // namespace
-
 std::vector<LevelFileLine> SplitLevelFileLines(std::string_view text) {
     std::vector<LevelFileLine> lines;
     ForEachLevelFileLine(text, [&lines](const LevelFileLine& line) { lines.push_back(line); });
@@ -17,11 +11,11 @@ std::vector<LevelFileLine> SplitLevelFileLines(std::string_view text) {
 }
 
 std::string_view TrimWhiteSpace(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    const std::size_t first = text.find_first_not_of(kLevelFileWhiteSpace);
     if (first == std::string_view::npos) {
         return {};
     }
-    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    const std::size_t last = text.find_last_not_of(kLevelFileWhiteSpace);
     return text.substr(first, last - first + 1);
 }
 

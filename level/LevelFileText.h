@@ -16,6 +16,9 @@ struct LevelFileLine {
     std::string_view text;
 };
 
+// What TrimWhiteSpace trims.
+inline constexpr std::string_view kLevelFileWhiteSpace = " \t\r\n\v\f";
+
 std::string_view TrimWhiteSpace(std::string_view text);
 
 // Calls `visit` with each of the file's lines, split at "\n" (a trailing "\r" is dropped
@@ -31,7 +34,8 @@ void ForEachLevelFileLine(std::string_view text, Visit visit) {
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-        if (!TrimWhiteSpace(line).empty()) {
+        // Not blank: some character is not white space (TrimWhiteSpace would leave it).
+        if (line.find_first_not_of(kLevelFileWhiteSpace) != std::string_view::npos) {
             visit(LevelFileLine{number, line});
         }
     }

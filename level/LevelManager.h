@@ -312,7 +312,8 @@ private:
     void ShowMenu(std::string_view canvas, std::string_view menu);
     Routine PreWinAnimationsCor();
 
-    // The cell a safe look-up clamps to; nothing for an unsafe one off the board.
+    // For GetSquare once its own look found no cell: the cell a safe look-up clamps to,
+    // nothing for an unsafe one.
     Square* SquareOffBoard(int col, int row, bool safe) const;
 
     RoutineHandle timeTick_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "board/Item.h"
@@ -171,6 +172,7 @@ Vector2 LevelManager::GetPosition(const Item& piece) const {
 
 std::vector<Square*> LevelManager::GetBottomRow() const {
     std::vector<Square*> bottom;
+    bottom.reserve(static_cast<std::size_t>(std::max(maxCols, 0)));
     for (int col = 0; col < maxCols; ++col) {
         for (int row = maxRows - 1; row >= 0; --row) {
             Square* cell = GetSquare(col, row);

@@ -5,14 +5,12 @@
 
 namespace tessera {
 
+// GetSquare comes here only when its own look found no cell: unless the place is to be
+// moved onto the board, there is none (the board's holes ask this every scan).
 Square* LevelManager::SquareOffBoard(int col, int row, bool safe) const {
-    if (maxCols < 1 || maxRows < 1) return nullptr;
-    if (safe) {
-        col = std::clamp(col, 0, maxCols - 1);
-        row = std::clamp(row, 0, maxRows - 1);
-    } else if (col < 0 || col >= maxCols || row < 0 || row >= maxRows) {
-        return nullptr;
-    }
+    if (!safe || maxCols < 1 || maxRows < 1) return nullptr;
+    col = std::clamp(col, 0, maxCols - 1);
+    row = std::clamp(row, 0, maxRows - 1);
     const auto index = static_cast<std::size_t>(CellIndex(col, row));
     return index < squaresArray.size() ? squaresArray[index].get() : nullptr;
 }

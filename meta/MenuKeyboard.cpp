@@ -82,7 +82,7 @@ void MenuKeyboard::Update() {
 
 // Menus open and close by their objects' active flags, so the order they opened in is
 // read off frame by frame; menus that opened in the same frame keep their scene order.
-void MenuKeyboard::TrackOpenMenus() {
+inline void MenuKeyboard::TrackOpenMenus() {
     std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
     for (GameObject* menu : gameObject().children()) {
         if (!menu->activeInHierarchy() || !IsOpenMenu(*menu)) continue;
@@ -92,7 +92,7 @@ void MenuKeyboard::TrackOpenMenus() {
     }
 }
 
-void MenuKeyboard::DropStaleFocus() {
+inline void MenuKeyboard::DropStaleFocus() {
     if (!focused_ && !ring_) return;
     const Button* button = Focused();
     const GameObject* top = TopMenu();

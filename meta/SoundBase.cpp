@@ -12,9 +12,18 @@ void SoundBase::Awake() { ClaimAudioPlayerInstance(*this, Instance); }
 
 void SoundBase::OnDestroy() { ReleaseAudioPlayerInstance(*this, Instance); }
 
+bool SoundBase::SoundOn() {
+    const ISettingsStore* store = world().services().settings;
+    const std::uint64_t change = store->changeCount();
+    if (store != soundSeen_.store || change != soundSeen_.change) {
+        // A player who never touched the toggle hears sound.
+        soundSeen_ = {store, change, store->GetInt("Sound", 1) != 0};
+    }
+    return soundSeen_.on;
+}
+
 void SoundBase::PlayOneShot(std::string_view clip) {
-    // A player who never touched the toggle hears sound.
-    if (world().services().settings->GetInt("Sound", 1) == 0) return;
+    if (!SoundOn()) return;
     if (AudioSource* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(clip);
 }
 

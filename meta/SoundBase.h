@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/engine/Behaviour.h"
 
 namespace tessera {
+
+class ISettingsStore;
 
 // The effect clips of the game, played one-shot by name. Exists once per run and is kept
 // across scene loads; a second one removes itself. Lists hold variants picked by index or
@@ -53,6 +56,18 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The "Sound" toggle, read again only when the store changed since it last was: every
+    // popping piece plays a clip.
+    bool SoundOn();
+
+    struct SoundToggle {
+        const ISettingsStore* store = nullptr;
+        std::uint64_t change = 0;
+        bool on = true;
+    };
+    SoundToggle soundSeen_;
 };
 
 }  // namespace tessera
