@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "app/sim/commands/BotReport.h"
+#include "platform/engine/NullLog.h"
+#include "platform/services/CachedResources.h"
+#include "platform/services/DirectoryResources.h"
 
 namespace tessera {
 
@@ -32,10 +35,14 @@ int BotCommand::Run(std::span<const std::string> args, std::ostream& out, std::o
 
 std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options) {
     std::vector<BotGame::Outcome> outcomes(static_cast<std::size_t>(options.runs));
+    // Every game builds the map from all the level files: they are read once for the run.
+    NullLog quiet;
+    DirectoryResources files({{"Levels/", options.levelsFolder}}, quiet);
+    CachedResources levels(files);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t run = next++; run < outcomes.size(); run = next++) {
-            outcomes[run] = BotGame::Play(options.levelsFolder, options.level, options.seed + run);
+            outcomes[run] = BotGame::Play(levels, options.level, options.seed + run);
         }
     };
     std::vector<std::jthread> threads;

@@ -7,10 +7,10 @@
 
 namespace tessera {
 
-BotGame::Outcome BotGame::Play(const std::filesystem::path& levelsFolder, int level, std::uint64_t seed) {
+BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed) {
     Outcome outcome;
     outcome.seed = seed;
-    HeadlessGame game(levelsFolder, seed);
+    HeadlessGame game(levels, seed);
     ReplayRecorder& recorder = ReplayRecorder::Attach(game.controller().world(), seed);
     outcome.loaded = game.StartLevel(level);
     if (outcome.loaded) {

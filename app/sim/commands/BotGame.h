@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 #include "app/replay/Replay.h"
+#include "platform/IResources.h"
 
 namespace tessera {
 
@@ -21,8 +20,8 @@ public:
     };
 
     // The run of `seed`: the same seed plays the same game. Safe to call on several
-    // threads at once, each game being its own world.
-    static Outcome Play(const std::filesystem::path& levelsFolder, int level, std::uint64_t seed);
+    // threads at once, each game being its own world, when `levels` is.
+    static Outcome Play(IResources& levels, int level, std::uint64_t seed);
 };
 
 }  // namespace tessera

@@ -19,10 +19,23 @@ constexpr std::chrono::hours kClockStart{24 * 365 * 56};
 }  // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed)
-    : resources_({{"Levels/", levelsFolder}}, log_),
+    : ownResources_(std::in_place, std::map<std::string, std::filesystem::path>{{"Levels/", levelsFolder}}, log_),
+      resources_(*ownResources_),
       clock_(ManualClock::TimePoint{kClockStart}),
       world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
       scope_(world_) {
+    Start(seed);
+}
+
+HeadlessGame::HeadlessGame(IResources& levels, std::uint64_t seed)
+    : resources_(levels),
+      clock_(ManualClock::TimePoint{kClockStart}),
+      world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
+      scope_(world_) {
+    Start(seed);
+}
+
+void HeadlessGame::Start(std::uint64_t seed) {
     ClearNotifications();
     world_.random().Seed(seed);
     GameScene::Register(world_);

@@ -31,6 +31,8 @@ public:
     static constexpr float kStillLimitSeconds = 120.0f;
 
     HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed);
+    // Level files from `levels` under "Levels/"; it outlives the game and may serve several.
+    HeadlessGame(IResources& levels, std::uint64_t seed);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -55,12 +57,14 @@ public:
     const MemoryLog& log() const { return log_; }
 
 private:
+    void Start(std::uint64_t seed);
     static void ClearNotifications();
     bool OfferShown() const;
 
     MemoryLog log_;
     MemorySettingsStore settings_;
-    DirectoryResources resources_;
+    std::optional<DirectoryResources> ownResources_;
+    IResources& resources_;
     ManualClock clock_;
     NullAnalytics analytics_;
     NullAudio audio_;
