@@ -73,78 +73,84 @@ std::vector<BotSwap> BotSwapFinder::Find(const LevelManager& level) {
 void BotSwapFinder::Capture(const LevelManager& level) {
     cols_ = level.maxCols;
     rows_ = level.maxRows;
-    cells_.assign(static_cast<std::size_t>(cols_ * rows_), Cell{});
+    stride_ = cols_ + 2;
+    const auto cells = static_cast<std::size_t>(stride_ * (rows_ + 2));
+    lineColors_.assign(cells, -1);
+    draggable_.assign(cells, false);
+    types_.assign(cells, ItemsTypes::NONE);
+    goals_.assign(cells, 0);
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
             const Square* square = level.GetSquare(col, row);
             const Item* piece = square ? square->item.get() : nullptr;
             if (!piece || piece->destroying) continue;
-            Cell& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
-            cell.piece = true;
-            cell.draggable = square->type != SquareTypes::WIREBLOCK;
-            cell.type = piece->currentType;
-            const bool linesUp = cell.type != ItemsTypes::MEGABOMB && cell.type != ItemsTypes::INGREDIENT;
-            cell.lineColor = linesUp ? piece->color() : -1;
-            cell.goal = GoalWeight(level, *square, *piece);
+            const auto at = static_cast<std::size_t>(At(col, row));
+            draggable_[at] = square->type != SquareTypes::WIREBLOCK;
+            types_[at] = piece->currentType;
+            const bool linesUp = types_[at] != ItemsTypes::MEGABOMB && types_[at] != ItemsTypes::INGREDIENT;
+            lineColors_[at] = linesUp ? piece->color() : -1;
+            goals_[at] = GoalWeight(level, *square, *piece);
         }
     }
 }
 
-int BotSwapFinder::Stretch(int col, int row, int colStep, int rowStep, Line* tally) const {
-    const int color = Inside(col, row).lineColor;
-    const auto sameColor = [&](int steps) {
-        const int c = col + steps * colStep;
-        const int r = row + steps * rowStep;
-        return OnBoard(c, r) && Inside(c, r).lineColor == color;
-    };
-    int first = 0;
-    while (sameColor(first - 1)) --first;
-    int last = 0;
-    while (sameColor(last + 1)) ++last;
+int BotSwapFinder::Stretch(int at, int step, Line* tally) const {
+    const int color = lineColors_[static_cast<std::size_t>(at)];
+    int first = at;
+    while (lineColors_[static_cast<std::size_t>(first - step)] == color) first -= step;
+    int last = at;
+    while (lineColors_[static_cast<std::size_t>(last + step)] == color) last += step;
     if (tally) {
-        for (int i = first; i <= last; ++i) {
-            const Cell& member = Inside(col + i * colStep, row + i * rowStep);
-            tally->specials += IsSpecial(member.type) ? 1 : 0;
-            tally->goalHits += member.goal;
+        for (int member = first; member <= last; member += step) {
+            tally->specials += IsSpecial(types_[static_cast<std::size_t>(member)]) ? 1 : 0;
+            tally->goalHits += goals_[static_cast<std::size_t>(member)];
         }
     }
-    return last - first + 1;
+    return (last - first) / step + 1;
 }
 
-bool BotSwapFinder::HasSameNeighbour(int col, int row) const {
-    const int color = Inside(col, row).lineColor;
-    return (OnBoard(col - 1, row) && Inside(col - 1, row).lineColor == color) ||
-           (OnBoard(col + 1, row) && Inside(col + 1, row).lineColor == color) ||
-           (OnBoard(col, row - 1) && Inside(col, row - 1).lineColor == color) ||
-           (OnBoard(col, row + 1) && Inside(col, row + 1).lineColor == color);
+bool BotSwapFinder::HasSameNeighbour(int at) const {
+    const int* colors = lineColors_.data();
+    const int color = colors[at];
+    return colors[at - 1] == color || colors[at + 1] == color || colors[at - stride_] == color ||
+           colors[at + stride_] == color;
 }
 
-BotSwapFinder::Line BotSwapFinder::LineThrough(int col, int row) const {
+BotSwapFinder::Line BotSwapFinder::LineThrough(int at) const {
     Line line;
     // Most exchanges put a piece among other colours: no line of three can run through it.
-    if (Inside(col, row).lineColor < 0 || !HasSameNeighbour(col, row)) return line;
-    const int down = Stretch(col, row, 0, 1, nullptr);
-    const int across = Stretch(col, row, 1, 0, nullptr);
+    // The border's -1 never matches, as only a piece that lines up gets this far.
+    if (lineColors_[static_cast<std::size_t>(at)] < 0 || !HasSameNeighbour(at)) return line;
+    const int down = Stretch(at, stride_, nullptr);
+    const int across = Stretch(at, 1, nullptr);
     if (down >= kLineLength) {
-        line.length = Stretch(col, row, 0, 1, &line);
+        line.length = Stretch(at, stride_, &line);
     } else if (across >= kLineLength) {
-        line.length = Stretch(col, row, 1, 0, &line);
+        line.length = Stretch(at, 1, &line);
     }
     line.crossing = down >= kLineLength && across >= kLineLength;
     return line;
 }
 
+void BotSwapFinder::Exchange(int a, int b) {
+    const auto first = static_cast<std::size_t>(a);
+    const auto second = static_cast<std::size_t>(b);
+    std::swap(lineColors_[first], lineColors_[second]);
+    std::swap(types_[first], types_[second]);
+    std::swap(goals_[first], goals_[second]);
+}
+
 bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
-    if (!OnBoard(col + dc, row + dr)) return false;
-    Cell* from = &Inside(col, row);
-    Cell* to = &Inside(col + dc, row + dr);
-    if (!from->draggable || !to->draggable) return false;
-    const ItemsTypes t1 = from->type;
-    const ItemsTypes t2 = to->type;
-    std::swap(*from, *to);
-    const Line here = LineThrough(col + dc, row + dr);
-    const Line there = LineThrough(col, row);
-    std::swap(*from, *to);
+    const int from = At(col, row);
+    const int to = At(col + dc, row + dr);
+    // The border is not draggable, so a neighbour off the board ends it here too.
+    if (!draggable_[static_cast<std::size_t>(from)] || !draggable_[static_cast<std::size_t>(to)]) return false;
+    const ItemsTypes t1 = types_[static_cast<std::size_t>(from)];
+    const ItemsTypes t2 = types_[static_cast<std::size_t>(to)];
+    Exchange(from, to);
+    const Line here = LineThrough(to);
+    const Line there = LineThrough(from);
+    Exchange(from, to);
 
     int matchesHere = here.length + there.length + MatchesFromSpecialPieces(t1, t2);
     if (t1 == ItemsTypes::INGREDIENT && t2 == ItemsTypes::INGREDIENT) matchesHere = 0;

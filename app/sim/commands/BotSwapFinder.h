@@ -19,13 +19,6 @@ public:
     std::vector<BotSwap> Find(const LevelManager& level);
 
 private:
-    struct Cell {
-        bool piece = false;
-        bool draggable = false;  // holds a piece outside a wire cage
-        int lineColor = -1;      // -1: cannot line up (colour bomb, ingredient, no piece)
-        ItemsTypes type = ItemsTypes::NONE;
-        int goal = 0;  // what clearing it does for the level's goal (see GoalWeight)
-    };
     struct Line {
         int length = 0;
         bool crossing = false;
@@ -33,24 +26,30 @@ private:
         int goalHits = 0;
     };
 
+    // The grid has a border of one cell that holds no piece, so no walk needs a bounds check;
+    // a cell is addressed by its index, a step by the difference of indices.
     void Capture(const LevelManager& level);
-    bool OnBoard(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
-    const Cell& Inside(int col, int row) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
-    Cell& Inside(int col, int row) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+    int At(int col, int row) const { return (row + 1) * stride_ + col + 1; }
     // Whether a neighbour shares the cell's line colour.
-    bool HasSameNeighbour(int col, int row) const;
+    bool HasSameNeighbour(int at) const;
     // The line through the cell as the game measures it (its column when three or more,
     // else its row), with the line colours as they are in the grid.
-    Line LineThrough(int col, int row) const;
+    Line LineThrough(int at) const;
     // The length of the run of one line colour through the cell along the step; with a
     // tally, its special pieces and goal weight are added to it.
-    int Stretch(int col, int row, int colStep, int rowStep, Line* tally) const;
+    int Stretch(int at, int step, Line* tally) const;
     // The swap of the piece at (col, row) with its neighbour (col + dc, row + dr), when it stands.
     bool TrySwap(int col, int row, int dc, int dr, BotSwap& swap);
+    void Exchange(int a, int b);
 
-    std::vector<Cell> cells_;
+    // Per cell, side by side: most swaps are judged on the line colours alone.
+    std::vector<int> lineColors_;   // -1: cannot line up (colour bomb, ingredient, no piece)
+    std::vector<bool> draggable_;   // holds a piece outside a wire cage
+    std::vector<ItemsTypes> types_;
+    std::vector<int> goals_;        // what clearing it does for the level's goal (see GoalWeight)
     int cols_ = 0;
     int rows_ = 0;
+    int stride_ = 0;
 };
 
 }  // namespace tessera
