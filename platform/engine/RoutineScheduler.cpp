@@ -1,6 +1,7 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/World.h"
@@ -90,13 +91,16 @@ void RoutineScheduler::File(std::size_t index, List list) {
     if (list == kNoList) return;
     Waiting& waiting = waiting_[list];
     const auto place = static_cast<std::uint32_t>(index);
-    if (!waiting.places.empty() && waiting.places.back() > place) waiting.sorted = false;
-    waiting.places.push_back(place);
+    const RoutineWait& wait = entries_[index].root.promise().wait;
+    const double until =
+        wait.kind == RoutineWait::Kind::GameSeconds ? wait.until : -std::numeric_limits<double>::infinity();
+    if (!waiting.waiters.empty() && waiting.waiters.back().place > place) waiting.sorted = false;
+    waiting.waiters.push_back({place, until});
 }
 
 void RoutineScheduler::RebuildLists() {
     for (Waiting& waiting : waiting_) {
-        waiting.places.clear();
+        waiting.waiters.clear();
         waiting.sorted = true;
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -188,13 +192,20 @@ void RoutineScheduler::ResumeReady(Pass pass) {
     if (pass == Pass::FixedStep) ++fixedPasses_;
     if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
     const List own = pass == Pass::FixedStep ? kFixedStepList : pass == Pass::Frame ? kFrameList : kEndOfFrameList;
+    std::vector<Waiter>& mine = waiting_[own].waiters;
+    std::vector<Waiter>& awaiting = waiting_[kRoutineList].waiters;
+    if (mine.empty() && awaiting.empty()) return;
     for (const List list : {own, kRoutineList}) {
         Waiting& waiting = waiting_[list];
-        if (!waiting.sorted) std::sort(waiting.places.begin(), waiting.places.end());
+        if (!waiting.sorted) {
+            std::sort(waiting.waiters.begin(), waiting.waiters.end(),
+                      [](const Waiter& a, const Waiter& b) { return a.place < b.place; });
+        }
         waiting.sorted = true;
     }
-    std::vector<std::uint32_t>& mine = waiting_[own].places;
-    std::vector<std::uint32_t>& awaiting = waiting_[kRoutineList].places;
+    // A wait in game seconds ends once this is reached (see IsReady); the clock stands
+    // still during a pass.
+    const double now = world_.time().preciseTime() + kTimeTolerance;
     inPass_ = true;
     try {
         // Both lists are in start order; merged, they give the order of the whole pass. Each
@@ -205,13 +216,14 @@ void RoutineScheduler::ResumeReady(Pass pass) {
         std::size_t nextMine = 0, keptMine = 0, nextAwaiting = 0, keptAwaiting = 0;
         while (nextMine < mineCount || nextAwaiting < awaitingCount) {
             const bool fromMine = nextAwaiting == awaitingCount ||
-                                  (nextMine < mineCount && mine[nextMine] < awaiting[nextAwaiting]);
-            const std::uint32_t index = fromMine ? mine[nextMine++] : awaiting[nextAwaiting++];
-            const List now = Visit(index, pass);
-            if (now == (fromMine ? own : kRoutineList)) {
-                (fromMine ? mine[keptMine++] : awaiting[keptAwaiting++]) = index;
+                                  (nextMine < mineCount && mine[nextMine].place < awaiting[nextAwaiting].place);
+            const Waiter waiter = fromMine ? mine[nextMine++] : awaiting[nextAwaiting++];
+            // Not due yet: it would be found not ready and stay where it is.
+            const List after = waiter.until > now ? own : Visit(waiter.place, pass);
+            if (after == (fromMine ? own : kRoutineList)) {
+                (fromMine ? mine[keptMine++] : awaiting[keptAwaiting++]) = waiter;
             } else {
-                File(index, now);
+                File(waiter.place, after);
             }
         }
         mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(keptMine),
@@ -245,10 +257,10 @@ void RoutineScheduler::Compact() {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.root; });
     for (Waiting& waiting : waiting_) {
         std::size_t kept = 0;
-        for (const std::uint32_t place : waiting.places) {
-            if (newPlaces_[place] != kGone) waiting.places[kept++] = newPlaces_[place];
+        for (const Waiter& waiter : waiting.waiters) {
+            if (newPlaces_[waiter.place] != kGone) waiting.waiters[kept++] = {newPlaces_[waiter.place], waiter.until};
         }
-        waiting.places.resize(kept);
+        waiting.waiters.resize(kept);
     }
 }
 

@@ -48,9 +48,16 @@ private:
         Behaviour* owner = nullptr;
     };
 
-    // Places in entries_, in ascending order once sorted.
+    // A place in entries_, with the game time a wait in game seconds ends (minus infinity
+    // for other waits): a frame pass passes over one not yet due without reaching into
+    // its routine's frame.
+    struct Waiter {
+        std::uint32_t place;
+        double until;
+    };
+    // In ascending order of places once sorted.
     struct Waiting {
-        std::vector<std::uint32_t> places;
+        std::vector<Waiter> waiters;
         bool sorted = true;
     };
     // Which waits a pass may end; routines awaiting another routine are tested in every pass.

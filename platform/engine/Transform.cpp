@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 
 #include "platform/engine/GameObject.h"
@@ -20,6 +21,29 @@ Vector2 Rotate(Vector2 v, float degrees) {
 
 float SafeDivide(float value, float by) { return by != 0.0f ? value / by : 0.0f; }
 
+// x, y and z side by side (the fourth lane is unused): the hierarchy walks move points
+// through several levels a call, many times a frame, and each level's three lanes take
+// one instruction a step. Every lane is rounded exactly as the lone float would be.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+using LaneMask = int __attribute__((vector_size(4 * sizeof(int))));
+
+Lanes LanesOf(Vector3 v) { return Lanes{v.x, v.y, v.z, 0.0f}; }
+// A transform's own vector in one load, the four bytes stored after it (the scale after the
+// position, the rotation after the scale) in the unused lane.
+Lanes StoredLanes(const Vector3& field) {
+    Lanes lanes;
+    std::memcpy(&lanes, &field, sizeof lanes);
+    return lanes;
+}
+Vector3 PointOf(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
+
+Lanes TurnedBy(Lanes lanes, float degrees) {
+    const Vector2 turned = Rotate({lanes[0], lanes[1]}, degrees);
+    lanes[0] = turned.x;
+    lanes[1] = turned.y;
+    return lanes;
+}
+
 }  // namespace
 
 // The hierarchy walks, with access to the parent link.
@@ -33,27 +57,28 @@ const Transform* ParentOf(const Transform& transform) { return TransformChain::P
 
 // One level of the hierarchy each way. Nearly every object is unturned, and Rotate by 0
 // answers its input unchanged, so skipping the call gives the very same values.
-Vector3 ToParent(const Transform& transform, Vector3 local) {
-    Vector2 turned{local.x * transform.localScale.x, local.y * transform.localScale.y};
-    if (transform.localRotation != 0.0f) turned = Rotate(turned, transform.localRotation);
-    return {transform.localPosition.x + turned.x, transform.localPosition.y + turned.y,
-            transform.localPosition.z + local.z * transform.localScale.z};
+Lanes ToParent(const Transform& transform, Lanes local) {
+    Lanes turned = local * StoredLanes(transform.localScale);
+    if (transform.localRotation != 0.0f) turned = TurnedBy(turned, transform.localRotation);
+    return StoredLanes(transform.localPosition) + turned;
 }
 
-Vector3 FromParent(const Transform& transform, Vector3 inParent) {
-    Vector2 unturned{inParent.x - transform.localPosition.x, inParent.y - transform.localPosition.y};
-    if (transform.localRotation != 0.0f) unturned = Rotate(unturned, -transform.localRotation);
-    return {SafeDivide(unturned.x, transform.localScale.x), SafeDivide(unturned.y, transform.localScale.y),
-            SafeDivide(inParent.z - transform.localPosition.z, transform.localScale.z)};
+// Each lane as SafeDivide: a lane whose scale is zero answers zero.
+Lanes FromParent(const Transform& transform, Lanes inParent) {
+    Lanes unturned = inParent - StoredLanes(transform.localPosition);
+    if (transform.localRotation != 0.0f) unturned = TurnedBy(unturned, -transform.localRotation);
+    const Lanes scale = StoredLanes(transform.localScale);
+    const LaneMask scaled = scale != Lanes{};
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(unturned / scale) & scaled);
 }
 
-Vector3 ToWorld(const Transform* transform, Vector3 point) {
+Lanes ToWorld(const Transform* transform, Lanes point) {
     for (; transform; transform = ParentOf(*transform)) point = ToParent(*transform, point);
     return point;
 }
 
 // Undoes the levels from the root down, without a call per level.
-Vector3 FromWorld(const Transform& transform, Vector3 point) {
+Lanes FromWorld(const Transform& transform, Lanes point) {
     std::array<const Transform*, 16> chain;
     std::size_t depth = 0;
     for (const Transform* level = &transform; level; level = ParentOf(*level)) {
@@ -69,15 +94,15 @@ Vector3 FromWorld(const Transform& transform, Vector3 point) {
 
 }  // namespace
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return ToWorld(this, local); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return PointOf(ToWorld(this, LanesOf(local))); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return FromWorld(*this, world); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return PointOf(FromWorld(*this, LanesOf(world))); }
 
-Vector3 Transform::position() const { return ToWorld(ParentOf(*this), localPosition); }
+Vector3 Transform::position() const { return PointOf(ToWorld(ParentOf(*this), StoredLanes(localPosition))); }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = ParentOf(*this);
-    localPosition = parent ? FromWorld(*parent, world) : world;
+    localPosition = parent ? PointOf(FromWorld(*parent, LanesOf(world))) : world;
 }
 
 float Transform::rotation() const {

@@ -14,6 +14,8 @@ class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
+    // The hierarchy walks read the position and the scale each with the four bytes after
+    // it in one load (see Transform.cpp): keep both ahead of the other fields.
     Vector3 localPosition;
     Vector3 localScale = Vector3::one();
     float localRotation = 0.0f;

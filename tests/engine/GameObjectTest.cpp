@@ -186,6 +186,18 @@ TEST_F(GameObjects, ParentsPlaceTheirChildren) {
     EXPECT_NEAR(piece->transform().localPosition.x, 12.0f, 1e-5f);
 }
 
+TEST_F(GameObjects, AParentFlattenedOnOneAxisPutsItsChildrenAtZeroThere) {
+    GameObject* field = world.CreateGameObject("field");
+    field->transform().localPosition = {1.0f, 2.0f, 3.0f};
+    field->transform().localScale = {2.0f, 0.0f, 4.0f};
+    GameObject* piece = world.CreateGameObject("piece", field);
+
+    piece->transform().SetPosition({5.0f, 7.0f, 11.0f});
+    EXPECT_EQ(piece->transform().localPosition, (Vector3{2.0f, 0.0f, 2.0f}));
+    EXPECT_EQ(field->transform().InverseTransformPoint({-3.0f, -1.0f, -5.0f}), (Vector3{-2.0f, 0.0f, -2.0f}));
+    EXPECT_EQ(piece->transform().position(), (Vector3{5.0f, 2.0f, 11.0f}));
+}
+
 TEST_F(GameObjects, HierarchyRefusesCyclesAndFollowsTheParentsActiveState) {
     GameObject* top = world.CreateGameObject("top");
     GameObject* middle = world.CreateGameObject("middle", top);
