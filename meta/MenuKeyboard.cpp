@@ -93,7 +93,10 @@ void MenuKeyboard::Update() {
 // Menus open and close by their objects' active flags, so the order they opened in is
 // read off frame by frame; menus that opened in the same frame keep their scene order.
 inline void MenuKeyboard::TrackOpenMenus() {
-    std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
+    // Mostly no menu is open: the list is then left alone.
+    if (!openOrder_.empty()) {
+        std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
+    }
     for (GameObject* menu : gameObject().children()) {
         if (!menu->activeInHierarchy() || !IsOpenMenu(*menu)) continue;
         const GameObjectHandle handle = menu->handle();
