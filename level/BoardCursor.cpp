@@ -58,7 +58,7 @@ void BoardCursor::Start() {
 }
 
 void BoardCursor::Update() {
-    const bool menuHasKeys = MenuKeyboard::AnyMenuOpen(world());
+    const bool menuHasKeys = MenuKeyboard::AnyMenuOpen(world(), menuCanvas_);
     const bool keysTaken = menuHasKeys || menuHadKeys_;
     menuHadKeys_ = menuHasKeys;
     if (!level_ || level_->gameStatus() != GameState::Playing || Input::GetMouseButtonDown(0) ||

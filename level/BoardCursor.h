@@ -55,6 +55,8 @@ private:
     GameObjectHandle marker_;
     // A menu had the keys at the last frame: the key that closed it is not the board's.
     bool menuHadKeys_ = false;
+    // The pop-up canvas, kept for the ask whether a menu has the keys.
+    GameObjectHandle menuCanvas_;
 };
 
 }  // namespace tessera

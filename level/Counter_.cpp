@@ -75,23 +75,35 @@ Counter_::Shows Counter_::ShowsFor(std::string_view name) {
     return Shows::Nothing;
 }
 
+// The frame's compares are all that is inline here; what runs only on a change, or for
+// the labels not written from numbers, is out of line.
 void Counter_::Update() {
     if (!label_) return;
-    if (!SameText(gameObject().name(), name_)) {
-        name_ = gameObject().name();
-        shows_ = ShowsFor(name_);
-    }
+    if (!SameText(gameObject().name(), name_)) Rename();
     if (shows_ == Shows::BestScore || shows_ == Shows::TargetDescription1) {
-        if (std::optional<std::string> text = FreeText(shows_)) label_->text = std::move(*text);
+        WriteFreeText();
         return;
     }
     const std::optional<Source> source = SourceOf(shows_);
     // The label is written only on a change: when the numbers differ from those it was last
     // written from, or when something else wrote over it since.
     if (!source || (written_ && *source == writtenFrom_ && SameText(label_->text, writtenText_))) return;
+    Write(*source);
+}
+
+void Counter_::Rename() {
+    name_ = gameObject().name();
+    shows_ = ShowsFor(name_);
+}
+
+void Counter_::WriteFreeText() {
+    if (std::optional<std::string> text = FreeText(shows_)) label_->text = std::move(*text);
+}
+
+void Counter_::Write(const Source& source) {
     written_ = true;
-    writtenFrom_ = *source;
-    writtenText_ = TextOf(*source);
+    writtenFrom_ = source;
+    writtenText_ = TextOf(source);
     label_->text = writtenText_;
 }
 
@@ -108,16 +120,19 @@ std::optional<std::string> Counter_::FreeText(Shows shows) const {
 
 // Inline: it is the bulk of every frame's Update.
 inline std::optional<Counter_::Source> Counter_::SourceOf(Shows shows) {
-    const User* record = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
+    // The record is read only by the labels that show from it.
+    const auto record = [] { return LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr; };
     switch (shows) {
         case Shows::Score:
             return Source{shows, LevelManager::Score};
         case Shows::Level:
             return Source{shows, StoredSettings::Read(*world().services().settings, StoredSettings::OpenLevel)};
         case Shows::Lifes:
-            return record ? std::optional(Source{shows, record->life}) : std::nullopt;
+            if (const User* user = record()) return Source{shows, user->life};
+            return std::nullopt;
         case Shows::Gems:
-            return record ? std::optional(Source{shows, record->gem}) : std::nullopt;
+            if (const User* user = record()) return Source{shows, user->gem};
+            return std::nullopt;
         default:
             break;
     }

@@ -58,6 +58,10 @@ private:
     // The texts written every frame, not from numbers: nothing when left as it is.
     std::optional<std::string> FreeText(Shows shows) const;
     void Paint(bool alarmed);
+    // The object's name changed: what it shows is read from the new one.
+    void Rename();
+    void WriteFreeText();
+    void Write(const Source& source);
 
     TextLabel* label_ = nullptr;
     std::string name_;

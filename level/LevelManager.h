@@ -10,6 +10,7 @@
 
 #include "board/CountedPieces.h"
 #include "board/IdleSqueezes.h"
+#include "level/NamedObjectLookup.h"
 #include "model/FindSeparating.h"
 #include "model/GameState.h"
 #include "model/ItemsTypes.h"
@@ -317,6 +318,9 @@ private:
     Square* SquareOffBoard(int col, int row, bool safe) const;
 
     RoutineHandle timeTick_;
+    // Asked for at every points popup.
+    NamedObjectLookup scoreBar_{"ProgressBar"};
+    NamedObjectLookup scoreCanvas_{"CanvasScore"};
 };
 
 }  // namespace tessera

@@ -51,7 +51,7 @@ void LevelManager::PopupScore(int value, Vector3 pos, int color) {
     UpdateBar();
     CheckStars();
     if (!showPopupScores) return;
-    GameObject* popup = world().Instantiate(popupScore, pos, 0.0f, world().Find("CanvasScore"));
+    GameObject* popup = world().Instantiate(popupScore, pos, 0.0f, scoreCanvas_.Find(world()));
     if (!popup) return;
     popup->transform().localScale = Vector3::one() * kPopupScale;
     if (auto* label = popup->GetComponentInChildren<TextLabel>(true)) {
@@ -66,7 +66,7 @@ void LevelManager::PopupScore(int value, Vector3 pos, int color) {
 }
 
 void LevelManager::UpdateBar() {
-    GameObject* bar = world().Find("ProgressBar");
+    GameObject* bar = scoreBar_.Find(world());
     FillBar* fill = bar ? bar->GetComponent<FillBar>() : nullptr;
     // Without a third threshold the fraction is infinite (a full bar) or, at no points, not
     // a number (an empty bar): the bar clamps both.

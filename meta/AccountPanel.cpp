@@ -40,22 +40,36 @@ void AccountPanel::OnDestroy() {
     handler->onLogout.Unsubscribe(this);
 }
 
+// Only the frame's compares are inline here; the wrapping and the writing, which run on a
+// change, are out of line.
 void AccountPanel::Update() {
     // The status rarely changes between frames: it is wrapped again only when it did.
     const auto [head, tail] = Status();
     const std::string_view wrapped = wrappedText_;
     if (wrapped.size() != head.size() + tail.size() || !SameText(wrapped.substr(0, head.size()), head) ||
         !SameText(wrapped.substr(head.size()), tail)) {
-        wrappedText_ = head;
-        wrappedText_ += tail;
-        wrappedLines_ = Wrapped(wrappedText_, kStatusLineLength);
+        Rewrap(head, tail);
     }
-    for (std::size_t line = 0; line < status.size(); ++line) {
-        TextLabel* label = status[line].get();
-        if (!label) continue;
-        const std::string_view shown = line < wrappedLines_.size() ? std::string_view(wrappedLines_[line]) : "";
-        if (!SameText(label->text, shown)) label->text = shown;
+    const std::string* lines = wrappedLines_.data();
+    const std::size_t lineCount = wrappedLines_.size();
+    std::size_t line = 0;
+    for (const Ref<TextLabel>& labelRef : status) {
+        if (TextLabel* label = labelRef.get()) {
+            const std::string_view shown = line < lineCount ? std::string_view(lines[line]) : std::string_view();
+            if (!SameText(label->text, shown)) ShowLine(*label, line);
+        }
+        ++line;
     }
+}
+
+void AccountPanel::Rewrap(std::string_view head, std::string_view tail) {
+    wrappedText_ = head;
+    wrappedText_ += tail;
+    wrappedLines_ = Wrapped(wrappedText_, kStatusLineLength);
+}
+
+void AccountPanel::ShowLine(TextLabel& label, std::size_t line) const {
+    label.text = line < wrappedLines_.size() ? std::string_view(wrappedLines_[line]) : std::string_view();
 }
 
 std::vector<std::string> AccountPanel::Wrapped(const std::string& text, std::size_t length) {

@@ -55,6 +55,9 @@ private:
     };
     StatusParts Status() const;
     void WipePassword(LoginHandler& handler);
+    void Rewrap(std::string_view head, std::string_view tail);
+    // Writes the status line's text for that label over whatever it shows.
+    void ShowLine(TextLabel& label, std::size_t line) const;
 
     Ref<LoginHandler> handler_;
     // The latest step or failure, shown while no account is signed in.

@@ -167,15 +167,20 @@ inline std::int32_t BoostIcon::FrameStock() {
     return stockSeen_.stock;
 }
 
-// Written only when it changed: the badge is refreshed every frame.
-inline void BoostIcon::ShowCount(std::int32_t stock) {
+// The badge's text from the stock; out of line, as it runs only on a change.
+void BoostIcon::WriteCount(std::int32_t stock) {
     if (stock != countStock_) {
         const auto written = std::to_chars(countDigits_.data(), countDigits_.data() + countDigits_.size(), stock).ptr;
         countLength_ = static_cast<std::uint8_t>(written - countDigits_.data());
         countStock_ = stock;
     }
-    const std::string_view shown(countDigits_.data(), countLength_);
-    if (!SameText(boostCount->text, shown)) boostCount->text = shown;
+    boostCount->text = std::string_view(countDigits_.data(), countLength_);
+}
+
+// Written only when it changed: the badge is refreshed every frame.
+inline void BoostIcon::ShowCount(std::int32_t stock) {
+    if (stock != countStock_ || !SameText(boostCount->text, std::string_view(countDigits_.data(), countLength_)))
+        WriteCount(stock);
 }
 
 // The mark is looked up once and kept while it is still the icon's "Indicator/Plus";

@@ -51,6 +51,7 @@ protected:
 private:
     void ShowChild(const char* path, bool show) const;
     void ShowCount(std::int32_t stock);
+    void WriteCount(std::int32_t stock);
     std::int32_t FrameStock();
     void SetPlus(bool show);
     GameObject* PlusMark();

@@ -6,6 +6,7 @@
 
 #include "meta/AnimationManager.h"
 #include "meta/MenuLookup.h"
+#include "meta/SameText.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -52,7 +53,16 @@ const GameObject* MenuCanvas(const World& world) {
 }  // namespace
 
 bool MenuKeyboard::AnyMenuOpen(const World& world) {
-    const GameObject* canvas = MenuCanvas(world);
+    GameObjectHandle canvas;
+    return AnyMenuOpen(world, canvas);
+}
+
+bool MenuKeyboard::AnyMenuOpen(const World& world, GameObjectHandle& canvasSeen) {
+    const GameObject* canvas = canvasSeen.get();
+    if (!canvas || canvas->parent() || !SameText(canvas->name(), MenuLookup::kMenuCanvas)) {
+        canvas = MenuCanvas(world);
+        canvasSeen = canvas ? canvas->handle() : GameObjectHandle{};
+    }
     if (!canvas) return false;
     for (const GameObject* menu : canvas->children()) {
         if (menu->activeInHierarchy() && IsOpenMenu(*menu)) return true;
@@ -83,7 +93,10 @@ void MenuKeyboard::Update() {
 // Menus open and close by their objects' active flags, so the order they opened in is
 // read off frame by frame; menus that opened in the same frame keep their scene order.
 inline void MenuKeyboard::TrackOpenMenus() {
-    std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
+    // Mostly no menu is open: the list is then left alone.
+    if (!openOrder_.empty()) {
+        std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
+    }
     for (GameObject* menu : gameObject().children()) {
         if (!menu->activeInHierarchy() || !IsOpenMenu(*menu)) continue;
         const GameObjectHandle handle = menu->handle();

@@ -21,6 +21,10 @@ public:
 
     // A pop-up menu of the scene is open: the keys belong to it, not to the board.
     static bool AnyMenuOpen(const World& world);
+    // The same for an asker of every frame, who keeps the pop-up canvas found: it is
+    // looked for again only once it is gone, renamed or no longer a root (the scene has
+    // one canvas of its name).
+    static bool AnyMenuOpen(const World& world, GameObjectHandle& canvasSeen);
 
     // The menu the keys act on; nullptr when none is open.
     GameObject* TopMenu() const;

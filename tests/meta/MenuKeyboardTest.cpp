@@ -103,5 +103,30 @@ TEST_F(MenuKeys, TabWithNoMenuOpenFocusesNothing) {
     EXPECT_TRUE(Rings().empty());
 }
 
+// The ask of every frame keeps the canvas; it must answer as the full search does after
+// each change to that canvas.
+TEST_F(MenuKeys, TheAskKeepingTheCanvasAnswersAsTheSearch) {
+    GameObjectHandle kept;
+    GameObject& canvas = *game.world.Find("CanvasGlobal");
+    GameObject& holder = *game.world.CreateGameObject("Holder");
+    const auto answersAlike = [&](bool expected, const char* after) {
+        EXPECT_EQ(MenuKeyboard::AnyMenuOpen(game.world, kept), expected) << after;
+        EXPECT_EQ(MenuKeyboard::AnyMenuOpen(game.world), expected) << after;
+    };
+    answersAlike(false, "no menu open");
+    Open("MenuPause");
+    answersAlike(true, "a menu opened");
+    canvas.SetName("Elsewhere");
+    answersAlike(false, "the canvas renamed");
+    canvas.SetName("CanvasGlobal");
+    answersAlike(true, "the name given back");
+    canvas.SetParent(&holder);
+    answersAlike(false, "the canvas no longer a root");
+    canvas.SetParent(nullptr);
+    answersAlike(true, "a root again");
+    game.world.Destroy(&canvas);
+    answersAlike(false, "the canvas destroyed");
+}
+
 }  // namespace
 }  // namespace tessera
