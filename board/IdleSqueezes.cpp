@@ -27,6 +27,9 @@ inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
         StepLoop(block.width[lane], block.height[lane], block.velocity[lane], block.squeezedWidth[lane],
                  block.restWidth[lane], deltaTime);
     }
+    // Unrolled, the lanes' widths and heights go from the registers they were worked out in
+    // straight to the scales.
+#pragma GCC unroll 4
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
         *block.scale[lane] = {block.width[lane], block.height[lane], 1.0f};
     }
