@@ -8,55 +8,122 @@
 
 namespace tessera {
 
-// Inline: it runs for every squeezing piece every physics step.
-inline void IdleSqueezes::StepOne(Member& member, float deltaTime) {
+// Inline: it runs for every squeezing piece every physics step. Narrowing by the speed
+// times the step and widening by its negation give the same floats as subtracting and
+// adding the product.
+inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity, float squeezedWidth,
+                                   float restWidth, float deltaTime) {
     // The turn is decided before the step, on the width the previous step left.
-    if (member.shrinking ? !(member.width > member.squeezedWidth) : !(member.width < member.restWidth)) {
-        member.shrinking = !member.shrinking;
+    const bool narrowing = velocity < 0.0f;
+    const bool turn = (narrowing & !(width > squeezedWidth)) | (!narrowing & !(width < restWidth));
+    velocity = turn ? -velocity : velocity;
+    const float squeeze = deltaTime * velocity;
+    width += squeeze;
+    height -= squeeze;
+}
+
+inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        StepLoop(block.width[lane], block.height[lane], block.velocity[lane], block.squeezedWidth[lane],
+                 block.restWidth[lane], deltaTime);
     }
-    const float squeeze = deltaTime * member.speed;
-    if (member.shrinking) {
-        member.width -= squeeze;
-        member.height += squeeze;
-    } else {
-        member.width += squeeze;
-        member.height -= squeeze;
+    // Unrolled, the lanes' widths and heights go from the registers they were worked out in
+    // straight to the scales.
+#pragma GCC unroll 4
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        *block.scale[lane] = {block.width[lane], block.height[lane], 1.0f};
     }
-    member.transform->localScale = {member.width, member.height, 1.0f};
 }
 
 IdleSqueezes::~IdleSqueezes() {
-    for (const Member& member : members_) member.piece->idleSqueezes_ = nullptr;
+    for (Item* piece : pieces_) piece->idleSqueezes_ = nullptr;
+    for (const HeldBack& held : heldBack_) held.piece->idleSqueezes_ = nullptr;
 }
 
 void IdleSqueezes::Join(Item& piece, float squeezedWidth, float speed, float deltaTime) {
     if (piece.idleSqueezes_) piece.idleSqueezes_->Leave(piece);
-    Member member{&piece.transform(), &piece, piece.xScale, piece.yScale, squeezedWidth, piece.xScale, speed, true,
-                  !piece.lifeStarted_ || !piece.isActiveAndEnabled()};
-    StepOne(member, deltaTime);
+    Loop loop{piece.xScale, piece.yScale, squeezedWidth, piece.xScale, -speed};
+    StepLoop(loop.width, loop.height, loop.velocity, loop.squeezedWidth, loop.restWidth, deltaTime);
+    piece.transform().localScale = {loop.width, loop.height, 1.0f};
     piece.idleSqueezes_ = this;
-    members_.push_back(member);
+    if (piece.lifeStarted_ && piece.isActiveAndEnabled()) {
+        Place(piece, loop);
+    } else {
+        piece.idleSqueezeLane_ = kHeldBackLane;
+        heldBack_.push_back({&piece, loop});
+    }
+}
+
+void IdleSqueezes::Place(Item& piece, const Loop& loop) {
+    const std::size_t lane = pieces_.size();
+    if (lane % kLanes == 0) {
+        Block& added = blocks_.emplace_back();
+        std::fill(std::begin(added.scale), std::end(added.scale), &unusedScale_);
+    }
+    Block& block = blocks_[lane / kLanes];
+    const std::size_t at = lane % kLanes;
+    block.width[at] = loop.width;
+    block.height[at] = loop.height;
+    block.squeezedWidth[at] = loop.squeezedWidth;
+    block.restWidth[at] = loop.restWidth;
+    block.velocity[at] = loop.velocity;
+    block.scale[at] = &piece.transform().localScale;
+    piece.idleSqueezeLane_ = lane;
+    pieces_.push_back(&piece);
+}
+
+void IdleSqueezes::LeaveWith(Item& piece, float width, float height) {
+    piece.idleSqueezes_ = nullptr;
+    piece.xScale = width;
+    piece.yScale = height;
 }
 
 void IdleSqueezes::Leave(Item& piece) {
     if (piece.idleSqueezes_ != this) return;
-    piece.idleSqueezes_ = nullptr;
-    const auto place =
-        std::find_if(members_.begin(), members_.end(), [&piece](const Member& member) { return member.piece == &piece; });
-    piece.xScale = place->width;
-    piece.yScale = place->height;
-    *place = members_.back();
-    members_.pop_back();
+    const std::size_t lane = piece.idleSqueezeLane_;
+    if (lane == kHeldBackLane) {
+        const auto place = std::find_if(heldBack_.begin(), heldBack_.end(),
+                                        [&piece](const HeldBack& held) { return held.piece == &piece; });
+        LeaveWith(piece, place->loop.width, place->loop.height);
+        *place = heldBack_.back();
+        heldBack_.pop_back();
+        return;
+    }
+    Block& block = blocks_[lane / kLanes];
+    const std::size_t at = lane % kLanes;
+    LeaveWith(piece, block.width[at], block.height[at]);
+    // The last lane's loop moves into the freed one.
+    const std::size_t last = pieces_.size() - 1;
+    Block& lastBlock = blocks_[last / kLanes];
+    const std::size_t lastAt = last % kLanes;
+    block.width[at] = lastBlock.width[lastAt];
+    block.height[at] = lastBlock.height[lastAt];
+    block.squeezedWidth[at] = lastBlock.squeezedWidth[lastAt];
+    block.restWidth[at] = lastBlock.restWidth[lastAt];
+    block.velocity[at] = lastBlock.velocity[lastAt];
+    block.scale[at] = lastBlock.scale[lastAt];
+    lastBlock.scale[lastAt] = &unusedScale_;
+    pieces_[lane] = pieces_[last];
+    pieces_[lane]->idleSqueezeLane_ = lane;
+    pieces_.pop_back();
+    if (lastAt == 0) blocks_.pop_back();
 }
 
 void IdleSqueezes::Step() {
-    const float deltaTime = Time::deltaTime();
     // As the engine would call them: only pieces that have started and are live, enabled
     // and in an active object.
-    for (Member& member : members_) {
-        if (member.mayBeHeldBack && !(member.piece->lifeStarted_ && member.piece->isActiveAndEnabled())) continue;
-        StepOne(member, deltaTime);
+    for (std::size_t i = 0; i < heldBack_.size();) {
+        Item& piece = *heldBack_[i].piece;
+        if (!(piece.lifeStarted_ && piece.isActiveAndEnabled())) {
+            ++i;
+            continue;
+        }
+        Place(piece, heldBack_[i].loop);
+        heldBack_[i] = heldBack_.back();
+        heldBack_.pop_back();
     }
+    const float deltaTime = Time::deltaTime();
+    for (Block& block : blocks_) StepBlock(block, deltaTime);
 }
 
 }  // namespace tessera

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
+
+#include "platform/engine/Vector3.h"
 
 namespace tessera {
 
 class Item;
-class Transform;
 
 // The pieces whose idle squeeze is running, stepped together once per physics step by the
 // level controller. A piece at rest costs nothing between steps and a squeezing one costs
 // no call of its own; the pieces' loops do not touch one another, so stepping them in one
-// place gives the same scales as stepping each at its own place.
+// place, in any order, gives the same scales as stepping each at its own place.
 //
 // The loop: narrower and taller down to the squeezed width, then back up to the rest width,
 // at the speed the piece drew when its loop started; the scale is set every step. The
-// loop's state is kept here, side by side for all pieces, and the piece's own width and
-// height are brought up to date when it leaves.
+// loops' state is kept here, and the piece's own width and height are brought up to date
+// when it leaves.
 class IdleSqueezes {
 public:
     IdleSqueezes() = default;
@@ -30,23 +32,47 @@ public:
     void Step();
 
 private:
-    struct Member {
-        Transform* transform;
-        Item* piece;
+    struct Loop {
         float width;
         float height;
         float squeezedWidth;
         float restWidth;
-        float speed;
-        bool shrinking;
-        // Joined before it started or while not live: the engine would hold its steps back
-        // until it is. A piece that joins live stays so as long as it is listed (it leaves
-        // when disabled, deactivated or destroyed).
-        bool mayBeHeldBack;
+        // The speed, negative while narrowing (the speed drawn is never zero).
+        float velocity;
     };
-    static void StepOne(Member& member, float deltaTime);
+    // The loops of live pieces, a few side by side: the same float operations on each lane,
+    // which the compiler does for all lanes at once.
+    static constexpr std::size_t kLanes = 4;
+    struct Block {
+        float width[kLanes] = {};
+        float height[kLanes] = {};
+        float squeezedWidth[kLanes] = {};
+        float restWidth[kLanes] = {};
+        float velocity[kLanes] = {};
+        Vector3* scale[kLanes] = {};
+    };
+    // A piece that joined before it started or while not live: the engine would hold its
+    // steps back until it is. A piece stays live as long as it is listed (it leaves when
+    // disabled, deactivated or destroyed), so once live it joins the blocks for good.
+    struct HeldBack {
+        Item* piece;
+        Loop loop;
+    };
+    // The lane a held-back piece is said to be in.
+    static constexpr std::size_t kHeldBackLane = static_cast<std::size_t>(-1);
 
-    std::vector<Member> members_;
+    static void StepLoop(float& width, float& height, float& velocity, float squeezedWidth, float restWidth,
+                         float deltaTime);
+    static void StepBlock(Block& block, float deltaTime);
+    void Place(Item& piece, const Loop& loop);
+    static void LeaveWith(Item& piece, float width, float height);
+
+    std::vector<Block> blocks_;
+    // The piece in each lane, lane i being lane i % kLanes of block i / kLanes.
+    std::vector<Item*> pieces_;
+    std::vector<HeldBack> heldBack_;
+    // Where the steps of the lanes no piece is in are written.
+    Vector3 unusedScale_;
 };
 
 }  // namespace tessera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -173,8 +174,9 @@ private:
     // The idle squeeze runs every physics step for the life of the piece: stepped with the
     // others by the level's IdleSqueezes, it costs far less than a routine resumed as
     // often. The list it is on while it runs, if any (xScale and yScale are kept there
-    // meanwhile).
+    // meanwhile), and its place there.
     IdleSqueezes* idleSqueezes_ = nullptr;
+    std::size_t idleSqueezeLane_ = 0;
     bool lifeStarted_ = false;
     bool idleRunning_ = false;
     // The running fall; a piece is sent on its way once, however often it is asked.
