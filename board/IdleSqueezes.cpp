@@ -23,10 +23,14 @@ inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity,
 }
 
 inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        StepLoop(block.width[lane], block.height[lane], block.velocity[lane], block.squeezedWidth[lane],
-                 block.restWidth[lane], deltaTime);
-    }
+    // StepLoop for all lanes: a lane's comparisons give all ones for true.
+    const auto narrowing = block.velocity < 0.0f;
+    const auto turn = (narrowing & ~(block.width > block.squeezedWidth)) |
+                      (~narrowing & ~(block.width < block.restWidth));
+    block.velocity = turn ? -block.velocity : block.velocity;
+    const Lanes squeeze = deltaTime * block.velocity;
+    block.width += squeeze;
+    block.height -= squeeze;
     // Unrolled, the lanes' widths and heights go from the registers they were worked out in
     // straight to the scales.
 #pragma GCC unroll 4

@@ -41,14 +41,16 @@ private:
         float velocity;
     };
     // The loops of live pieces, a few side by side: the same float operations on each lane,
-    // which the compiler does for all lanes at once.
+    // done for all lanes at once (spelt out as vectors: the compiler's own choice to
+    // vectorise or not changes with the optimisation level).
     static constexpr std::size_t kLanes = 4;
+    using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
     struct Block {
-        float width[kLanes] = {};
-        float height[kLanes] = {};
-        float squeezedWidth[kLanes] = {};
-        float restWidth[kLanes] = {};
-        float velocity[kLanes] = {};
+        Lanes width = {};
+        Lanes height = {};
+        Lanes squeezedWidth = {};
+        Lanes restWidth = {};
+        Lanes velocity = {};
         Vector3* scale[kLanes] = {};
     };
     // A piece that joined before it started or while not live: the engine would hold its
