@@ -13,8 +13,10 @@ void LoginLogout::Awake() {
 
 // Both buttons stay hidden while the authentication service is off.
 void LoginLogout::Update() {
-    GameObject* button = world().Resolve(go);
-    if (!button) return;
+    // World::Resolve inline, as every frame asks: the object is the button only when it is of
+    // this button's world.
+    GameObject* button = go.get();
+    if (!button || &button->world() != &gameObject().world()) return;
     const LoginHandler* handler = LoginHandler::Instance;
     const bool serviceOn = handler && handler->auth;
     if (const bool shown = serviceOn && handler->signedIn() != login; button->activeSelf() != shown) {

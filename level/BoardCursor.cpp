@@ -57,6 +57,11 @@ void BoardCursor::Start() {
     marker_ = marker->handle();
 }
 
+// Inline: every frame asks it, and the cursor is mostly hidden.
+inline void BoardCursor::PlaceMarker() {
+    if (GameObject* marker = marker_.get(); marker && marker->activeSelf()) Place(*marker);
+}
+
 void BoardCursor::Update() {
     const bool menuHasKeys = MenuKeyboard::AnyMenuOpen(world(), menuCanvas_);
     const bool keysTaken = menuHasKeys || menuHadKeys_;
@@ -158,17 +163,15 @@ Square* BoardCursor::Cell() {
     return nearest;
 }
 
-void BoardCursor::PlaceMarker() {
-    GameObject* marker = marker_.get();
-    if (!marker || !marker->activeSelf()) return;
+void BoardCursor::Place(GameObject& marker) {
     const Square* cell = Cell();
     if (!cell) {
         Hide();
         return;
     }
-    marker->transform().SetPosition(cell->transform().position() - Vector3{0.0f, 0.0f, kLift});
-    marker->transform().SetLossyScale(cell->transform().lossyScale());
-    if (auto* picture = marker->GetComponent<SpriteRenderer>()) picture->color = picked_ ? kHolding : kFree;
+    marker.transform().SetPosition(cell->transform().position() - Vector3{0.0f, 0.0f, kLift});
+    marker.transform().SetLossyScale(cell->transform().lossyScale());
+    if (auto* picture = marker.GetComponent<SpriteRenderer>()) picture->color = picked_ ? kHolding : kFree;
 }
 
 }  // namespace tessera

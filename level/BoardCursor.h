@@ -46,7 +46,9 @@ private:
     // The cell under the cursor, moved to the cell nearest the board's middle when the
     // board it stood on is gone or a hole took its place.
     Square* Cell();
+    // Moves the shown marker onto the cell under the cursor.
     void PlaceMarker();
+    void Place(GameObject& marker);
 
     LevelManager* level_ = nullptr;
     int col_ = -1;

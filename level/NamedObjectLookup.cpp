@@ -6,7 +6,10 @@
 namespace tessera {
 
 GameObject* NamedObjectLookup::Find(const World& world) {
-    if (GameObject* kept = kept_.get(); kept && kept->activeInHierarchy() && kept->name() == name_) return kept;
+    if (GameObject* kept = kept_.get();
+        kept && &kept->world() == &world && kept->activeInHierarchy() && kept->name() == name_) {
+        return kept;
+    }
     GameObject* found = world.Find(name_);
     kept_ = found ? found->handle() : GameObjectHandle{};
     return found;

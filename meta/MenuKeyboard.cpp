@@ -59,7 +59,8 @@ bool MenuKeyboard::AnyMenuOpen(const World& world) {
 
 bool MenuKeyboard::AnyMenuOpen(const World& world, GameObjectHandle& canvasSeen) {
     const GameObject* canvas = canvasSeen.get();
-    if (!canvas || canvas->parent() || !SameText(canvas->name(), MenuLookup::kMenuCanvas)) {
+    if (!canvas || &canvas->world() != &world || canvas->parent() ||
+        !SameText(canvas->name(), MenuLookup::kMenuCanvas)) {
         canvas = MenuCanvas(world);
         canvasSeen = canvas ? canvas->handle() : GameObjectHandle{};
     }

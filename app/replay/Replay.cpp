@@ -69,14 +69,6 @@ private:
 
 }  // namespace
 
-void Replay::AddFrame(float seconds) {
-    if (!frames.empty() && frames.back().seconds == seconds) {
-        ++frames.back().count;
-    } else {
-        frames.push_back({seconds, 1});
-    }
-}
-
 std::uint64_t Replay::FrameCount() const {
     std::uint64_t count = 0;
     for (const FrameRun& run : frames) count += run.count;

@@ -51,8 +51,15 @@ struct Replay {
     std::vector<KeyChange> keys;
     std::optional<End> end;
 
-    // Adds a frame, joining the run before it when it has the same length.
-    void AddFrame(float seconds);
+    // Adds a frame, joining the run before it when it has the same length. Inline: the
+    // recorder adds one every frame.
+    void AddFrame(float seconds) {
+        if (!frames.empty() && frames.back().seconds == seconds) {
+            ++frames.back().count;
+        } else {
+            frames.push_back({seconds, 1});
+        }
+    }
     std::uint64_t FrameCount() const;
 
     nlohmann::ordered_json ToJson() const;

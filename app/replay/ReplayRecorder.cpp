@@ -48,21 +48,15 @@ void ReplayRecorder::BeginLevel() {
     recording_ = true;
 }
 
-void ReplayRecorder::Update() {
-    if (!recording_ || world().time().frameCount() <= startFrame_) return;
-    replay_.AddFrame(world().time().unscaledDeltaTime());
-    ++recordedFrames_;
-    RecordInput();
-    const LevelManager* level = LevelManager::THIS;
-    const GameState state = level ? level->gameStatus() : GameState::Map;
-    if (folder_ && (state == GameState::Win || state == GameState::GameOver || state == GameState::Map)) {
-        Finish();
-        Write();
+void ReplayRecorder::RecordKeys(const InputState& input, std::uint64_t frame) {
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+        if (input.GetKeyDown(static_cast<Key>(key))) replay_.keys.push_back({frame, key, true});
+        if (input.GetKeyUp(static_cast<Key>(key))) replay_.keys.push_back({frame, key, false});
     }
 }
 
-void ReplayRecorder::RecordInput() {
-    const InputState& input = world().input();
+// Inline: it runs every frame, and mostly finds nothing to record.
+inline void ReplayRecorder::RecordInput(const InputState& input) {
     const Vector2 pointer = input.mousePosition();
     const std::uint64_t frame = recordedFrames_ - 1;
     const auto add = [&](Replay::TouchKind kind) { replay_.touches.push_back({frame, kind, pointer.x, pointer.y}); };
@@ -73,10 +67,20 @@ void ReplayRecorder::RecordInput() {
     }
     if (input.GetMouseButtonUp(0)) add(Replay::TouchKind::Up);
     lastPointer_ = pointer;
-    if (!input.AnyKeyEdge()) return;
-    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
-        if (input.GetKeyDown(static_cast<Key>(key))) replay_.keys.push_back({frame, key, true});
-        if (input.GetKeyUp(static_cast<Key>(key))) replay_.keys.push_back({frame, key, false});
+    if (input.AnyKeyEdge()) RecordKeys(input, frame);
+}
+
+void ReplayRecorder::Update() {
+    World& game = world();
+    if (!recording_ || game.time().frameCount() <= startFrame_) return;
+    replay_.AddFrame(game.time().unscaledDeltaTime());
+    ++recordedFrames_;
+    RecordInput(game.input());
+    const LevelManager* level = LevelManager::THIS;
+    const GameState state = level ? level->gameStatus() : GameState::Map;
+    if (folder_ && (state == GameState::Win || state == GameState::GameOver || state == GameState::Map)) {
+        Finish();
+        Write();
     }
 }
 

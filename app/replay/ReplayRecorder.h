@@ -10,6 +10,7 @@
 
 namespace tessera {
 
+class InputState;
 class LevelManager;
 class World;
 
@@ -45,7 +46,9 @@ protected:
 
 private:
     void BeginLevel();
-    void RecordInput();
+    void RecordInput(const InputState& input);
+    // The keys that went down or up this frame.
+    void RecordKeys(const InputState& input, std::uint64_t frame);
     void Write() const;
 
     std::optional<std::filesystem::path> folder_;

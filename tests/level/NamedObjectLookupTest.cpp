@@ -49,6 +49,16 @@ TEST(NamedObjectLookup, FindsAnObjectMadeAfterAnAskThatFoundNone) {
     EXPECT_EQ(lookup.Find(world), bar);
 }
 
+TEST(NamedObjectLookup, AnswersFromTheWorldAskedAbout) {
+    World first;
+    World second;
+    GameObject* firstBar = first.CreateGameObject("Bar");
+    GameObject* secondBar = second.CreateGameObject("Bar");
+    NamedObjectLookup lookup("Bar");
+    ASSERT_EQ(lookup.Find(first), firstBar);
+    EXPECT_EQ(lookup.Find(second), secondBar);
+}
+
 TEST(NamedObjectLookup, FindsTheKeptObjectAgainOnceShownAgain) {
     World world;
     GameObject* bar = world.CreateGameObject("Bar");
