@@ -38,11 +38,15 @@ protected:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Collider2D;
     virtual void EnabledChanged() {}
 
     GameObject* gameObject_ = nullptr;
     Behaviour* behaviour_ = nullptr;
     bool enabled_ = true;
+    // Set by Collider2D: an object lists its first collider for point queries, and tells
+    // one from its other components without a type test.
+    bool isCollider_ = false;
 };
 
 }  // namespace tessera

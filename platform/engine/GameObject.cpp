@@ -151,10 +151,11 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Behaviour* behaviour = component->asBehaviour();
-    // Point queries answer only the first collider of an object.
-    if (auto* collider = detail::ComponentCast<Collider2D>(component.get());
-        collider && !destroyed_ && !GetComponent<Collider2D>()) {
-        world_->ListCollider(*collider);
+    // Point queries answer only the first collider of an object. Until it is destroyed an
+    // object lists its first collider, so a listed one tells that it has one.
+    if (component->isCollider_ && !destroyed_ && !collider_) {
+        collider_ = static_cast<Collider2D*>(component.get());
+        world_->ListCollider(*collider_);
     }
     if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));

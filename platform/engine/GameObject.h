@@ -18,6 +18,7 @@
 
 namespace tessera {
 
+class Collider2D;
 class World;
 
 namespace detail {
@@ -159,6 +160,8 @@ private:
     ObjectList children_;
     int liveChildren_ = 0;
     std::vector<std::unique_ptr<Component>, CachedAllocator<std::unique_ptr<Component>>> components_;
+    // The collider the world's point queries test for this object (its first), if listed.
+    Collider2D* collider_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

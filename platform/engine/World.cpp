@@ -176,7 +176,7 @@ void World::DestroyTree(GameObject& object) {
     const bool wasActive = object.activeInHierarchy_;
     object.activeInHierarchy_ = false;
     tagIndex_.Forget(object.tag_);
-    if (Collider2D* collider = object.GetComponent<Collider2D>()) UnlistCollider(*collider);
+    if (object.collider_) UnlistCollider(*object.collider_);
     GameObjectSlot& slot = slots_[object.handle_.index_];
     ++slot.generation;
     graveyard_.push_back(std::move(slot.object));
