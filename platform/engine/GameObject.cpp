@@ -104,9 +104,11 @@ bool GameObject::IsAncestor(const GameObject& other) const {
 }
 
 void GameObject::DetachChild(GameObject& child) {
-    for (GameObject*& slot : children_) {
-        if (slot != &child) continue;
-        slot = nullptr;
+    // From the back, like the roots: the children that leave a long list are most often
+    // among the latest added.
+    for (auto slot = children_.rbegin(); slot != children_.rend(); ++slot) {
+        if (*slot != &child) continue;
+        *slot = nullptr;
         --liveChildren_;
         world_->NoteHoles(this);
         return;
