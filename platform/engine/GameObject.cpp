@@ -30,7 +30,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive(bool parentActive) {
     const bool active = activeSelf_ && parentActive && !destroyed_;
     if (active == activeInHierarchy_) return;
-    activeInHierarchy_ = active;
+    SetActiveInHierarchy(active);
     world_->tagIndex_.Forget(tag_);
     // Callbacks may add components or children, or flip this object back; indices and
     // the re-check keep the walk sound.
@@ -47,6 +47,13 @@ void GameObject::RefreshActive(bool parentActive) {
     if (activeInHierarchy_ != active) return;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (GameObject* child = children_[i]) child->RefreshActive(activeInHierarchy_);
+    }
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (const auto& component : components_) {
+        if (Behaviour* behaviour = component->asBehaviour()) behaviour->Hold(Behaviour::kInactive, !active);
     }
 }
 

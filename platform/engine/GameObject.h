@@ -146,6 +146,8 @@ private:
     void DetachChild(GameObject& child);
     void CompactChildren();
     void RefreshActive(bool parentActive);
+    // Before any callback runs: the behaviours' calls follow at once.
+    void SetActiveInHierarchy(bool active);
     // This object and its descendants moved in the scene order.
     void ForgetTagsBelow() const;
     bool IsAncestor(const GameObject& other) const;
