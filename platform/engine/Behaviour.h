@@ -31,7 +31,8 @@ class Behaviour : public Component {
 public:
     // Inline: the world asks it of every updating behaviour every frame and physics step.
     bool isActiveAndEnabled() const { return !destroyed_ && enabled() && gameObject().activeInHierarchy(); }
-    World& world() const;
+    // Inline: behaviours reach their world many times a frame.
+    World& world() const { return gameObject().world(); }
 
     // Names an operation that SendMessage and animation events can call.
     void RegisterOperation(std::string name, std::function<void()> operation);

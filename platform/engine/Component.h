@@ -23,7 +23,8 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept { BlockCache::Give(block, size); }
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Inline (defined with GameObject): components ask for it many times a frame.
+    inline Transform& transform() const;
 
     bool enabled() const { return enabled_; }
     void enabled(bool value);

@@ -170,4 +170,6 @@ private:
     bool keptOnLoad_ = false;
 };
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 }  // namespace tessera
