@@ -106,6 +106,12 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::FireEventsUpTo(const AnimationClip& playing, float time) {
+    // Most frames of a clip reach no event: the setup for firing is left to those that do.
+    if (nextEvent_ >= playing.events.size() || !(playing.events[nextEvent_].time <= time)) return true;
+    return FireDueEvents(playing, time);
+}
+
+bool Animator::FireDueEvents(const AnimationClip& playing, float time) {
     const std::uint64_t play = playCount_;
     const GameObjectHandle self = gameObject().handle();
     const std::size_t clipIndex = static_cast<std::size_t>(&playing - clips_->clips().data());

@@ -62,6 +62,7 @@ private:
     void ApplyCurve(const AnimationClip& playing) const;
     // Fires due events; false when an event replaced the clip or ended the object.
     bool FireEventsUpTo(const AnimationClip& playing, float time);
+    bool FireDueEvents(const AnimationClip& playing, float time);
     // Only a playing animator has anything to do in Update.
     void SetPlaying(bool playing) {
         playing_ = playing;

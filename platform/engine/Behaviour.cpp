@@ -9,8 +9,6 @@
 
 namespace tessera {
 
-World& Behaviour::world() const { return gameObject().world(); }
-
 void Behaviour::RegisterOperation(std::string name, std::function<void()> operation) {
     operations_.Set(name, std::move(operation));
 }

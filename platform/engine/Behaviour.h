@@ -31,7 +31,8 @@ class Behaviour : public Component {
 public:
     // Inline: the world asks it of every updating behaviour every frame and physics step.
     bool isActiveAndEnabled() const { return !destroyed_ && enabled() && gameObject().activeInHierarchy(); }
-    World& world() const;
+    // Inline: behaviours reach their world many times a frame.
+    World& world() const { return gameObject().world(); }
 
     // Names an operation that SendMessage and animation events can call.
     void RegisterOperation(std::string name, std::function<void()> operation);
@@ -90,10 +91,18 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     // Why the world does not call Update / FixedUpdate now, a bit for each reason: the
-    // call is made while none is set and the object is active, so one test of each tells.
-    // kBaseBody is set by the base bodies (see there), kSkipping by SkipUpdates /
-    // SkipFixedUpdates.
-    enum : std::uint8_t { kNotStarted = 1, kDestroyed = 2, kDisabled = 4, kBaseBody = 8, kSkipping = 16 };
+    // call is made while none is set, so one test of each tells without reaching the
+    // object. kBaseBody is set by the base bodies (see there), kSkipping by SkipUpdates /
+    // SkipFixedUpdates, kInactive by the object whenever it becomes active or inactive in
+    // the hierarchy.
+    enum : std::uint8_t {
+        kNotStarted = 1,
+        kDestroyed = 2,
+        kDisabled = 4,
+        kBaseBody = 8,
+        kSkipping = 16,
+        kInactive = 32,
+    };
     std::uint8_t updateHolds_ = kNotStarted;
     std::uint8_t fixedHolds_ = kNotStarted;
     // Its place in the order of Updates and FixedUpdates, and whether it is in each list

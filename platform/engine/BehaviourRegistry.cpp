@@ -18,6 +18,7 @@ BehaviourRegistry::BehaviourRegistry(World& world) : world_(world) {
 
 void BehaviourRegistry::Adopt(Behaviour& behaviour) {
     behaviour.addedAs_ = added_++;
+    behaviour.Hold(Behaviour::kInactive, !behaviour.gameObject().activeInHierarchy());
     // The newest comes last in both lists; one made skipping joins when it stops.
     if (!(behaviour.updateHolds_ & Behaviour::kSkipping)) {
         behaviour.inUpdates_ = true;
@@ -111,13 +112,9 @@ void BehaviourRegistry::RunPendingStarts() {
     startsRunning_.clear();
 }
 
-bool BehaviourRegistry::CallsUpdate(const Behaviour& behaviour) {
-    return behaviour.updateHolds_ == 0 && behaviour.gameObject().activeInHierarchy();
-}
+bool BehaviourRegistry::CallsUpdate(const Behaviour& behaviour) { return behaviour.updateHolds_ == 0; }
 
-bool BehaviourRegistry::CallsFixedUpdate(const Behaviour& behaviour) {
-    return behaviour.fixedHolds_ == 0 && behaviour.gameObject().activeInHierarchy();
-}
+bool BehaviourRegistry::CallsFixedUpdate(const Behaviour& behaviour) { return behaviour.fixedHolds_ == 0; }
 
 void BehaviourRegistry::CallList::Insert(Behaviour& behaviour) {
     const auto place = std::lower_bound(entries.begin(), entries.end(), behaviour.addedAs_,

@@ -12,11 +12,16 @@ class Collider2D : public Component {
 public:
     enum class Shape { Box, Circle };
 
-    Collider2D() = default;
-    explicit Collider2D(Vector2 boxSize, Vector2 centreOffset = {})
-        : shape(Shape::Box), offset(centreOffset), size(boxSize) {}
-    explicit Collider2D(float circleRadius, Vector2 centreOffset = {})
-        : shape(Shape::Circle), offset(centreOffset), radius(circleRadius) {}
+    Collider2D() { isCollider_ = true; }
+    explicit Collider2D(Vector2 boxSize, Vector2 centreOffset = {}) : Collider2D() {
+        offset = centreOffset;
+        size = boxSize;
+    }
+    explicit Collider2D(float circleRadius, Vector2 centreOffset = {}) : Collider2D() {
+        shape = Shape::Circle;
+        offset = centreOffset;
+        radius = circleRadius;
+    }
 
     Shape shape = Shape::Box;
     Vector2 offset;

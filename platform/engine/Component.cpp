@@ -4,8 +4,6 @@
 
 namespace tessera {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -23,7 +23,8 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept { BlockCache::Give(block, size); }
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Inline (defined with GameObject): components ask for it many times a frame.
+    inline Transform& transform() const;
 
     bool enabled() const { return enabled_; }
     void enabled(bool value);
@@ -38,11 +39,15 @@ protected:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Collider2D;
     virtual void EnabledChanged() {}
 
     GameObject* gameObject_ = nullptr;
     Behaviour* behaviour_ = nullptr;
     bool enabled_ = true;
+    // Set by Collider2D: an object lists its first collider for point queries, and tells
+    // one from its other components without a type test.
+    bool isCollider_ = false;
 };
 
 }  // namespace tessera

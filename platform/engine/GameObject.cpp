@@ -30,7 +30,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive(bool parentActive) {
     const bool active = activeSelf_ && parentActive && !destroyed_;
     if (active == activeInHierarchy_) return;
-    activeInHierarchy_ = active;
+    SetActiveInHierarchy(active);
     world_->tagIndex_.Forget(tag_);
     // Callbacks may add components or children, or flip this object back; indices and
     // the re-check keep the walk sound.
@@ -47,6 +47,13 @@ void GameObject::RefreshActive(bool parentActive) {
     if (activeInHierarchy_ != active) return;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (GameObject* child = children_[i]) child->RefreshActive(activeInHierarchy_);
+    }
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (const auto& component : components_) {
+        if (Behaviour* behaviour = component->asBehaviour()) behaviour->Hold(Behaviour::kInactive, !active);
     }
 }
 
@@ -104,9 +111,11 @@ bool GameObject::IsAncestor(const GameObject& other) const {
 }
 
 void GameObject::DetachChild(GameObject& child) {
-    for (GameObject*& slot : children_) {
-        if (slot != &child) continue;
-        slot = nullptr;
+    // From the back, like the roots: the children that leave a long list are most often
+    // among the latest added.
+    for (auto slot = children_.rbegin(); slot != children_.rend(); ++slot) {
+        if (*slot != &child) continue;
+        *slot = nullptr;
         --liveChildren_;
         world_->NoteHoles(this);
         return;
@@ -151,10 +160,11 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Behaviour* behaviour = component->asBehaviour();
-    // Point queries answer only the first collider of an object.
-    if (auto* collider = detail::ComponentCast<Collider2D>(component.get());
-        collider && !destroyed_ && !GetComponent<Collider2D>()) {
-        world_->ListCollider(*collider);
+    // Point queries answer only the first collider of an object. Until it is destroyed an
+    // object lists its first collider, so a listed one tells that it has one.
+    if (component->isCollider_ && !destroyed_ && !collider_) {
+        collider_ = static_cast<Collider2D*>(component.get());
+        world_->ListCollider(*collider_);
     }
     if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));

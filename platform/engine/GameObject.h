@@ -18,6 +18,7 @@
 
 namespace tessera {
 
+class Collider2D;
 class World;
 
 namespace detail {
@@ -145,6 +146,8 @@ private:
     void DetachChild(GameObject& child);
     void CompactChildren();
     void RefreshActive(bool parentActive);
+    // Before any callback runs: the behaviours' calls follow at once.
+    void SetActiveInHierarchy(bool active);
     // This object and its descendants moved in the scene order.
     void ForgetTagsBelow() const;
     bool IsAncestor(const GameObject& other) const;
@@ -159,10 +162,14 @@ private:
     ObjectList children_;
     int liveChildren_ = 0;
     std::vector<std::unique_ptr<Component>, CachedAllocator<std::unique_ptr<Component>>> components_;
+    // The collider the world's point queries test for this object (its first), if listed.
+    Collider2D* collider_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool keptOnLoad_ = false;
 };
+
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -55,18 +56,26 @@ namespace {
 
 const Transform* ParentOf(const Transform& transform) { return TransformChain::ParentOf(transform); }
 
+// Whether the level is turned (its rotation != 0), read from the float's bits: either zero
+// is no turn and NaN is one, as in the float compare, without a float register to clear.
+bool IsTurned(const Transform& transform) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &transform.localRotation, sizeof bits);
+    return (bits << 1) != 0;
+}
+
 // One level of the hierarchy each way. Nearly every object is unturned, and Rotate by 0
 // answers its input unchanged, so skipping the call gives the very same values.
 Lanes ToParent(const Transform& transform, Lanes local) {
     Lanes turned = local * StoredLanes(transform.localScale);
-    if (transform.localRotation != 0.0f) turned = TurnedBy(turned, transform.localRotation);
+    if (IsTurned(transform)) [[unlikely]] turned = TurnedBy(turned, transform.localRotation);
     return StoredLanes(transform.localPosition) + turned;
 }
 
 // Each lane as SafeDivide: a lane whose scale is zero answers zero.
 Lanes FromParent(const Transform& transform, Lanes inParent) {
     Lanes unturned = inParent - StoredLanes(transform.localPosition);
-    if (transform.localRotation != 0.0f) unturned = TurnedBy(unturned, -transform.localRotation);
+    if (IsTurned(transform)) [[unlikely]] unturned = TurnedBy(unturned, -transform.localRotation);
     const Lanes scale = StoredLanes(transform.localScale);
     const LaneMask scaled = scale != Lanes{};
     return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(unturned / scale) & scaled);

@@ -174,9 +174,9 @@ void World::DestroyTree(GameObject& object) {
     // Out of the scene before any callback runs: handles read empty, lookups miss it.
     object.destroyed_ = true;
     const bool wasActive = object.activeInHierarchy_;
-    object.activeInHierarchy_ = false;
+    object.SetActiveInHierarchy(false);
     tagIndex_.Forget(object.tag_);
-    if (Collider2D* collider = object.GetComponent<Collider2D>()) UnlistCollider(*collider);
+    if (object.collider_) UnlistCollider(*object.collider_);
     GameObjectSlot& slot = slots_[object.handle_.index_];
     ++slot.generation;
     graveyard_.push_back(std::move(slot.object));
