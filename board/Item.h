@@ -179,7 +179,8 @@ private:
     std::size_t idleSqueezeLane_ = 0;
     bool lifeStarted_ = false;
     bool idleRunning_ = false;
-    // The running fall; a piece is sent on its way once, however often it is asked.
+    // The running fall; a piece is sent on its way once, however often it is asked. Cleared
+    // when the fall ends by itself (a stopped one is left for the scheduler to answer).
     RoutineHandle fall_;
     // The countdown label's panel: a prefab look may clear the piece's children, and the
     // label goes with them.

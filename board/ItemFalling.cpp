@@ -22,7 +22,7 @@ constexpr float kSnapDistance = 0.5f;         // shorter moves land at once, sil
 // A new piece counts as falling from its start, before anything sends it on its way, so
 // the running fall decides, not the flag.
 void Item::StartFalling() {
-    if (IsCoroutineRunning(fall_)) return;
+    if (fall_ && IsCoroutineRunning(fall_)) return;
     // Most pieces asked to fall already rest on their cell: they land at once, just as
     // the routine would before its first wait, without a routine of their own.
     const Vector3 from = transform().position();
@@ -53,6 +53,8 @@ Routine Item::FallingCor(Square* target, bool animate) {
         }
     }
     Land(landing, travels && animate);
+    // Ending here, it is over: the next ask need not look it up among the running routines.
+    fall_ = {};
 }
 
 void Item::Land(Vector3 landing, bool thud) {
