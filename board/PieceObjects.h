@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "board/Item.h"
+#include "platform/engine/GameObject.h"
+
 namespace tessera {
 
-class Item;
 class World;
 
 // Every piece object of the world, on a cell or on its way to one (found by the "Item" tag),
@@ -21,13 +23,24 @@ std::vector<Item*> PieceObjects(const World& world, Keep keep) {
     return kept;
 }
 
+// The pieces alive on this thread: a piece joins when it wakes and leaves when freed.
+const std::vector<Item*>& LivePieces();
+void JoinLivePieces(Item& piece);
+void LeaveLivePieces(const Item& piece);
+
 // Whether any piece object of the world (active and tagged "Item", as the scene search
 // finds them) satisfies `test`. Read from the pieces alive on this thread instead of a
 // search of the scene: the cascade asks this every tenth of a second while pieces move.
-bool AnyPieceObject(const World& world, bool (*test)(const Item&));
-
-// The pieces alive on this thread: a piece joins when it wakes and leaves when freed.
-void JoinLivePieces(Item& piece);
-void LeaveLivePieces(const Item& piece);
+// The test only reads the piece, so it is asked first: nearly every piece fails it, and
+// then where the piece is does not matter.
+template <class Test>
+bool AnyPieceObject(const World& world, Test test) {
+    for (const Item* piece : LivePieces()) {
+        if (!test(*piece)) continue;
+        const GameObject& object = piece->gameObject();
+        if (&object.world() == &world && object.activeInHierarchy() && object.CompareTag("Item")) return true;
+    }
+    return false;
+}
 
 }  // namespace tessera
