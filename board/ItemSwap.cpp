@@ -4,6 +4,7 @@
 #include "board/Item.h"
 #include "board/ItemKinds.h"
 #include "board/MatchesFromSpecialPieces.h"
+#include "board/PieceObjects.h"
 #include "board/PieceSpot.h"
 #include "board/Square.h"
 #include "hints/AI.h"
@@ -129,11 +130,11 @@ void ResolveSpecialPair(const Ref<Item>& piece, const Ref<Item>& partner) {
     if (both()) Item::CheckPackageAndPackage(*partner, *piece);
 }
 
-// Bombs caught by a clear this move skip the step and count again from the next.
+// Bombs caught by a clear this move skip the step and count again from the next. Each
+// bomb counts for itself, so the live pieces are asked in place of a search of the scene.
 void CountDownBombs(const World& world) {
-    for (const GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        Item* piece = object->GetComponent<Item>();
-        if (!piece || piece->currentType != ItemsTypes::BOMB) continue;
+    for (Item* piece : LivePieces()) {
+        if (piece->currentType != ItemsTypes::BOMB || !IsPieceObjectOf(world, *piece)) continue;
         if (piece->canStack) {
             --piece->stack;
         } else {

@@ -28,17 +28,21 @@ const std::vector<Item*>& LivePieces();
 void JoinLivePieces(Item& piece);
 void LeaveLivePieces(const Item& piece);
 
-// Whether any piece object of the world (active and tagged "Item", as the scene search
-// finds them) satisfies `test`. Read from the pieces alive on this thread instead of a
-// search of the scene: the cascade asks this every tenth of a second while pieces move.
-// The test only reads the piece, so it is asked first: nearly every piece fails it, and
-// then where the piece is does not matter.
+// Whether a live piece is one of the piece objects of the world: active and tagged "Item",
+// as the scene search finds them. Asking this of the live pieces instead of searching the
+// scene finds the same pieces, in another order.
+inline bool IsPieceObjectOf(const World& world, const Item& piece) {
+    const GameObject& object = piece.gameObject();
+    return &object.world() == &world && object.activeInHierarchy() && object.CompareTag("Item");
+}
+
+// Whether any piece object of the world satisfies `test`: the cascade asks this every
+// tenth of a second while pieces move. The test only reads the piece, so it is asked
+// first: nearly every piece fails it, and then where the piece is does not matter.
 template <class Test>
 bool AnyPieceObject(const World& world, Test test) {
     for (const Item* piece : LivePieces()) {
-        if (!test(*piece)) continue;
-        const GameObject& object = piece->gameObject();
-        if (&object.world() == &world && object.activeInHierarchy() && object.CompareTag("Item")) return true;
+        if (test(*piece) && IsPieceObjectOf(world, *piece)) return true;
     }
     return false;
 }
