@@ -101,7 +101,9 @@ public:
 
     // Falling.
     void StartFalling();
-    Routine FallingCor(Square* target, bool animate);
+    // From where the piece is to its landing spot, both read as the fall starts (the
+    // routine runs at once up to its first wait).
+    Routine FallingCor(Vector3 startPosition, Vector3 landing, bool animate);
     void CheckNeedToFall(Square* target);
     bool GetNearEmptySquares();
 

@@ -31,16 +31,13 @@ void Item::StartFalling() {
         Land(landing, false);
         return;
     }
-    fall_ = StartCoroutine(FallingCor(square.get(), true));
+    fall_ = StartCoroutine(FallingCor(from, landing, true));
 }
 
-Routine Item::FallingCor(Square* target, bool animate) {
-    const Ref<Square> cell = target;
+Routine Item::FallingCor(Vector3 startPosition, Vector3 landing, bool animate) {
     falling = true;
     const float startTime = Time::time();
-    const Vector3 startPosition = transform().position();
     float speed = kStartSpeed;
-    const Vector3 landing = cell ? PieceSpot(*cell) : startPosition;
     const float distance = Vector3::Distance(startPosition, landing);
     const bool travels = distance > kSnapDistance;
     if (travels) {
