@@ -36,10 +36,14 @@ Square* Square::GetNeighborBottom(bool safe) const {
 
 std::vector<Square*> Square::GetAllNeghbors() const {
     std::vector<Square*> neighbours;
-    for (Square* neighbour : {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()}) {
+    for (Square* neighbour : Neighbours()) {
         if (neighbour != nullptr) neighbours.push_back(neighbour);
     }
     return neighbours;
+}
+
+std::array<Square*, 4> Square::Neighbours() const {
+    return {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()};
 }
 
 bool Square::IsHaveDestroybleObstacle() const {
