@@ -32,10 +32,13 @@ inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
     block.width += squeeze;
     block.height -= squeeze;
     // Unrolled, the lanes' widths and heights go from the registers they were worked out in
-    // straight to the scales.
+    // straight to the scales. The depth scale was set to 1 when the piece joined, and
+    // nothing else sets a listed piece's scale (a bomb swelling leaves first).
 #pragma GCC unroll 4
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        *block.scale[lane] = {block.width[lane], block.height[lane], 1.0f};
+        Vector3& scale = *block.scale[lane];
+        scale.x = block.width[lane];
+        scale.y = block.height[lane];
     }
 }
 

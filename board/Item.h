@@ -101,7 +101,9 @@ public:
 
     // Falling.
     void StartFalling();
-    Routine FallingCor(Square* target, bool animate);
+    // From where the piece is to its landing spot, both read as the fall starts (the
+    // routine runs at once up to its first wait).
+    Routine FallingCor(Vector3 startPosition, Vector3 landing, bool animate);
     void CheckNeedToFall(Square* target);
     bool GetNearEmptySquares();
 
@@ -179,7 +181,8 @@ private:
     std::size_t idleSqueezeLane_ = 0;
     bool lifeStarted_ = false;
     bool idleRunning_ = false;
-    // The running fall; a piece is sent on its way once, however often it is asked.
+    // The running fall; a piece is sent on its way once, however often it is asked. Cleared
+    // when the fall ends by itself (a stopped one is left for the scheduler to answer).
     RoutineHandle fall_;
     // The countdown label's panel: a prefab look may clear the piece's children, and the
     // label goes with them.

@@ -22,7 +22,7 @@ constexpr float kSnapDistance = 0.5f;         // shorter moves land at once, sil
 // A new piece counts as falling from its start, before anything sends it on its way, so
 // the running fall decides, not the flag.
 void Item::StartFalling() {
-    if (IsCoroutineRunning(fall_)) return;
+    if (fall_ && IsCoroutineRunning(fall_)) return;
     // Most pieces asked to fall already rest on their cell: they land at once, just as
     // the routine would before its first wait, without a routine of their own.
     const Vector3 from = transform().position();
@@ -31,16 +31,13 @@ void Item::StartFalling() {
         Land(landing, false);
         return;
     }
-    fall_ = StartCoroutine(FallingCor(square.get(), true));
+    fall_ = StartCoroutine(FallingCor(from, landing, true));
 }
 
-Routine Item::FallingCor(Square* target, bool animate) {
-    const Ref<Square> cell = target;
+Routine Item::FallingCor(Vector3 startPosition, Vector3 landing, bool animate) {
     falling = true;
     const float startTime = Time::time();
-    const Vector3 startPosition = transform().position();
     float speed = kStartSpeed;
-    const Vector3 landing = cell ? PieceSpot(*cell) : startPosition;
     const float distance = Vector3::Distance(startPosition, landing);
     const bool travels = distance > kSnapDistance;
     if (travels) {
@@ -53,6 +50,8 @@ Routine Item::FallingCor(Square* target, bool animate) {
         }
     }
     Land(landing, travels && animate);
+    // Ending here, it is over: the next ask need not look it up among the running routines.
+    fall_ = {};
 }
 
 void Item::Land(Vector3 landing, bool thud) {

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "board/BoardView.h"
 #include "board/Item.h"
 #include "board/ItemKinds.h"
+#include "board/LineSearch.h"
 #include "board/MatchesFromSpecialPieces.h"
+#include "board/PieceObjects.h"
 #include "board/PieceSpot.h"
 #include "board/Square.h"
 #include "hints/AI.h"
@@ -36,14 +40,21 @@ struct SwapMatches {
     bool thisItemHaveMatch = false;
 };
 
-int LineThrough(Square& cell) {
-    return static_cast<int>(cell.FindMatchesAround(FindSeparating::NONE, kLineLength).size());
-}
-
-SwapMatches Measure(Square& target, Square& start, ItemsTypes t1, ItemsTypes t2) {
+// The lines through both cells are looked for on one capture of the board: a line search
+// only reads the board, so the second finds what a capture of its own would.
+SwapMatches Measure(const Square& target, const Square& start, ItemsTypes t1, ItemsTypes t2) {
+    LevelManager& level = *LevelManager::THIS;
+    BoardView& view = BoardView::Scratch();
+    view.Capture(level);
+    const LineSearch search(view, level.countedSquares);
+    std::vector<Item*> line;
+    const auto lineThrough = [&search, &line](const Square& cell) {
+        search.Around(cell.col, cell.row, FindSeparating::NONE, kLineLength, line);
+        return static_cast<int>(line.size());
+    };
     SwapMatches matches;
-    const int here = LineThrough(target);
-    const int there = LineThrough(start);
+    const int here = lineThrough(target);
+    const int there = lineThrough(start);
     matches.matchesInThisItem = matches.matchesHereOneColor = here;
     matches.matchesInNeithborItem = there;
     matches.thisItemHaveMatch = there < 4 && here > 3;
@@ -129,11 +140,11 @@ void ResolveSpecialPair(const Ref<Item>& piece, const Ref<Item>& partner) {
     if (both()) Item::CheckPackageAndPackage(*partner, *piece);
 }
 
-// Bombs caught by a clear this move skip the step and count again from the next.
+// Bombs caught by a clear this move skip the step and count again from the next. Each
+// bomb counts for itself, so the live pieces are asked in place of a search of the scene.
 void CountDownBombs(const World& world) {
-    for (const GameObject* object : world.FindGameObjectsWithTag("Item")) {
-        Item* piece = object->GetComponent<Item>();
-        if (!piece || piece->currentType != ItemsTypes::BOMB) continue;
+    for (Item* piece : LivePieces()) {
+        if (piece->currentType != ItemsTypes::BOMB || !IsPieceObjectOf(world, *piece)) continue;
         if (piece->canStack) {
             --piece->stack;
         } else {

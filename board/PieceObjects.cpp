@@ -17,25 +17,18 @@ std::vector<Item*> PieceObjects(const World& world) {
 }
 
 namespace {
-std::vector<Item*>& LivePieces() {
+std::vector<Item*>& ThreadPieces() {
     static thread_local std::vector<Item*> pieces;
     return pieces;
 }
 }  // namespace
 
-bool AnyPieceObject(const World& world, bool (*test)(const Item&)) {
-    for (const Item* piece : LivePieces()) {
-        const GameObject& object = piece->gameObject();
-        if (&object.world() != &world || !object.activeInHierarchy() || !object.CompareTag("Item")) continue;
-        if (test(*piece)) return true;
-    }
-    return false;
-}
+const std::vector<Item*>& LivePieces() { return ThreadPieces(); }
 
-void JoinLivePieces(Item& piece) { LivePieces().push_back(&piece); }
+void JoinLivePieces(Item& piece) { ThreadPieces().push_back(&piece); }
 
 void LeaveLivePieces(const Item& piece) {
-    std::vector<Item*>& pieces = LivePieces();
+    std::vector<Item*>& pieces = ThreadPieces();
     const auto found = std::find(pieces.begin(), pieces.end(), &piece);
     if (found == pieces.end()) return;
     *found = pieces.back();

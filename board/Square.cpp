@@ -36,10 +36,14 @@ Square* Square::GetNeighborBottom(bool safe) const {
 
 std::vector<Square*> Square::GetAllNeghbors() const {
     std::vector<Square*> neighbours;
-    for (Square* neighbour : {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()}) {
+    for (Square* neighbour : Neighbours()) {
         if (neighbour != nullptr) neighbours.push_back(neighbour);
     }
     return neighbours;
+}
+
+std::array<Square*, 4> Square::Neighbours() const {
+    return {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()};
 }
 
 bool Square::IsHaveDestroybleObstacle() const {
@@ -58,7 +62,9 @@ Item* Square::GenItem(bool falling) {
     if (IsNone()) return nullptr;
     LevelManager& level = *LevelManager::THIS;
     GameObject* board = level.GameField.get();
-    GameObject* made = world().Instantiate(level.itemPrefab, transform().position(), 0.0f, board);
+    // Making the piece leaves the cell where it is: its place is read once.
+    const Vector3 spot = transform().position();
+    GameObject* made = world().Instantiate(level.itemPrefab, spot, 0.0f, board);
     if (made == nullptr) return nullptr;
     Item* piece = made->GetComponent<Item>();
     if (piece == nullptr) {
@@ -75,7 +81,7 @@ Item* Square::GenItem(bool falling) {
         piece->currentType = ItemsTypes::BOMB;
     }
 
-    Vector3 position = transform().position() + Vector3{0.0f, 0.0f, kTowardsViewer};
+    Vector3 position = spot + Vector3{0.0f, 0.0f, kTowardsViewer};
     if (falling) {
         position.y += kRefillDropHeight;
         piece->justCreatedItem = true;

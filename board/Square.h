@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     Square* GetNeighborBottom(bool safe = false) const;
     // The existing neighbours in the order bottom, top, left, right.
     std::vector<Square*> GetAllNeghbors() const;
+    // The same four places, a missing neighbour as null: without a list to allocate.
+    std::array<Square*, 4> Neighbours() const;
 
     // Inline: the cascade and the refill ask these of every cell many times a move.
     bool IsNone() const { return type == SquareTypes::NONE; }

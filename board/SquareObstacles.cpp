@@ -30,7 +30,8 @@ void Square::DestroyBlock() {
     if (type == SquareTypes::UNDESTROYABLE) return;
     // Solid and thriving blocks take a hit from the cell next to them, but pass none on.
     if (type != SquareTypes::SOLIDBLOCK && type != SquareTypes::THRIVING) {
-        for (Square* neighbour : GetAllNeghbors()) {
+        for (Square* neighbour : Neighbours()) {
+            if (neighbour == nullptr) continue;
             if (neighbour->type == SquareTypes::SOLIDBLOCK || neighbour->type == SquareTypes::THRIVING) {
                 neighbour->DestroyBlock();
             }
