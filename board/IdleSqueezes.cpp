@@ -1,6 +1,9 @@
 #include "board/IdleSqueezes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "board/Item.h"
 #include "platform/engine/Time.h"
@@ -27,14 +30,20 @@ inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
         StepLoop(block.width[lane], block.height[lane], block.velocity[lane], block.squeezedWidth[lane],
                  block.restWidth[lane], deltaTime);
     }
-    // Unrolled, the lanes' widths and heights go from the registers they were worked out in
-    // straight to the scales. The depth scale was set to 1 when the piece joined, and
-    // nothing else sets a listed piece's scale (a bomb swelling leaves first).
+    // The lanes' widths and heights paired as a scale holds them, width then height: each
+    // pair then goes with one store, unrolled, from the register it was paired in. The
+    // depth scale was set to 1 when the piece joined, and nothing else sets a listed
+    // piece's scale (a bomb swelling leaves first).
+    float shape[2 * kLanes];
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        shape[2 * lane] = block.width[lane];
+        shape[2 * lane + 1] = block.height[lane];
+    }
+    static_assert(std::is_trivially_copyable_v<Vector3>);
+    static_assert(offsetof(Vector3, x) == 0 && offsetof(Vector3, y) == sizeof(float));
 #pragma GCC unroll 4
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        Vector3& scale = *block.scale[lane];
-        scale.x = block.width[lane];
-        scale.y = block.height[lane];
+        std::memcpy(static_cast<void*>(block.scale[lane]), &shape[2 * lane], 2 * sizeof(float));
     }
 }
 
