@@ -1,7 +1,9 @@
 #include "board/IdleSqueezes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -19,7 +21,9 @@ inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity,
     // The turn is decided before the step, on the width the previous step left.
     const bool narrowing = velocity < 0.0f;
     const bool turn = (narrowing & !(width > squeezedWidth)) | (!narrowing & !(width < restWidth));
-    velocity = turn ? -velocity : velocity;
+    // Turning flips the sign bit, which is what negating does.
+    constexpr std::uint32_t kSign = 0x80000000u;
+    velocity = std::bit_cast<float>(std::bit_cast<std::uint32_t>(velocity) ^ (turn ? kSign : 0u));
     const float squeeze = deltaTime * velocity;
     width += squeeze;
     height -= squeeze;
