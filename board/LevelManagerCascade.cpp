@@ -264,7 +264,8 @@ Routine LevelManager::FallingDownCor() {
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
-        if (GetMatches(FindSeparating::NONE, 3).empty() && !nearEmptySquareDetected) break;
+        // The scan only reads the board: after a slide the cascade goes on whatever it finds.
+        if (!nearEmptySquareDetected && GetMatches(FindSeparating::NONE, 3).empty()) break;
     }
 
     RemoveStrayPieces(*this);
