@@ -1,6 +1,11 @@
 #include "board/IdleSqueezes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "board/Item.h"
 #include "platform/engine/Time.h"
@@ -16,7 +21,9 @@ inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity,
     // The turn is decided before the step, on the width the previous step left.
     const bool narrowing = velocity < 0.0f;
     const bool turn = (narrowing & !(width > squeezedWidth)) | (!narrowing & !(width < restWidth));
-    velocity = turn ? -velocity : velocity;
+    // Turning flips the sign bit, which is what negating does.
+    constexpr std::uint32_t kSign = 0x80000000u;
+    velocity = std::bit_cast<float>(std::bit_cast<std::uint32_t>(velocity) ^ (turn ? kSign : 0u));
     const float squeeze = deltaTime * velocity;
     width += squeeze;
     height -= squeeze;
@@ -31,14 +38,20 @@ inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
     const Lanes squeeze = deltaTime * block.velocity;
     block.width += squeeze;
     block.height -= squeeze;
-    // Unrolled, the lanes' widths and heights go from the registers they were worked out in
-    // straight to the scales. The depth scale was set to 1 when the piece joined, and
-    // nothing else sets a listed piece's scale (a bomb swelling leaves first).
+    // The lanes' widths and heights paired as a scale holds them, width then height: each
+    // pair then goes with one store, unrolled, from the register it was paired in. The
+    // depth scale was set to 1 when the piece joined, and nothing else sets a listed
+    // piece's scale (a bomb swelling leaves first).
+    float shape[2 * kLanes];
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        shape[2 * lane] = block.width[lane];
+        shape[2 * lane + 1] = block.height[lane];
+    }
+    static_assert(std::is_trivially_copyable_v<Vector3>);
+    static_assert(offsetof(Vector3, x) == 0 && offsetof(Vector3, y) == sizeof(float));
 #pragma GCC unroll 4
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        Vector3& scale = *block.scale[lane];
-        scale.x = block.width[lane];
-        scale.y = block.height[lane];
+        std::memcpy(static_cast<void*>(block.scale[lane]), &shape[2 * lane], 2 * sizeof(float));
     }
 }
 

@@ -187,6 +187,10 @@ private:
     // The countdown label's panel: a prefab look may clear the piece's children, and the
     // label goes with them.
     GameObjectHandle countdownPanel_;
+    // The count the label shows, written by HandleBombCountdown alone; a new label shows
+    // none yet.
+    static constexpr std::int32_t kNoLabelCount = INT32_MIN;
+    std::int32_t labelCount_ = kNoLabelCount;
     // Among the live pieces of the thread (see PieceObjects.h) since it woke.
     bool live_ = false;
     // Skipping Update, see NothingToUpdate.

@@ -72,17 +72,23 @@ void Item::HandleBombCountdown() {
     const bool bomb = currentType == ItemsTypes::BOMB && debugType == ItemsTypes::BOMB;
     // Most pieces are no bombs and never showed a countdown: nothing to do for them.
     if (!bomb && stackUI == nullptr) return;
-    if (!countdownPanel_) stackUI = nullptr;
-    if (bomb && stackUI == nullptr) ShowCountdownLabel();
-    if (GameObject* panel = countdownPanel_.get(); panel != nullptr && stackUI != nullptr) {
+    GameObject* panel = countdownPanel_.get();
+    if (panel == nullptr) stackUI = nullptr;
+    if (bomb && stackUI == nullptr) {
+        ShowCountdownLabel();
+        panel = countdownPanel_.get();
+    }
+    if (panel != nullptr && stackUI != nullptr) {
         const bool shown = bomb && stack > 0;
         if (panel->activeSelf() != shown) panel->SetActive(shown);
-        // Written only when the count changed: a bomb's label is looked at every frame.
-        if (shown) {
+        // Written only when the count changed: a bomb's label is looked at every frame, and
+        // only this writes it.
+        if (shown && stack != labelCount_) {
             std::array<char, 12> digits{};
             const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), stack).ptr;
             const std::string_view count(digits.data(), static_cast<std::size_t>(end - digits.data()));
             if (stackUI->text != count) stackUI->text = count;
+            labelCount_ = stack;
         }
     }
     if (!bomb || stack > 0) return;
@@ -103,6 +109,7 @@ void Item::ShowCountdownLabel() {
     panel->transform().localPosition = kCountdownOffset;
     countdownPanel_ = panel->handle();
     stackUI = panel->GetComponentInChildren<TextLabel>(true);
+    labelCount_ = kNoLabelCount;
 }
 
 Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos, float speed) {

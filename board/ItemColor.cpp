@@ -46,13 +46,16 @@ int Item::PickColor(int exceptColor) const {
     // found again by counting: no list is built for a piece's one draw.
     std::array<int, 3> neighbourColors{};
     std::size_t neighbours = 0;
-    const auto probe = [&](int probeCol, int probeRow, bool (Square::*passes)() const) {
+    // The cell's test is passed as a lambda, so that it is inlined.
+    const auto probe = [&](int probeCol, int probeRow, auto passes) {
         const Square* cell = level.GetSquare(probeCol, probeRow, false);
-        if (cell && (cell->*passes)() && cell->item) neighbourColors[neighbours++] = cell->item->color();
+        if (cell && passes(*cell) && cell->item) neighbourColors[neighbours++] = cell->item->color();
     };
-    if (col >= 2) probe(col - 1, row, &Square::CanGoInto);
-    if (col < level.maxCols - 1) probe(col + 1, row, &Square::CanGoOut);
-    if (row < level.maxRows) probe(col, row + 1, &Square::CanGoOut);
+    const auto canGoInto = [](const Square& cell) { return cell.CanGoInto(); };
+    const auto canGoOut = [](const Square& cell) { return cell.CanGoOut(); };
+    if (col >= 2) probe(col - 1, row, canGoInto);
+    if (col < level.maxCols - 1) probe(col + 1, row, canGoOut);
+    if (row < level.maxRows) probe(col, row + 1, canGoOut);
 
     const auto allowed = [&](int color) {
         if (color == exceptColor) return false;

@@ -49,18 +49,25 @@ void ForEachCellBottomUp(const LevelManager& level, Action action) {
     }
 }
 
-// Calls the action on every piece on its cell, row by row from the top, each row from the
-// left: the order of GetItems, without building the list.
+// Calls the action on every cell (no holes), row by row from the top, each row from the
+// left: the order of GetItems. The grid is laid out in that order, so it is read straight
+// through.
 template <class Action>
-void ForEachPieceRowByRow(const LevelManager& level, Action action) {
+void ForEachCellRowByRow(const LevelManager& level, Action action) {
     const std::size_t cells =
         std::min(static_cast<std::size_t>(std::max(level.maxCols, 0) * std::max(level.maxRows, 0)),
                  level.squaresArray.size());
     for (std::size_t i = 0; i < cells; ++i) {
-        if (const Square* cell = level.squaresArray[i].get()) {
-            if (Item* piece = cell->item.get()) action(*piece);
-        }
+        if (const Square* cell = level.squaresArray[i].get()) action(*cell);
     }
+}
+
+// Calls the action on every piece on its cell in the same order, without building a list.
+template <class Action>
+void ForEachPieceRowByRow(const LevelManager& level, Action action) {
+    ForEachCellRowByRow(level, [&action](const Square& cell) {
+        if (Item* piece = cell.item.get()) action(*piece);
+    });
 }
 
 // Moves pieces down, pass after pass, each pass cell by cell in the order of
@@ -257,7 +264,8 @@ Routine LevelManager::FallingDownCor() {
         while (!IsAllItemsFallDown()) co_await WaitForSeconds{kPollSeconds};
 
         if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
-        if (GetMatches(FindSeparating::NONE, 3).empty() && !nearEmptySquareDetected) break;
+        // The scan only reads the board: after a slide the cascade goes on whatever it finds.
+        if (!nearEmptySquareDetected && GetMatches(FindSeparating::NONE, 3).empty()) break;
     }
 
     RemoveStrayPieces(*this);
@@ -303,11 +311,7 @@ bool LevelManager::IsAllItemsFallDown() const {
 LevelManager::PieceList LevelManager::GetItems() const {
     PieceList pieces;
     pieces.reserve(static_cast<std::size_t>(std::max(maxCols, 0) * std::max(maxRows, 0)));
-    for (int row = 0; row < maxRows; ++row) {
-        for (int col = 0; col < maxCols; ++col) {
-            if (const Square* cell = GetSquare(col, row)) pieces.push_back(cell->item.get());
-        }
-    }
+    ForEachCellRowByRow(*this, [&pieces](const Square& cell) { pieces.push_back(cell.item.get()); });
     return pieces;
 }
 

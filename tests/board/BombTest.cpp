@@ -56,6 +56,26 @@ bool CountdownShown(const Item& bomb) {
     return bomb.stackUI != nullptr && bomb.stackUI->gameObject().activeInHierarchy();
 }
 
+// The label follows the count; one made anew after its panel went (a prefab look clears
+// the piece's children) shows the count at once, though the count did not change.
+TEST(BombCountdown, LabelFollowsTheCountAndANewLabelShowsItAtOnce) {
+    BoardFixture board(testing::OpenLevelText(5, 5, 5), BombDump({{2, 2}}, 2));
+    Item& bomb = PieceAt(board, 2, 2);
+    board.Step();
+    ASSERT_TRUE(CountdownShown(bomb));
+    EXPECT_EQ(bomb.stackUI->text, "2");
+    bomb.stack = 1;
+    board.Step();
+    EXPECT_EQ(bomb.stackUI->text, "1");
+
+    GameObject* panel = bomb.gameObject().Find("BombCountdown");
+    ASSERT_NE(panel, nullptr);
+    board.world().Destroy(panel);
+    board.Step();
+    ASSERT_TRUE(CountdownShown(bomb));
+    EXPECT_EQ(bomb.stackUI->text, "1");
+}
+
 TEST(BombFailure, TwoBombsAtZeroRunOneSequenceIntoPreFailedAndRestartAtThreeAfterIt) {
     BoardFixture board(testing::OpenLevelText(5, 5, 5), BombDump({{2, 2}, {4, 4}}, 1));
     LevelManager& level = board.level();
