@@ -101,6 +101,13 @@ Lanes FromWorld(const Transform& transform, Lanes point) {
     return point;
 }
 
+// Each level's scale times the product of those above it.
+Lanes LossyScaleOf(const Transform& transform) {
+    const Transform* parent = ParentOf(transform);
+    const Lanes own = StoredLanes(transform.localScale);
+    return parent ? own * LossyScaleOf(*parent) : own;
+}
+
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return PointOf(ToWorld(this, LanesOf(local))); }
@@ -122,11 +129,7 @@ void Transform::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
-    const Vector3 above = parent_->lossyScale();
-    return {localScale.x * above.x, localScale.y * above.y, localScale.z * above.z};
-}
+Vector3 Transform::lossyScale() const { return PointOf(LossyScaleOf(*this)); }
 
 void Transform::SetLossyScale(Vector3 world) {
     const Vector3 above = parent_ ? parent_->lossyScale() : Vector3::one();
