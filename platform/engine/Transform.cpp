@@ -86,8 +86,12 @@ Lanes ToWorld(const Transform* transform, Lanes point) {
     return point;
 }
 
-// Undoes the levels from the root down, without a call per level.
+// Undoes the levels from the root down, without a call per level. Most chains are one or
+// two levels long: those need no list of the levels.
 Lanes FromWorld(const Transform& transform, Lanes point) {
+    const Transform* parent = ParentOf(transform);
+    if (!parent) return FromParent(transform, point);
+    if (!ParentOf(*parent)) return FromParent(transform, FromParent(*parent, point));
     std::array<const Transform*, 16> chain;
     std::size_t depth = 0;
     for (const Transform* level = &transform; level; level = ParentOf(*level)) {
