@@ -202,6 +202,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::ProcessDelayedDestructions() {
+    if (delayedDestructions_.empty()) return;
     const double now = time_.preciseTime() + kTimeTolerance;
     for (std::size_t i = 0; i < delayedDestructions_.size(); ++i) {
         if (delayedDestructions_[i].due > now) continue;
