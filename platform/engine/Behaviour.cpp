@@ -50,11 +50,6 @@ void Behaviour::SkipFixedUpdates(bool skip) {
     if (!skip && gameObject_) world().behaviours_.MayUpdate(*this);
 }
 
-void Behaviour::Hold(std::uint8_t reason, bool held) {
-    updateHolds_ = held ? updateHolds_ | reason : updateHolds_ & ~reason;
-    fixedHolds_ = held ? fixedHolds_ | reason : fixedHolds_ & ~reason;
-}
-
 void Behaviour::EnabledChanged() {
     Hold(kDisabled, !enabled());
     if (destroyed_ || !awake_ || !gameObject().activeInHierarchy()) return;

@@ -83,8 +83,12 @@ private:
     friend class BehaviourRegistry;
 
     void EnabledChanged() final;
-    // Sets or clears a reason in both holds.
-    void Hold(std::uint8_t reason, bool held);
+    // Sets or clears a reason in both holds. Inline: an object sets one on each of its
+    // behaviours whenever it becomes active or inactive.
+    void Hold(std::uint8_t reason, bool held) {
+        updateHolds_ = held ? updateHolds_ | reason : updateHolds_ & ~reason;
+        fixedHolds_ = held ? fixedHolds_ | reason : fixedHolds_ & ~reason;
+    }
 
     NamedList<std::function<void()>> operations_;
     bool awake_ = false;

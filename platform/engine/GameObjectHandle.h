@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/engine/GameObjectSlot.h"
 
@@ -18,12 +17,11 @@ public:
     GameObjectHandle() = default;
 
     // Inline and without a call into the world: the board scans resolve several handles
-    // per cell. The index needs no bounds test, as it was handed out by this very table,
-    // which never shrinks while the world lives.
+    // per cell. The slot stays where it is while the world lives (the world's table never
+    // moves or drops a slot), so the handle points at it directly.
     GameObject* get() const {
-        if (!slots_) return Missing();
-        const GameObjectSlot& slot = (*slots_)[index_];
-        return slot.generation == generation_ ? slot.object.get() : Missing();
+        if (!slot_) return Missing();
+        return slot_->generation == generation_ ? slot_->object.get() : Missing();
     }
     // Reaching through an empty handle is a fault in the caller: it stops the program at
     // once instead of touching freed memory. Test the handle first.
@@ -38,16 +36,14 @@ public:
 
 private:
     friend class World;
-    GameObjectHandle(const std::vector<GameObjectSlot>* slots, std::uint32_t index, std::uint32_t generation)
-        : slots_(slots), index_(index), generation_(generation) {}
+    GameObjectHandle(GameObjectSlot* slot, std::uint32_t generation) : slot_(slot), generation_(generation) {}
 
     // The empty answer, out of line: a null the optimiser could see would draw
     // null-dereference warnings wherever a caller uses a handle it knows to be live.
     static GameObject* Missing();
 
-    // The object table of the handle's world, which also tells the world apart.
-    const std::vector<GameObjectSlot>* slots_ = nullptr;
-    std::uint32_t index_ = 0;
+    // Its place in the object table of the handle's world.
+    GameObjectSlot* slot_ = nullptr;
     std::uint32_t generation_ = 0;
 };
 

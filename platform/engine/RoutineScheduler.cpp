@@ -140,7 +140,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
     return routine && FindEntry(routine.id) != nullptr;
 }
 
-bool RoutineScheduler::IsReady(Routine::promise_type& promise, Pass pass) const {
+inline bool RoutineScheduler::IsReady(Routine::promise_type& promise, Pass pass) const {
     const RoutineWait& wait = promise.wait;
     const FrameTime& time = world_.time();
     const bool laterFrame = pass == Pass::Frame && time.frameCount() > wait.mark;
@@ -188,13 +188,9 @@ RoutineScheduler::List RoutineScheduler::Visit(std::size_t index, Pass pass) {
     return ListOf(root.promise().wait.kind);
 }
 
-void RoutineScheduler::ResumeReady(Pass pass) {
-    if (pass == Pass::FixedStep) ++fixedPasses_;
-    if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
-    const List own = pass == Pass::FixedStep ? kFixedStepList : pass == Pass::Frame ? kFrameList : kEndOfFrameList;
+void RoutineScheduler::RunPass(List own, Pass pass) {
     std::vector<Waiter>& mine = waiting_[own].waiters;
     std::vector<Waiter>& awaiting = waiting_[kRoutineList].waiters;
-    if (mine.empty() && awaiting.empty()) return;
     for (const List list : {own, kRoutineList}) {
         Waiting& waiting = waiting_[list];
         if (!waiting.sorted) {

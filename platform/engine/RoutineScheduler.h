@@ -33,7 +33,14 @@ public:
     bool IsRunning(RoutineHandle routine) const;
     std::size_t runningCount() const { return running_; }
 
-    void ResumeReady(Pass pass);
+    // Inline up to the pass proper: many passes find nothing waiting for them.
+    void ResumeReady(Pass pass) {
+        if (pass == Pass::FixedStep) ++fixedPasses_;
+        if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
+        const List own = pass == Pass::FixedStep ? kFixedStepList : pass == Pass::Frame ? kFrameList : kEndOfFrameList;
+        if (waiting_[own].waiters.empty() && waiting_[kRoutineList].waiters.empty()) return;
+        RunPass(own, pass);
+    }
     // How many passes of the kind have begun; a wait records it to skip the current one.
     std::uint64_t passCount(Pass pass) const {
         return pass == Pass::FixedStep ? fixedPasses_ : endOfFramePasses_;
@@ -64,6 +71,8 @@ private:
     enum List : std::uint8_t { kFixedStepList, kFrameList, kEndOfFrameList, kRoutineList, kListCount, kNoList = kListCount };
 
     static List ListOf(RoutineWait::Kind kind);
+    // Resumes the ready routines of the pass's own list and of those awaiting others.
+    void RunPass(List own, Pass pass);
     bool IsReady(Routine::promise_type& promise, Pass pass) const;
     static bool Test(Routine::promise_type& promise);
     // False when the routine ended instead of waiting again.

@@ -86,8 +86,12 @@ Lanes ToWorld(const Transform* transform, Lanes point) {
     return point;
 }
 
-// Undoes the levels from the root down, without a call per level.
+// Undoes the levels from the root down, without a call per level. Most chains are one or
+// two levels long: those need no list of the levels.
 Lanes FromWorld(const Transform& transform, Lanes point) {
+    const Transform* parent = ParentOf(transform);
+    if (!parent) return FromParent(transform, point);
+    if (!ParentOf(*parent)) return FromParent(transform, FromParent(*parent, point));
     std::array<const Transform*, 16> chain;
     std::size_t depth = 0;
     for (const Transform* level = &transform; level; level = ParentOf(*level)) {
@@ -99,6 +103,13 @@ Lanes FromWorld(const Transform& transform, Lanes point) {
     }
     while (depth > 0) point = FromParent(*chain[--depth], point);
     return point;
+}
+
+// Each level's scale times the product of those above it.
+Lanes LossyScaleOf(const Transform& transform) {
+    const Transform* parent = ParentOf(transform);
+    const Lanes own = StoredLanes(transform.localScale);
+    return parent ? own * LossyScaleOf(*parent) : own;
 }
 
 }  // namespace
@@ -122,11 +133,7 @@ void Transform::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
-    const Vector3 above = parent_->lossyScale();
-    return {localScale.x * above.x, localScale.y * above.y, localScale.z * above.z};
-}
+Vector3 Transform::lossyScale() const { return PointOf(LossyScaleOf(*this)); }
 
 void Transform::SetLossyScale(Vector3 world) {
     const Vector3 above = parent_ ? parent_->lossyScale() : Vector3::one();

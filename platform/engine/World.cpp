@@ -23,7 +23,7 @@ constexpr double kTimeTolerance = 1e-6;
 World::World(Services services)
     : fallbacks_(std::make_unique<FallbackServices>()), routines_(*this), behaviours_(*this) {
     services_ = fallbacks_->Complete(services);
-    slots_.reserve(256);
+    freeSlots_.reserve(256);
     roots_.reserve(64);
     graveyard_.reserve(64);
     parentsWithHoles_.reserve(64);
@@ -48,25 +48,23 @@ World::~World() {
 // ----- objects -----
 
 GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
-    std::uint32_t index;
+    GameObjectSlot* slot;
     if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
+        slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slot = &slots_.emplace_back();
     }
-    GameObjectSlot& slot = slots_[index];
-    slot.object.reset(
-        new GameObject(*this, std::move(name), GameObjectHandle(&slots_, index, slot.generation)));
-    GameObject* object = slot.object.get();
+    slot->object.reset(new GameObject(*this, std::move(name), GameObjectHandle(slot, slot->generation)));
+    GameObject* object = slot->object.get();
     AddRoot(*object);
     if (parent) object->SetParent(parent);
     return object;
 }
 
 GameObject* World::Resolve(GameObjectHandle handle) const {
-    return handle.slots_ == &slots_ ? handle.get() : nullptr;
+    GameObject* object = handle.get();
+    return object && object->world_ == this ? object : nullptr;
 }
 
 void World::AddRoot(GameObject& object) {
@@ -177,10 +175,10 @@ void World::DestroyTree(GameObject& object) {
     object.SetActiveInHierarchy(false);
     tagIndex_.Forget(object.tag_);
     if (object.collider_) UnlistCollider(*object.collider_);
-    GameObjectSlot& slot = slots_[object.handle_.index_];
+    GameObjectSlot& slot = *object.handle_.slot_;
     ++slot.generation;
     graveyard_.push_back(std::move(slot.object));
-    freeSlots_.push_back(object.handle_.index_);
+    freeSlots_.push_back(&slot);
 
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* behaviour = object.components_[i]->asBehaviour();
@@ -204,6 +202,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::ProcessDelayedDestructions() {
+    if (delayedDestructions_.empty()) return;
     const double now = time_.preciseTime() + kTimeTolerance;
     for (std::size_t i = 0; i < delayedDestructions_.size(); ++i) {
         if (delayedDestructions_[i].due > now) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,8 +196,9 @@ private:
     RoutineScheduler routines_;
     BehaviourRegistry behaviours_;
 
-    std::vector<GameObjectSlot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    // A deque: handles point at their slot, so slots never move as the table grows.
+    std::deque<GameObjectSlot> slots_;
+    std::vector<GameObjectSlot*> freeSlots_;
     ObjectList roots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<GameObject*> parentsWithHoles_;

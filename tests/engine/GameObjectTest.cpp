@@ -198,6 +198,35 @@ TEST_F(GameObjects, AParentFlattenedOnOneAxisPutsItsChildrenAtZeroThere) {
     EXPECT_EQ(piece->transform().position(), (Vector3{5.0f, 2.0f, 11.0f}));
 }
 
+TEST_F(GameObjects, ChainsOfAnyDepthPlaceTheirChildrenLevelByLevel) {
+    for (const int levels : {1, 2, 3, 5, 20}) {
+        SCOPED_TRACE(levels);
+        // Levels unlike each other, undone from the root down, one float step at a time.
+        const auto offsetOf = [](int level) { return Vector3{static_cast<float>(level + 1), 2.0f, -3.0f}; };
+        const auto scaleOf = [](int level) { return level % 2 == 0 ? Vector3{4.0f, 0.5f, 2.0f} : Vector3{2.0f, 2.0f, 0.5f}; };
+        GameObject* above = nullptr;
+        for (int level = 0; level < levels; ++level) {
+            above = world.CreateGameObject("level", above);
+            above->transform().localPosition = offsetOf(level);
+            above->transform().localScale = scaleOf(level);
+        }
+        GameObject* piece = world.CreateGameObject("piece", above);
+
+        const Vector3 target{100.0f, -60.0f, 7.0f};
+        piece->transform().SetPosition(target);
+        Vector3 local = target;
+        Vector3 scale = Vector3::one();
+        for (int level = 0; level < levels; ++level) {
+            const Vector3 offset = offsetOf(level);
+            const Vector3 by = scaleOf(level);
+            local = {(local.x - offset.x) / by.x, (local.y - offset.y) / by.y, (local.z - offset.z) / by.z};
+            scale = {by.x * scale.x, by.y * scale.y, by.z * scale.z};
+        }
+        EXPECT_EQ(piece->transform().localPosition, local);
+        EXPECT_EQ(above->transform().lossyScale(), scale);
+    }
+}
+
 TEST_F(GameObjects, HierarchyRefusesCyclesAndFollowsTheParentsActiveState) {
     GameObject* top = world.CreateGameObject("top");
     GameObject* middle = world.CreateGameObject("middle", top);
