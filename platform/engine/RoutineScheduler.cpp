@@ -61,7 +61,6 @@ void RoutineScheduler::End(std::size_t index) {
     const Routine::Handle root = std::exchange(entry.root, {});
     --entry.owner->routineCount_;
     --running_;
-    haveEnded_ = true;
     // Destroying the frame runs the destructors of its locals, which may start or stop
     // routines; the entry is already out of the way.
     root.destroy();
@@ -243,8 +242,9 @@ void RoutineScheduler::RunPass(List own, Pass pass) {
 }
 
 void RoutineScheduler::Compact() {
-    if (!haveEnded_) return;
-    haveEnded_ = false;
+    // Each compaction walks every entry: ended ones wait until they are a quarter of them.
+    const std::size_t ended = entries_.size() - running_;
+    if (ended == 0 || ended * 4 < entries_.size()) return;
     // Places move down over the ended; the lists follow and keep their order.
     constexpr std::uint32_t kGone = ~std::uint32_t{0};
     newPlaces_.resize(entries_.size());

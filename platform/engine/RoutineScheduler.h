@@ -45,7 +45,8 @@ public:
     std::uint64_t passCount(Pass pass) const {
         return pass == Pass::FixedStep ? fixedPasses_ : endOfFramePasses_;
     }
-    // Forgets the places of ended routines; only between passes.
+    // Forgets the places of ended routines (once there are enough of them to be worth
+    // it); only between passes.
     void Compact();
 
 private:
@@ -91,7 +92,6 @@ private:
     std::vector<std::uint32_t> startedInPass_;
     std::vector<std::uint32_t> newPlaces_;
     bool inPass_ = false;
-    bool haveEnded_ = false;
     std::uint64_t nextId_ = 1;
     std::size_t running_ = 0;
     std::uint64_t fixedPasses_ = 0;
