@@ -187,17 +187,18 @@ RoutineScheduler::List RoutineScheduler::Visit(std::size_t index, Pass pass) {
     return ListOf(root.promise().wait.kind);
 }
 
+void RoutineScheduler::Sort(Waiting& waiting) {
+    if (waiting.sorted) return;
+    std::sort(waiting.waiters.begin(), waiting.waiters.end(),
+              [](const Waiter& a, const Waiter& b) { return a.place < b.place; });
+    waiting.sorted = true;
+}
+
 void RoutineScheduler::RunPass(List own, Pass pass) {
     std::vector<Waiter>& mine = waiting_[own].waiters;
     std::vector<Waiter>& awaiting = waiting_[kRoutineList].waiters;
-    for (const List list : {own, kRoutineList}) {
-        Waiting& waiting = waiting_[list];
-        if (!waiting.sorted) {
-            std::sort(waiting.waiters.begin(), waiting.waiters.end(),
-                      [](const Waiter& a, const Waiter& b) { return a.place < b.place; });
-        }
-        waiting.sorted = true;
-    }
+    Sort(waiting_[own]);
+    Sort(waiting_[kRoutineList]);
     // A wait in game seconds ends once this is reached (see IsReady); the clock stands
     // still during a pass.
     const double now = world_.time().preciseTime() + kTimeTolerance;

@@ -72,6 +72,8 @@ private:
     enum List : std::uint8_t { kFixedStepList, kFrameList, kEndOfFrameList, kRoutineList, kListCount, kNoList = kListCount };
 
     static List ListOf(RoutineWait::Kind kind);
+    // Puts the list in start order, if routines were filed out of it.
+    static void Sort(Waiting& waiting);
     // Resumes the ready routines of the pass's own list and of those awaiting others.
     void RunPass(List own, Pass pass);
     bool IsReady(Routine::promise_type& promise, Pass pass) const;
