@@ -37,7 +37,9 @@ public:
     void ResumeReady(Pass pass) {
         if (pass == Pass::FixedStep) ++fixedPasses_;
         if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
-        const List own = pass == Pass::FixedStep ? kFixedStepList : pass == Pass::Frame ? kFrameList : kEndOfFrameList;
+        const List own = pass == Pass::FixedStep ? kFixedStepList
+                         : pass == Pass::Frame   ? kFrameList
+                                                 : kEndOfFrameList;
         if (waiting_[own].waiters.empty() && waiting_[kRoutineList].waiters.empty()) return;
         RunPass(own, pass);
     }
