@@ -125,9 +125,8 @@ bool Animator::FireDueEvents(const AnimationClip& playing, float time) {
     return true;
 }
 
-void Animator::ApplyCurve(const AnimationClip& playing) const {
+void Animator::FollowCurve(const AnimationClip& playing) const {
     const auto& keys = playing.positionCurve;
-    if (keys.empty()) return;
     Vector3 position = keys.back().localPosition;
     if (clipTime_ <= keys.front().time) {
         position = keys.front().localPosition;

@@ -59,7 +59,11 @@ private:
     const AnimationClip& clip(std::size_t index) const { return clips_->clips()[index]; }
     // The clips to change: its own, copied from the shared set first if it plays from one.
     AnimatorClips& OwnClips();
-    void ApplyCurve(const AnimationClip& playing) const;
+    // Inline: most clips move nothing, and only those with a path go on to follow it.
+    void ApplyCurve(const AnimationClip& playing) const {
+        if (!playing.positionCurve.empty()) FollowCurve(playing);
+    }
+    void FollowCurve(const AnimationClip& playing) const;
     // Fires due events; false when an event replaced the clip or ended the object.
     bool FireEventsUpTo(const AnimationClip& playing, float time);
     bool FireDueEvents(const AnimationClip& playing, float time);

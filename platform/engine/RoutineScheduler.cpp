@@ -61,7 +61,6 @@ void RoutineScheduler::End(std::size_t index) {
     const Routine::Handle root = std::exchange(entry.root, {});
     --entry.owner->routineCount_;
     --running_;
-    haveEnded_ = true;
     // Destroying the frame runs the destructors of its locals, which may start or stop
     // routines; the entry is already out of the way.
     root.destroy();
@@ -188,17 +187,18 @@ RoutineScheduler::List RoutineScheduler::Visit(std::size_t index, Pass pass) {
     return ListOf(root.promise().wait.kind);
 }
 
+void RoutineScheduler::Sort(Waiting& waiting) {
+    if (waiting.sorted) return;
+    std::sort(waiting.waiters.begin(), waiting.waiters.end(),
+              [](const Waiter& a, const Waiter& b) { return a.place < b.place; });
+    waiting.sorted = true;
+}
+
 void RoutineScheduler::RunPass(List own, Pass pass) {
     std::vector<Waiter>& mine = waiting_[own].waiters;
     std::vector<Waiter>& awaiting = waiting_[kRoutineList].waiters;
-    for (const List list : {own, kRoutineList}) {
-        Waiting& waiting = waiting_[list];
-        if (!waiting.sorted) {
-            std::sort(waiting.waiters.begin(), waiting.waiters.end(),
-                      [](const Waiter& a, const Waiter& b) { return a.place < b.place; });
-        }
-        waiting.sorted = true;
-    }
+    Sort(waiting_[own]);
+    Sort(waiting_[kRoutineList]);
     // A wait in game seconds ends once this is reached (see IsReady); the clock stands
     // still during a pass.
     const double now = world_.time().preciseTime() + kTimeTolerance;
@@ -243,8 +243,9 @@ void RoutineScheduler::RunPass(List own, Pass pass) {
 }
 
 void RoutineScheduler::Compact() {
-    if (!haveEnded_) return;
-    haveEnded_ = false;
+    // Each compaction walks every entry: ended ones wait until they are a quarter of them.
+    const std::size_t ended = entries_.size() - running_;
+    if (ended == 0 || ended * 4 < entries_.size()) return;
     // Places move down over the ended; the lists follow and keep their order.
     constexpr std::uint32_t kGone = ~std::uint32_t{0};
     newPlaces_.resize(entries_.size());

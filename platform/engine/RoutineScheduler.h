@@ -37,7 +37,9 @@ public:
     void ResumeReady(Pass pass) {
         if (pass == Pass::FixedStep) ++fixedPasses_;
         if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
-        const List own = pass == Pass::FixedStep ? kFixedStepList : pass == Pass::Frame ? kFrameList : kEndOfFrameList;
+        const List own = pass == Pass::FixedStep ? kFixedStepList
+                         : pass == Pass::Frame   ? kFrameList
+                                                 : kEndOfFrameList;
         if (waiting_[own].waiters.empty() && waiting_[kRoutineList].waiters.empty()) return;
         RunPass(own, pass);
     }
@@ -45,7 +47,8 @@ public:
     std::uint64_t passCount(Pass pass) const {
         return pass == Pass::FixedStep ? fixedPasses_ : endOfFramePasses_;
     }
-    // Forgets the places of ended routines; only between passes.
+    // Forgets the places of ended routines (once there are enough of them to be worth
+    // it); only between passes.
     void Compact();
 
 private:
@@ -71,6 +74,8 @@ private:
     enum List : std::uint8_t { kFixedStepList, kFrameList, kEndOfFrameList, kRoutineList, kListCount, kNoList = kListCount };
 
     static List ListOf(RoutineWait::Kind kind);
+    // Puts the list in start order, if routines were filed out of it.
+    static void Sort(Waiting& waiting);
     // Resumes the ready routines of the pass's own list and of those awaiting others.
     void RunPass(List own, Pass pass);
     bool IsReady(Routine::promise_type& promise, Pass pass) const;
@@ -91,7 +96,6 @@ private:
     std::vector<std::uint32_t> startedInPass_;
     std::vector<std::uint32_t> newPlaces_;
     bool inPass_ = false;
-    bool haveEnded_ = false;
     std::uint64_t nextId_ = 1;
     std::size_t running_ = 0;
     std::uint64_t fixedPasses_ = 0;

@@ -68,14 +68,16 @@ bool IsTurned(const Transform& transform) {
 // answers its input unchanged, so skipping the call gives the very same values.
 Lanes ToParent(const Transform& transform, Lanes local) {
     Lanes turned = local * StoredLanes(transform.localScale);
-    if (IsTurned(transform)) [[unlikely]] turned = TurnedBy(turned, transform.localRotation);
+    if (IsTurned(transform)) [[unlikely]]
+        turned = TurnedBy(turned, transform.localRotation);
     return StoredLanes(transform.localPosition) + turned;
 }
 
 // Each lane as SafeDivide: a lane whose scale is zero answers zero.
 Lanes FromParent(const Transform& transform, Lanes inParent) {
     Lanes unturned = inParent - StoredLanes(transform.localPosition);
-    if (IsTurned(transform)) [[unlikely]] unturned = TurnedBy(unturned, -transform.localRotation);
+    if (IsTurned(transform)) [[unlikely]]
+        unturned = TurnedBy(unturned, -transform.localRotation);
     const Lanes scale = StoredLanes(transform.localScale);
     const LaneMask scaled = scale != Lanes{};
     return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(unturned / scale) & scaled);
@@ -116,7 +118,9 @@ Lanes LossyScaleOf(const Transform& transform) {
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return PointOf(ToWorld(this, LanesOf(local))); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return PointOf(FromWorld(*this, LanesOf(world))); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return PointOf(FromWorld(*this, LanesOf(world)));
+}
 
 Vector3 Transform::position() const { return PointOf(ToWorld(ParentOf(*this), StoredLanes(localPosition))); }
 

@@ -203,7 +203,9 @@ TEST_F(GameObjects, ChainsOfAnyDepthPlaceTheirChildrenLevelByLevel) {
         SCOPED_TRACE(levels);
         // Levels unlike each other, undone from the root down, one float step at a time.
         const auto offsetOf = [](int level) { return Vector3{static_cast<float>(level + 1), 2.0f, -3.0f}; };
-        const auto scaleOf = [](int level) { return level % 2 == 0 ? Vector3{4.0f, 0.5f, 2.0f} : Vector3{2.0f, 2.0f, 0.5f}; };
+        const auto scaleOf = [](int level) {
+            return level % 2 == 0 ? Vector3{4.0f, 0.5f, 2.0f} : Vector3{2.0f, 2.0f, 0.5f};
+        };
         GameObject* above = nullptr;
         for (int level = 0; level < levels; ++level) {
             above = world.CreateGameObject("level", above);
