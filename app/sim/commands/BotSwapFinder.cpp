@@ -109,18 +109,8 @@ int BotSwapFinder::Stretch(int at, int step, Line* tally) const {
     return (last - first) / step + 1;
 }
 
-bool BotSwapFinder::HasSameNeighbour(int at) const {
-    const int* colors = lineColors_.data();
-    const int color = colors[at];
-    return colors[at - 1] == color || colors[at + 1] == color || colors[at - stride_] == color ||
-           colors[at + stride_] == color;
-}
-
 BotSwapFinder::Line BotSwapFinder::LineThrough(int at) const {
     Line line;
-    // Most exchanges put a piece among other colours: no line of three can run through it.
-    // The border's -1 never matches, as only a piece that lines up gets this far.
-    if (lineColors_[static_cast<std::size_t>(at)] < 0 || !HasSameNeighbour(at)) return line;
     const int down = Stretch(at, stride_, nullptr);
     const int across = Stretch(at, 1, nullptr);
     if (down >= kLineLength) {
@@ -148,8 +138,8 @@ bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
     const ItemsTypes t1 = types_[static_cast<std::size_t>(from)];
     const ItemsTypes t2 = types_[static_cast<std::size_t>(to)];
     Exchange(from, to);
-    const Line here = LineThrough(to);
-    const Line there = LineThrough(from);
+    const Line here = MayLineUp(to) ? LineThrough(to) : Line{};
+    const Line there = MayLineUp(from) ? LineThrough(from) : Line{};
     Exchange(from, to);
 
     int matchesHere = here.length + there.length + MatchesFromSpecialPieces(t1, t2);

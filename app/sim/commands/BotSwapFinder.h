@@ -30,10 +30,17 @@ private:
     // a cell is addressed by its index, a step by the difference of indices.
     void Capture(const LevelManager& level);
     int At(int col, int row) const { return (row + 1) * stride_ + col + 1; }
-    // Whether a neighbour shares the cell's line colour.
-    bool HasSameNeighbour(int at) const;
+    // Whether a line of three could run through the cell: it lines up and a neighbour shares
+    // its line colour. Most exchanges put a piece among other colours, so this is asked of
+    // every exchange and kept inline; the border's -1 never matches a colour that lines up.
+    bool MayLineUp(int at) const {
+        const int* colors = lineColors_.data();
+        const int color = colors[at];
+        return color >= 0 && (colors[at - 1] == color || colors[at + 1] == color ||
+                              colors[at - stride_] == color || colors[at + stride_] == color);
+    }
     // The line through the cell as the game measures it (its column when three or more,
-    // else its row), with the line colours as they are in the grid.
+    // else its row), with the line colours as they are in the grid; for a cell that may line up.
     Line LineThrough(int at) const;
     // The length of the run of one line colour through the cell along the step; with a
     // tally, its special pieces and goal weight are added to it.
