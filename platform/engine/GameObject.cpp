@@ -28,7 +28,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActive(bool parentActive) {
-    const bool active = activeSelf_ && parentActive && !destroyed_;
+    const bool active = ActiveUnder(parentActive);
     if (active == activeInHierarchy_) return;
     SetActiveInHierarchy(active);
     world_->tagIndex_.Forget(tag_);
@@ -93,8 +93,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_.SetRotation(rotation);
         transform_.SetLossyScale(scale);
     }
+    // Most moves keep the object as active as it was: nothing wakes or sleeps.
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    if (ActiveUnder(parentActive) == activeInHierarchy_) return;
     WorldScope scope(*world_);
-    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    RefreshActive(parentActive);
 }
 
 void GameObject::ForgetTagsBelow() const {

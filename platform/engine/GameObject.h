@@ -146,6 +146,8 @@ private:
     void DetachChild(GameObject& child);
     void CompactChildren();
     void RefreshActive(bool parentActive);
+    // Whether it is active in the hierarchy under a parent that is (or is not).
+    bool ActiveUnder(bool parentActive) const { return activeSelf_ && parentActive && !destroyed_; }
     // Before any callback runs: the behaviours' calls follow at once.
     void SetActiveInHierarchy(bool active);
     // This object and its descendants moved in the scene order.
