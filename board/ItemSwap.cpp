@@ -6,10 +6,10 @@
 #include "board/Item.h"
 #include "board/ItemKinds.h"
 #include "board/LineSearch.h"
-#include "board/MatchesFromSpecialPieces.h"
 #include "board/PieceObjects.h"
 #include "board/PieceSpot.h"
 #include "board/Square.h"
+#include "board/SwapSpecialMatchBonus.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"
 #include "meta/BoostIcon.h"
@@ -58,7 +58,7 @@ SwapMatches Measure(const Square& target, const Square& start, ItemsTypes t1, It
     matches.matchesInThisItem = matches.matchesHereOneColor = here;
     matches.matchesInNeithborItem = there;
     matches.thisItemHaveMatch = there < 4 && here > 3;
-    matches.matchesHere = here + there + MatchesFromSpecialPieces(t1, t2);
+    matches.matchesHere = here + there + SwapSpecialMatchBonus(t1, t2);
     if (t1 == ItemsTypes::INGREDIENT && t2 == ItemsTypes::INGREDIENT) matches.matchesHere = 0;
     return matches;
 }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "board/Item.h"
-#include "board/MatchesFromSpecialPieces.h"
 #include "board/Square.h"
+#include "board/SwapSpecialMatchBonus.h"
 #include "level/LevelManager.h"
 
 namespace tessera {
@@ -142,7 +142,7 @@ bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
     const Line there = MayLineUp(from) ? LineThrough(from) : Line{};
     Exchange(from, to);
 
-    int matchesHere = here.length + there.length + MatchesFromSpecialPieces(t1, t2);
+    int matchesHere = here.length + there.length + SwapSpecialMatchBonus(t1, t2);
     if (t1 == ItemsTypes::INGREDIENT && t2 == ItemsTypes::INGREDIENT) matchesHere = 0;
     const bool matched = matchesHere > 0 || there.length > 0;
     const bool ingredient = t1 == ItemsTypes::INGREDIENT || t2 == ItemsTypes::INGREDIENT;
@@ -154,7 +154,7 @@ bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
     swap.linedUp = here.length + there.length;
     swap.longestLine = std::max(here.length, there.length);
     swap.crossing = here.crossing || there.crossing || (here.length > 0 && there.length > 0);
-    const bool pairFires = MatchesFromSpecialPieces(t1, t2) > 0 && !ingredient;
+    const bool pairFires = SwapSpecialMatchBonus(t1, t2) > 0 && !ingredient;
     const int pairSpecials = (IsSpecial(t1) ? 1 : 0) + (IsSpecial(t2) ? 1 : 0);
     swap.specialsFired = here.specials + there.specials + (pairFires ? pairSpecials : 0);
     swap.goalHits = here.goalHits + there.goalHits;

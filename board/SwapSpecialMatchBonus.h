@@ -9,7 +9,7 @@ namespace tessera {
 // special piece), and any two special pieces count as one. The swap and the bot's swap
 // finder judge a swap by the same rule. Inline: the bot's swap finder asks it for every
 // swap it tries.
-inline int MatchesFromSpecialPieces(ItemsTypes t1, ItemsTypes t2) {
+inline int SwapSpecialMatchBonus(ItemsTypes t1, ItemsTypes t2) {
     if (t1 == ItemsTypes::MEGABOMB) {
         return (t2 != ItemsTypes::INGREDIENT ? 1 : 0) + (t2 != ItemsTypes::NONE ? 1 : 0);
     }
