@@ -105,7 +105,8 @@ void LoginHandler::OnDestroy() {
 void LoginHandler::Update() {
     if (!user.level) user.level = User::FirstLevelOnly();
     // Copied only when they differ: the fields rarely change between frames.
-    if (const InputField* field = inputFieldemailText.get(); field && email != field->text) email = field->text;
+    if (const InputField* field = inputFieldemailText.get(); field && email != field->text)
+        email = field->text;
     if (const InputField* field = inputFieldpasswordText.get(); field && password != field->text) {
         password = field->text;
     }

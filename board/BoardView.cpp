@@ -26,7 +26,8 @@ void BoardView::Capture(const LevelManager& level) {
             spot.color = piece->color();
             spot.type = piece->currentType;
             const bool canLineUp = !piece->destroying && spot.type != ItemsTypes::INGREDIENT &&
-                                   spot.type != ItemsTypes::MEGABOMB && (!onlyFalling || piece->justCreatedItem);
+                                   spot.type != ItemsTypes::MEGABOMB &&
+                                   (!onlyFalling || piece->justCreatedItem);
             if (canLineUp) spot.lineColor = spot.color;
         }
         out[i] = spot;
@@ -52,10 +53,12 @@ bool BoardView::HasStretch(int length, bool down, bool across) const {
             for (int col = 0; col < cols_; ++col) {
                 const int color = line[col].lineColor;
                 if (color == kNoLine) continue;
-                if (across && col >= 2 && line[col - 1].lineColor == color && line[col - 2].lineColor == color) {
+                if (across && col >= 2 && line[col - 1].lineColor == color &&
+                    line[col - 2].lineColor == color) {
                     return true;
                 }
-                if (down && row >= 2 && line[col - cols].lineColor == color && line[col - 2 * cols].lineColor == color) {
+                if (down && row >= 2 && line[col - cols].lineColor == color &&
+                    line[col - 2 * cols].lineColor == color) {
                     return true;
                 }
             }

@@ -46,8 +46,9 @@ public:
 
     // The spot at (col, row); outside the board a spot without cell or piece.
     const Spot& at(int col, int row) const {
-        return col >= 0 && col < cols_ && row >= 0 && row < rows_ ? spots_[static_cast<std::size_t>(row * cols_ + col)]
-                                                                  : outside_;
+        return col >= 0 && col < cols_ && row >= 0 && row < rows_
+                   ? spots_[static_cast<std::size_t>(row * cols_ + col)]
+                   : outside_;
     }
     // The same for a place known to be on the board.
     const Spot& inside(int col, int row) const { return spots_[static_cast<std::size_t>(row * cols_ + col)]; }

@@ -182,7 +182,8 @@ void CombineManager::SetNextItemType(Combine& group) {
 // belongs to the group.
 void CombineManager::MarkSpecialPiece(const Combine& group) {
     const LevelManager& level = *LevelManager::THIS;
-    Item* chosen = group.items[static_cast<std::size_t>(Random::Range(0, static_cast<int>(group.items.size())))];
+    Item* chosen =
+        group.items[static_cast<std::size_t>(Random::Range(0, static_cast<int>(group.items.size())))];
     if (Item* dragged = level.lastDraggedItem.get()) {
         Item* candidate = dragged->color() == chosen->color() ? dragged : level.lastSwitchedItem.get();
         if (candidate && std::find(group.items.begin(), group.items.end(), candidate) != group.items.end()) {

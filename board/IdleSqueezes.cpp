@@ -32,8 +32,8 @@ inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity,
 inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
     // StepLoop for all lanes: a lane's comparisons give all ones for true.
     const auto narrowing = block.velocity < 0.0f;
-    const auto turn = (narrowing & ~(block.width > block.squeezedWidth)) |
-                      (~narrowing & ~(block.width < block.restWidth));
+    const auto turn =
+        (narrowing & ~(block.width > block.squeezedWidth)) | (~narrowing & ~(block.width < block.restWidth));
     block.velocity = turn ? -block.velocity : block.velocity;
     const Lanes squeeze = deltaTime * block.velocity;
     block.width += squeeze;

@@ -44,7 +44,8 @@ void Item::Awake() {
 void Item::Start() {
     LevelManager& level = *LevelManager::THIS;
     lifeStarted_ = true;
-    if (currentType != ItemsTypes::INGREDIENT) gameObject().SetName("item " + std::to_string(NextInstanceNumber()));
+    if (currentType != ItemsTypes::INGREDIENT)
+        gameObject().SetName("item " + std::to_string(NextInstanceNumber()));
     xScale = transform().localScale.x;
     yScale = transform().localScale.y;
     // A piece laid out by a board dump already has its colour, kind and countdown.
@@ -70,7 +71,8 @@ void Item::Start() {
         }
     }
     if (square) stack = square->stack;
-    const bool bomb = nextType == ItemsTypes::BOMB || currentType == ItemsTypes::BOMB || debugType == ItemsTypes::BOMB;
+    const bool bomb =
+        nextType == ItemsTypes::BOMB || currentType == ItemsTypes::BOMB || debugType == ItemsTypes::BOMB;
     if (level.target == Target::BOMB && bomb) {
         stack = level.bombsRandomTurnstillExplode();
     }

@@ -112,11 +112,12 @@ bool Item::BecomeIngredient(bool onlyNONEType) {
     for (int slot = 0; slot < 2; ++slot) {
         const Ingredients kind = level.ingrTarget[slot];
         const int colorCode = kIngredientBase + static_cast<int>(kind);
-        const bool eligible = level.target == Target::INGREDIENT &&
-                              (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
-                              (level.Limit <= 1 || Random::Range(0, level.Limit) == 0) && square &&
-                              square->row != level.maxRows - 1 && !onlyNONEType &&
-                              static_cast<int>(level.GetIngredients(slot).size()) < level.ingrCountTarget[slot];
+        const bool eligible =
+            level.target == Target::INGREDIENT &&
+            (kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2) &&
+            (level.Limit <= 1 || Random::Range(0, level.Limit) == 0) && square &&
+            square->row != level.maxRows - 1 && !onlyNONEType &&
+            static_cast<int>(level.GetIngredients(slot).size()) < level.ingrCountTarget[slot];
         if (!eligible) continue;
         if (static_cast<int>(kind) != slot + 1) return false;
         StartFalling();

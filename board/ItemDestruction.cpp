@@ -32,7 +32,8 @@ void PlayClip(std::string SoundBase::*clip) {
 // Line clears and package blasts leave colour bombs and ingredients in place and hold the
 // countdown of a timed bomb they catch for this move.
 void DestroyCaught(Item* piece, const std::string& anim_name) {
-    if (!piece || piece->currentType == ItemsTypes::MEGABOMB || piece->currentType == ItemsTypes::INGREDIENT) return;
+    if (!piece || piece->currentType == ItemsTypes::MEGABOMB || piece->currentType == ItemsTypes::INGREDIENT)
+        return;
     if (piece->currentType == ItemsTypes::BOMB) piece->canStack = false;
     piece->DestroyItem(true, anim_name, false);
 }
@@ -70,7 +71,8 @@ Routine Item::DestroyCor(bool showScore, bool explEffect) {
                 }
                 if (SoundBase* sound = SoundBase::Instance) sound->PlayRandom(sound->destroy);
             }
-            if (explEffect) world().Destroy(world().Instantiate("Prefabs/Effects/Replace", position), kEffectLifetime);
+            if (explEffect)
+                world().Destroy(world().Instantiate("Prefabs/Effects/Replace", position), kEffectLifetime);
             break;
         case ItemsTypes::PACKAGE:
             PlayDestroyAnimation("destroy");

@@ -13,9 +13,9 @@ namespace tessera {
 
 namespace {
 
-constexpr float kStartSpeed = 15.0f;          // units per second
-constexpr float kSpeedGainPerStep = 0.2f;     // per physics step: pieces accelerate as they drop
-constexpr float kSnapDistance = 0.5f;         // shorter moves land at once, silently
+constexpr float kStartSpeed = 15.0f;       // units per second
+constexpr float kSpeedGainPerStep = 0.2f;  // per physics step: pieces accelerate as they drop
+constexpr float kSnapDistance = 0.5f;      // shorter moves land at once, silently
 
 }  // namespace
 

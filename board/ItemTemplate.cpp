@@ -72,7 +72,8 @@ std::shared_ptr<const AnimatorClips> BuildPieceClips() {
     clips->Add(TimedClip("disAppear", kDisappearSeconds));
     clips->Add(TimedClip("stop", kStopSeconds));
     clips->Add(TimedClip("tip", kTipSeconds));
-    for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"}) clips->MapTrigger(trigger, trigger);
+    for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"})
+        clips->MapTrigger(trigger, trigger);
     return clips;
 }
 

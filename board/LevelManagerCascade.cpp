@@ -21,7 +21,7 @@ constexpr float kPollSeconds = 0.1f;
 constexpr float kSpecialMemberPause = 0.1f;  // lets a special piece's effect show before the next member goes
 constexpr float kSpecialBirthPause = 0.5f;   // the dragged piece becoming special appears first
 constexpr float kDropPause = 0.2f;
-constexpr int kDropPasses = 20;              // each pass moves a piece one receptive cell down
+constexpr int kDropPasses = 20;  // each pass moves a piece one receptive cell down
 constexpr int kPraiseCombo = 3;
 
 // The cell at a place on the board, read straight from the grid (what GetSquare answers
@@ -180,7 +180,8 @@ void SpreadThriving(LevelManager& level) {
             if (!cell || cell->type != SquareTypes::THRIVING) continue;
             for (Square* neighbour : cell->GetAllNeghbors()) {
                 if (!CanThriveInto(*neighbour)) continue;
-                level.CreateObstacles(neighbour->col, neighbour->row, 1, 0, *neighbour, SquareTypes::THRIVING);
+                level.CreateObstacles(neighbour->col, neighbour->row, 1, 0, *neighbour,
+                                      SquareTypes::THRIVING);
                 return;
             }
         }
@@ -190,7 +191,8 @@ void SpreadThriving(LevelManager& level) {
 void ShowPraise(const LevelManager& level) {
     if (level.gratzWords.empty()) return;
     const int chosen = Random::Range(0, static_cast<int>(level.gratzWords.size()));
-    if (GameObject* caption = level.gratzWords[static_cast<std::size_t>(chosen)].get()) caption->SetActive(true);
+    if (GameObject* caption = level.gratzWords[static_cast<std::size_t>(chosen)].get())
+        caption->SetActive(true);
 }
 
 void RestartHintSearch() {
@@ -223,7 +225,8 @@ Routine LevelManager::FallingDownCor() {
         const std::vector<std::vector<Ref<Item>>> groups = WeakGroups(combinedItems);
         for (const std::vector<Ref<Item>>& group : groups) {
             for (const Ref<Item>& member : group) {
-                if (member && member->currentType != ItemsTypes::NONE) co_await WaitForSeconds{kSpecialMemberPause};
+                if (member && member->currentType != ItemsTypes::NONE)
+                    co_await WaitForSeconds{kSpecialMemberPause};
                 if (member) member->DestroyItem(true, "", false);
             }
         }
@@ -300,7 +303,8 @@ void LevelManager::CheckItemsPositions() {
 }
 
 bool LevelManager::IsAllDestoyFinished() const {
-    return !AnyPieceObject(world(), [](const Item& piece) { return piece.destroying && !piece.animationFinished; });
+    return !AnyPieceObject(world(),
+                           [](const Item& piece) { return piece.destroying && !piece.animationFinished; });
 }
 
 bool LevelManager::IsAllItemsFallDown() const {
@@ -327,7 +331,8 @@ LevelManager::PieceList LevelManager::GetRandomItems(int count) {
     const std::size_t wanted = std::min(static_cast<std::size_t>(std::max(count, 0)), candidates.size());
     PieceList chosen;
     while (chosen.size() < wanted) {
-        Item* drawn = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        Item* drawn =
+            candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
         if (std::find(chosen.begin(), chosen.end(), drawn) == chosen.end()) chosen.push_back(drawn);
     }
     return chosen;

@@ -104,7 +104,9 @@ LevelManager::PieceList LevelManager::GetItemsAround(const Square& square) const
 
 LevelManager::PieceList LevelManager::GetRow(int row) const { return PiecesOn(LineCells(*this, true, row)); }
 
-LevelManager::PieceList LevelManager::GetColumn(int col) const { return PiecesOn(LineCells(*this, false, col)); }
+LevelManager::PieceList LevelManager::GetColumn(int col) const {
+    return PiecesOn(LineCells(*this, false, col));
+}
 
 std::vector<Square*> LevelManager::GetRowSquaresObstacles(int row) const {
     return WithDestroyableObstacle(LineCells(*this, true, row));

@@ -34,7 +34,8 @@ bool LineSearch::Take(int col, int row, int color, std::vector<Item*>& found) co
 
 // The step from an empty start finds exactly the stretch of equal line colours through
 // the cell.
-void LineSearch::Around(int col, int row, FindSeparating separating, int matches, std::vector<Item*>& line) const {
+void LineSearch::Around(int col, int row, FindSeparating separating, int matches,
+                        std::vector<Item*>& line) const {
     line.clear();
     if (!view_.at(col, row).piece) return;
     // A vertical line kept holds this cell's piece, where the horizontal step stops at once.
@@ -42,7 +43,8 @@ void LineSearch::Around(int col, int row, FindSeparating separating, int matches
         Collect(&view_.inside(col, 0), view_.cols(), view_.Down(col, row), matches, line)) {
         return;
     }
-    if (separating != FindSeparating::VERTICAL) Collect(&view_.inside(0, row), 1, view_.Across(col, row), matches, line);
+    if (separating != FindSeparating::VERTICAL)
+        Collect(&view_.inside(0, row), 1, view_.Across(col, row), matches, line);
 }
 
 bool LineSearch::Collect(const BoardView::Spot* start, int stride, BoardView::Run run, int matches,
@@ -82,7 +84,8 @@ void LineSearch::Lines(FindSeparating separating, int matches, std::vector<std::
     if (!view_.HasStretch(matches, down, across)) return;
     // Counts the spots first..last, `stride` apart from `start`; keeps them as a line when
     // there are at least `matches`.
-    const auto collect = [this, matches, &lines](const BoardView::Spot* start, int stride, int first, int last) {
+    const auto collect = [this, matches, &lines](const BoardView::Spot* start, int stride, int first,
+                                                 int last) {
         const bool longEnough = last - first + 1 >= matches;
         if (longEnough) lines.emplace_back().reserve(static_cast<std::size_t>(last - first + 1));
         for (int i = first; i <= last; ++i) {

@@ -67,7 +67,8 @@ protected:
 private:
     // Blocks that fill the cell: no piece enters it, and none falls past it.
     static bool IsBlocking(SquareTypes kind) {
-        return kind == SquareTypes::SOLIDBLOCK || kind == SquareTypes::UNDESTROYABLE || kind == SquareTypes::THRIVING;
+        return kind == SquareTypes::SOLIDBLOCK || kind == SquareTypes::UNDESTROYABLE ||
+               kind == SquareTypes::THRIVING;
     }
     // One hit on the top layer; true when the layer breaks.
     bool HitTopLayer(GameObject& layer);

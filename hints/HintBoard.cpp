@@ -49,7 +49,8 @@ void HintBoard::Capture(const LevelManager& level) {
         }
     }
     colorsPresent_.assign(static_cast<std::size_t>(colorCount_), false);
-    for (int c = 0; c < colorCount_ && c < 32; ++c) colorsPresent_[static_cast<std::size_t>(c)] = (colorsSeen >> c & 1u) != 0;
+    for (int c = 0; c < colorCount_ && c < 32; ++c)
+        colorsPresent_[static_cast<std::size_t>(c)] = (colorsSeen >> c & 1u) != 0;
     if (colorCount_ > 32) {
         for (const HintCell& cell : cells_) {
             if (cell.piece != nullptr && cell.color >= 32 && cell.color < colorCount_) {

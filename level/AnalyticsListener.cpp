@@ -23,7 +23,8 @@ void AnalyticsListener::OnDisable() {
 
 void AnalyticsListener::Send(std::string_view event) const {
     if (!LevelManager::THIS) return;
-    const AnalyticsParameters parameters{{std::string(event), std::int64_t{LevelManager::THIS->currentLevel}}};
+    const AnalyticsParameters parameters{
+        {std::string(event), std::int64_t{LevelManager::THIS->currentLevel}}};
     world().services().analytics->LogEvent(event, parameters);
 }
 

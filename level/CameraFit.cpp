@@ -57,7 +57,8 @@ Routine AspectCamera::Wait() {
         if (camera && screenWidth > 0.0f) camera->orthographicSize = MapSize(screenWidth, screenHeight);
         co_return;
     }
-    co_await WaitWhile([] { return LevelManager::THIS == nullptr || LevelManager::THIS->GetItems().empty(); });
+    co_await WaitWhile(
+        [] { return LevelManager::THIS == nullptr || LevelManager::THIS->GetItems().empty(); });
     // A board whose cells all lack pieces has no extent: the previous size stays.
     if (!MeasureField()) co_return;
     camera = world().mainCamera();

@@ -25,8 +25,9 @@ constexpr std::array<Target, 5> kDescriptionOrder{Target::SCORE, Target::BLOCKS,
                                                   Target::COLLECT, Target::BOMB};
 
 std::string GoalDescription(const LevelManager& level) {
-    const auto index = static_cast<std::size_t>(
-        std::find(kDescriptionOrder.begin(), kDescriptionOrder.end(), level.target) - kDescriptionOrder.begin());
+    const auto index =
+        static_cast<std::size_t>(std::find(kDescriptionOrder.begin(), kDescriptionOrder.end(), level.target) -
+                                 kDescriptionOrder.begin());
     if (index >= level.targetDiscriptions.size()) return {};
     std::string text = level.targetDiscriptions[index];
     if (level.target == Target::SCORE) {
@@ -126,7 +127,8 @@ inline std::optional<Counter_::Source> Counter_::SourceOf(Shows shows) {
         case Shows::Score:
             return Source{shows, LevelManager::Score};
         case Shows::Level:
-            return Source{shows, StoredSettings::Read(*world().services().settings, StoredSettings::OpenLevel)};
+            return Source{shows,
+                          StoredSettings::Read(*world().services().settings, StoredSettings::OpenLevel)};
         case Shows::Lifes:
             if (const User* user = record()) return Source{shows, user->life};
             return std::nullopt;
@@ -144,7 +146,8 @@ inline std::optional<Counter_::Source> Counter_::SourceOf(Shows shows) {
         case Shows::TargetBlocks:
             return Source{shows, level->targetBlocks};
         case Shows::TargetBombs:
-            return Source{shows, std::clamp(level->currentBombsToWinGame, 0, std::max(level->bombsToWinGame, 0)),
+            return Source{shows,
+                          std::clamp(level->currentBombsToWinGame, 0, std::max(level->bombsToWinGame, 0)),
                           level->bombsToWinGame};
         case Shows::TargetIngr1:
             return Source{shows, level->ingrCountTarget[0]};

@@ -39,8 +39,21 @@ protected:
 
 private:
     // What the object's name asks for.
-    enum class Shows { Score, Level, Lifes, Gems, BestScore, Limit, TargetBlocks, TargetBombs,
-                       TargetIngr1, TargetIngr2, TargetScore, TargetDescription1, Nothing };
+    enum class Shows {
+        Score,
+        Level,
+        Lifes,
+        Gems,
+        BestScore,
+        Limit,
+        TargetBlocks,
+        TargetBombs,
+        TargetIngr1,
+        TargetIngr2,
+        TargetScore,
+        TargetDescription1,
+        Nothing
+    };
     // The numbers a text is written from: the same numbers write the same text.
     struct Source {
         Shows shows = Shows::Nothing;

@@ -26,8 +26,8 @@
 #include "meta/MenuKeyboard.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
-#include "meta/TutorialScene.h"
 #include "meta/SoundBase.h"
+#include "meta/TutorialScene.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
@@ -102,7 +102,8 @@ void GameScene::BuildLevelCanvas(World& world) {
 void GameScene::BuildMenuCanvas(World& world) {
     GameObject* canvas = world.CreateGameObject("CanvasGlobal");
     canvas->AddComponent<MenuKeyboard>();
-    for (std::string_view menu : {"MenuPlay", "MenuPause", "MenuComplete", "MenuFailed", "PreFailed", "RateMenu"}) {
+    for (std::string_view menu :
+         {"MenuPlay", "MenuPause", "MenuComplete", "MenuFailed", "PreFailed", "RateMenu"}) {
         CreateMenu(world, menu, *canvas);
     }
     BoostButtons::BuildStartMenu(world, *canvas->Find("MenuPlay"));

@@ -35,13 +35,14 @@ void GameSceneLayoutKit::Style(GameObject* object, int fontSize, Color colour, C
     label->outlineColor = outline;
 }
 
-GameObject* GameSceneLayoutKit::Decoration(GameObject& parent, std::string name, std::string sprite, Vector2 at,
-                                           Vector2 size, int order, Color colour) {
+GameObject* GameSceneLayoutKit::Decoration(GameObject& parent, std::string name, std::string sprite,
+                                           Vector2 at, Vector2 size, int order, Color colour) {
     GameObject* object = parent.world().CreateGameObject(std::move(name), &parent);
     auto& picture = object->AddComponent<SpriteRenderer>(std::move(sprite));
     picture.color = colour;
     picture.sortingOrder = order;
-    if (const auto* beside = parent.GetComponent<SpriteRenderer>()) picture.sortingLayer = beside->sortingLayer;
+    if (const auto* beside = parent.GetComponent<SpriteRenderer>())
+        picture.sortingLayer = beside->sortingLayer;
     Place(object, at, size);
     return object;
 }
@@ -65,7 +66,8 @@ void GameSceneLayoutKit::SortTree(GameObject& root, const std::string& layer, in
 }
 
 void GameSceneLayoutKit::SetOrder(GameObject* object, int order) {
-    if (auto* picture = object != nullptr ? object->GetComponent<SpriteRenderer>() : nullptr) picture->sortingOrder = order;
+    if (auto* picture = object != nullptr ? object->GetComponent<SpriteRenderer>() : nullptr)
+        picture->sortingOrder = order;
 }
 
 }  // namespace tessera

@@ -31,10 +31,10 @@ public:
     static void Style(GameObject* object, int fontSize, Color colour, Color outline);
     // A picture that only decorates, drawn under its siblings of the same layer and order
     // when `order` is lower than theirs.
-    static GameObject* Decoration(GameObject& parent, std::string name, std::string sprite, Vector2 at, Vector2 size,
-                                  int order, Color colour = Color::white());
-    static TextLabel& Caption(GameObject& parent, std::string name, std::string text, Vector2 at, int fontSize,
-                              Color colour);
+    static GameObject* Decoration(GameObject& parent, std::string name, std::string sprite, Vector2 at,
+                                  Vector2 size, int order, Color colour = Color::white());
+    static TextLabel& Caption(GameObject& parent, std::string name, std::string text, Vector2 at,
+                              int fontSize, Color colour);
     // Every picture of the tree goes to the layer, its order raised by the offset.
     static void SortTree(GameObject& root, const std::string& layer, int orderOffset);
     static void SetOrder(GameObject* object, int order);

@@ -93,13 +93,16 @@ void GameSceneLayout::DressTopBar(GameObject& panel) {
     if (GameObject* ingredients = panel.Find("IngrTarget")) {
         Kit::Place(ingredients, goalAt);
         for (const char* icon : {"Ingr1", "Ingr2"}) {
-            if (GameObject* picture = ingredients->Find(icon)) picture->transform().sizeDelta = kIngredientIconSize;
+            if (GameObject* picture = ingredients->Find(icon))
+                picture->transform().sizeDelta = kIngredientIconSize;
         }
     }
-    for (const char* goal : {"BlocksTarget", "ScoreTarget", "BombsTarget"}) Kit::Place(panel.Find(goal), goalAt, kGoalIconSize);
+    for (const char* goal : {"BlocksTarget", "ScoreTarget", "BombsTarget"})
+        Kit::Place(panel.Find(goal), goalAt, kGoalIconSize);
     // Each goal's counter lies under its icon.
-    for (const char* counter : {"IngrTarget/Ingr1/TargetIngr1", "IngrTarget/Ingr2/TargetIngr2", "BlocksTarget/TargetBlocks",
-                                "BombsTarget/TargetBombs", "ScoreTarget/TargetScore"}) {
+    for (const char* counter :
+         {"IngrTarget/Ingr1/TargetIngr1", "IngrTarget/Ingr2/TargetIngr2", "BlocksTarget/TargetBlocks",
+          "BombsTarget/TargetBombs", "ScoreTarget/TargetScore"}) {
         DressGoalCount(panel.Find(counter));
     }
 }
@@ -107,12 +110,14 @@ void GameSceneLayout::DressTopBar(GameObject& panel) {
 void GameSceneLayout::DressBottomBar(GameObject& levelCanvas) {
     GameObject* boosts = levelCanvas.Find("Boosts");
     if (boosts == nullptr) return;
-    Kit::Decoration(levelCanvas, "BottomBar", "ui/panel", kBottomBarAt, kBottomBarSize, kUnderEverything, Kit::kBarTint);
+    Kit::Decoration(levelCanvas, "BottomBar", "ui/panel", kBottomBarAt, kBottomBarSize, kUnderEverything,
+                    Kit::kBarTint);
     // The two limit boosts share the first place: a level shows one of them.
     const struct {
         const char* name;
         float slot;
-    } places[] = {{"ExtraMoves", -1.5f}, {"ExtraTime", -1.5f}, {"Bomb", -0.5f}, {"Random_color", 0.5f}, {"Hand", 1.5f}};
+    } places[] = {
+        {"ExtraMoves", -1.5f}, {"ExtraTime", -1.5f}, {"Bomb", -0.5f}, {"Random_color", 0.5f}, {"Hand", 1.5f}};
     for (const auto& place : places) {
         GameObject* button = boosts->Find(place.name);
         if (button == nullptr) continue;

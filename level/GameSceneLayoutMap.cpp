@@ -99,7 +99,8 @@ void GameSceneLayout::DressMap(GameObject& map) {
     for (GameObject* marker : Markers(map)) {
         if (marker == nullptr) break;
         DressNumber(*marker);
-        if (previous != nullptr) DotsBetween(map, previous->transform().localPosition, marker->transform().localPosition);
+        if (previous != nullptr)
+            DotsBetween(map, previous->transform().localPosition, marker->transform().localPosition);
         previous = marker;
     }
 }

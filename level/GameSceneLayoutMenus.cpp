@@ -60,11 +60,21 @@ struct MenuLook {
 };
 
 constexpr MenuLook kLooks[] = {
-    {"MenuPlay", "Ready?"},          {"MenuPause", "Paused"},         {"MenuComplete", "Level complete!"},
-    {"MenuFailed", "Level failed"},  {"PreFailed", "Keep going?"},    {"RateMenu", "Enjoying Tessera?"},
-    {"LiveShop", "More lives"},      {"GemsShop", "Gems"},            {"BoostShop", "Boosts"},
-    {"Settings", "Settings"},        {"BoostInfo", "Boosts"},         {"Tutorial", "How to play"},
-    {"Reward", "Reward!"},           {"MenuPreGameOver", "Last chance"}, {"MenuGameOver", "Game over"},
+    {"MenuPlay", "Ready?"},
+    {"MenuPause", "Paused"},
+    {"MenuComplete", "Level complete!"},
+    {"MenuFailed", "Level failed"},
+    {"PreFailed", "Keep going?"},
+    {"RateMenu", "Enjoying Tessera?"},
+    {"LiveShop", "More lives"},
+    {"GemsShop", "Gems"},
+    {"BoostShop", "Boosts"},
+    {"Settings", "Settings"},
+    {"BoostInfo", "Boosts"},
+    {"Tutorial", "How to play"},
+    {"Reward", "Reward!"},
+    {"MenuPreGameOver", "Last chance"},
+    {"MenuGameOver", "Game over"},
     {"PrePlay", "Level goal", 760.0f},
 };
 
@@ -101,8 +111,8 @@ void DressGoalMarks(GameObject& panel) {
         const Vector2 at = met->transform().anchoredPosition();
         Kit::Place(met, at, kMarkSize);
         Kit::Place(panel.Find("TargetUnCheck" + number), at, kMarkSize);
-        Kit::Caption(panel, "MarkCaption" + number, mark == 1 ? "Goal" : "Score", {at.x, at.y - kMarkCaptionDrop},
-                     kCaptionSize, Kit::kPanelText);
+        Kit::Caption(panel, "MarkCaption" + number, mark == 1 ? "Goal" : "Score",
+                     {at.x, at.y - kMarkCaptionDrop}, kCaptionSize, Kit::kPanelText);
     }
 }
 
@@ -111,8 +121,11 @@ void DressGoalSummary(GameObject& panel) {
     const struct {
         const char* goal;
         const char* counter;
-    } goals[] = {{"IngrTarget/Ingr1", "TargetIngr1"}, {"IngrTarget/Ingr2", "TargetIngr2"}, {"BlocksTarget", "TargetBlocks"},
-                 {"ScoreTarget", "TargetScore"},      {"BombsTarget", "TargetBombs"}};
+    } goals[] = {{"IngrTarget/Ingr1", "TargetIngr1"},
+                 {"IngrTarget/Ingr2", "TargetIngr2"},
+                 {"BlocksTarget", "TargetBlocks"},
+                 {"ScoreTarget", "TargetScore"},
+                 {"BombsTarget", "TargetBombs"}};
     for (const auto& entry : goals) {
         GameObject* icon = panel.Find(entry.goal);
         if (icon == nullptr) continue;
@@ -129,7 +142,8 @@ void DressGoalSummary(GameObject& panel) {
 void DressPrice(GameObject& button, std::string_view icon) {
     GameObject* price = button.Find("Price");
     if (price == nullptr) return;
-    Kit::Decoration(button, "PriceIcon", std::string(icon), kPriceIconAt, kPriceIconSize, kMenuOrder + kOverThePanel);
+    Kit::Decoration(button, "PriceIcon", std::string(icon), kPriceIconAt, kPriceIconSize,
+                    kMenuOrder + kOverThePanel);
     Kit::Place(price, kPriceAt);
     Kit::Style(price, kButtonTextSize, Color::white(), Kit::kPrimaryOutline);
 }
@@ -150,15 +164,15 @@ void GameSceneLayout::DressMenu(GameObject& menu, std::string_view title, float 
     GameObject* panel = menu.Find("Image");
     if (panel == nullptr) return;
     Kit::SortTree(menu, kMenuLayer, kMenuOrder);
-    GameObject* dimming = Kit::Decoration(menu, "Dimming", "", Vector2::zero(), kScreen, kDimmingOrder, Kit::kDimming);
+    GameObject* dimming =
+        Kit::Decoration(menu, "Dimming", "", Vector2::zero(), kScreen, kDimmingOrder, Kit::kDimming);
     Kit::SortTree(*dimming, kMenuLayer, 0);
     Kit::Place(panel, Vector2::zero(), {kPanelWidth, panelHeight});
     // A caption sorts with its pictured parent: the title is the ribbon's, to lie over it.
-    GameObject* ribbon =
-        Kit::Decoration(*panel, "Ribbon", "ui/ribbon", {0.0f, panelHeight * 0.5f}, kRibbonSize,
-                        kMenuOrder + kOverThePanel);
-    TextLabel& caption = Kit::Caption(*ribbon, "Title", std::string(title), kTitleOffset, kTitleSize,
-                                    Color::white());
+    GameObject* ribbon = Kit::Decoration(*panel, "Ribbon", "ui/ribbon", {0.0f, panelHeight * 0.5f},
+                                         kRibbonSize, kMenuOrder + kOverThePanel);
+    TextLabel& caption =
+        Kit::Caption(*ribbon, "Title", std::string(title), kTitleOffset, kTitleSize, Color::white());
     caption.outline = true;
     caption.outlineColor = Kit::kPrimaryOutline;
     DressMenuParts(menu, *panel);

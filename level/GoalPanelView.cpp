@@ -46,8 +46,10 @@ void ShowSlots(LevelManager& level, GameObject* firstIcon, GameObject* secondIco
     std::array<std::int32_t, 2>& counts = level.ingrCountTarget;
     if (level.target == Target::COLLECT) {
         MergeEqualSlots(counts, level.collectItems);
-        SetIconPicture(firstIcon, level.ingrediendSprites, static_cast<int>(level.collectItems[0]) + kCollectIconOffset);
-        SetIconPicture(secondIcon, level.ingrediendSprites, static_cast<int>(level.collectItems[1]) + kCollectIconOffset);
+        SetIconPicture(firstIcon, level.ingrediendSprites,
+                       static_cast<int>(level.collectItems[0]) + kCollectIconOffset);
+        SetIconPicture(secondIcon, level.ingrediendSprites,
+                       static_cast<int>(level.collectItems[1]) + kCollectIconOffset);
     } else if (level.target == Target::INGREDIENT) {
         MergeEqualSlots(counts, level.ingrTarget);
         SetIconPicture(firstIcon, level.ingrediendSprites, static_cast<int>(level.ingrTarget[0]));

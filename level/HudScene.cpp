@@ -68,21 +68,24 @@ void HudScene::Build(World& world, LevelManager& controller, GameObject& panel, 
         if (GameObject* prePlay = canvas->Find("PrePlay")) BuildPrePlay(world, *prePlay, controller);
     }
     if (GameObject* menus = world.Find("CanvasGlobal")) {
-        if (GameObject* startMenu = menus->Find("MenuPlay/Image")) Counter(world, "BestScore", *startMenu, kBestScoreAt);
+        if (GameObject* startMenu = menus->Find("MenuPlay/Image"))
+            Counter(world, "BestScore", *startMenu, kBestScoreAt);
     }
     BuildMapCounters(world, map);
 }
 
 void HudScene::BuildTopBar(World& world, GameObject& panel) {
     Counter(world, "Limit", panel, kLimitAt);
-    Picture(world, "LimitIcon", panel, "ui/hand", kLimitIconAt).AddComponent<MovesLabel>().sprites = {"ui/hand",
-                                                                                                      "piece/5sec"};
+    Picture(world, "LimitIcon", panel, "ui/hand", kLimitIconAt).AddComponent<MovesLabel>().sprites = {
+        "ui/hand", "piece/5sec"};
     Counter(world, "Score", panel, kScoreAt);
     for (const std::string slot : {"1", "2"}) {
-        if (GameObject* icon = panel.Find("IngrTarget/Ingr" + slot)) Counter(world, "TargetIngr" + slot, *icon, kGoalCountOffset);
+        if (GameObject* icon = panel.Find("IngrTarget/Ingr" + slot))
+            Counter(world, "TargetIngr" + slot, *icon, kGoalCountOffset);
     }
-    for (const auto& [goal, counter] : {std::pair{"BlocksTarget", "TargetBlocks"}, std::pair{"BombsTarget", "TargetBombs"},
-                                        std::pair{"ScoreTarget", "TargetScore"}}) {
+    for (const auto& [goal, counter] :
+         {std::pair{"BlocksTarget", "TargetBlocks"}, std::pair{"BombsTarget", "TargetBombs"},
+          std::pair{"ScoreTarget", "TargetScore"}}) {
         if (GameObject* object = panel.Find(goal)) Counter(world, counter, *object, kGoalCountOffset);
     }
     if (GameObject* bar = panel.Find("ProgressBar")) BuildScoreBar(world, *bar);
@@ -111,9 +114,10 @@ void HudScene::BuildPrePlay(World& world, GameObject& prePlay, const LevelManage
     GameObject& ingredients = Hidden(Child(world, "IngrTarget", image, kPrePlayGoalAt));
     for (int slot = 1; slot <= 2; ++slot) {
         const std::size_t first = static_cast<std::size_t>(slot);
-        GameObject& icon = Picture(world, "Ingr" + std::to_string(slot), ingredients,
-                                   first < controller.ingrediendSprites.size() ? controller.ingrediendSprites[first] : "",
-                                   Vector3::zero());
+        GameObject& icon =
+            Picture(world, "Ingr" + std::to_string(slot), ingredients,
+                    first < controller.ingrediendSprites.size() ? controller.ingrediendSprites[first] : "",
+                    Vector3::zero());
         Counter(world, "TargetIngr" + std::to_string(slot), icon, kGoalCountOffset);
     }
     goals.ingrObject = ingredients.handle();

@@ -129,7 +129,8 @@ void LevelManager::PrepareGame() {
     stars = 0;
     currentBombsToWinGame = 0;
     currentBombsActive = 0;
-    for (GameObjectHandle panel : {blocksObject, ingrObject, scoreTargetObject, star1Anim, star2Anim, star3Anim}) {
+    for (GameObjectHandle panel :
+         {blocksObject, ingrObject, scoreTargetObject, star1Anim, star2Anim, star3Anim}) {
         if (panel) panel->SetActive(false);
     }
     collectItems = {};

@@ -13,7 +13,9 @@ constexpr float kExplosionSeconds = 1.0f;
 constexpr int kRestingColor = 10;
 
 // A pooled effect is taken while its picture shows.
-SpriteRenderer* Picture(const GameObject& explosion) { return explosion.GetComponentInChildren<SpriteRenderer>(true); }
+SpriteRenderer* Picture(const GameObject& explosion) {
+    return explosion.GetComponentInChildren<SpriteRenderer>(true);
+}
 
 }  // namespace
 

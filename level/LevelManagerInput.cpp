@@ -69,7 +69,8 @@ void LevelManager::HandleTouchDown() {
 
     const BoostIcon* boost = ActivatedBoost();
     const ItemsTypes kind = piece->currentType;
-    if (boost && boost->type == BoostType::Bomb && kind != ItemsTypes::MEGABOMB && kind != ItemsTypes::INGREDIENT) {
+    if (boost && boost->type == BoostType::Bomb && kind != ItemsTypes::MEGABOMB &&
+        kind != ItemsTypes::INGREDIENT) {
         StartBoostEffect(*piece, Clip(&SoundBase::boostBomb), "Prefabs/Effects/bomb");
         return;
     }
@@ -91,7 +92,8 @@ void LevelManager::StartBoostEffect(Item& piece, std::string_view clip, std::str
     if (!created) return;
     SoundBase::Play(clip);
     DragBlocked(true);
-    if (auto* picture = created->GetComponentInChildren<SpriteRenderer>(true)) picture->sortingOrder = kBoostEffectOrder;
+    if (auto* picture = created->GetComponentInChildren<SpriteRenderer>(true))
+        picture->sortingOrder = kBoostEffectOrder;
     if (auto* animation = created->GetComponent<BoostAnimation>()) animation->square = piece.square.get();
     ActivatedBoost(nullptr);
 }

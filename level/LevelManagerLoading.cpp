@@ -35,7 +35,8 @@ void LevelManager::ProcessGameDataFromString(const std::string& text) {
 }
 
 void LevelManager::ProcessLevelText(const std::string& text, const std::string& resource) {
-    if (const std::optional<LevelFileError> error = LevelFileReader::ProcessGameDataFromString(text, *this, resource)) {
+    if (const std::optional<LevelFileError> error =
+            LevelFileReader::ProcessGameDataFromString(text, *this, resource)) {
         Log::Error(error->ToString());
         return;
     }

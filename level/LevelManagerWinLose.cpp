@@ -13,7 +13,8 @@ Routine DecideWhenLimitIsOut(LevelManager& level) {
     co_await WaitForEndOfFrame{};
     if (level.gameStatus() != GameState::Playing) co_return;
     level.Limit = 0;
-    const bool won = LevelManager::Score >= level.star1 && (level.target == Target::SCORE || level.IsGoalMet());
+    const bool won =
+        LevelManager::Score >= level.star1 && (level.target == Target::SCORE || level.IsGoalMet());
     level.gameStatus(won ? GameState::PreWinAnimations : GameState::PreFailed);
 }
 

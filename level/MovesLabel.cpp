@@ -6,7 +6,9 @@
 
 namespace tessera {
 
-void MovesLabel::OnEnable() { LevelManager::OnLevelLoaded.Subscribe(this, [this] { ShowLimitKind(); }); }
+void MovesLabel::OnEnable() {
+    LevelManager::OnLevelLoaded.Subscribe(this, [this] { ShowLimitKind(); });
+}
 
 void MovesLabel::OnDisable() { LevelManager::OnLevelLoaded.Unsubscribe(this); }
 

@@ -7,8 +7,8 @@ namespace tessera {
 
 void PrePlay::OnEnable() {
     if (LevelManager* level = LevelManager::THIS) {
-        GoalPanelView::Show(*level, {ingrObject, blocksObject, scoreTargetObject, bombTargetObject}, kFirstIconX,
-                            kSecondIconX);
+        GoalPanelView::Show(*level, {ingrObject, blocksObject, scoreTargetObject, bombTargetObject},
+                            kFirstIconX, kSecondIconX);
     }
 }
 

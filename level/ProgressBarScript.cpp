@@ -51,7 +51,9 @@ void ProgressBarScript::PrepareStars() {
     const int third = level->star3 != 0 ? level->star3 : 1;
     const std::array<int, 2> percents{level->star1 * 100 / third, level->star2 * 100 / third};
     for (std::size_t i = 0; i < percents.size(); ++i) {
-        if (stars[i]) stars[i]->transform().localPosition.x = width * static_cast<float>(percents[i]) / 100.0f - width / 2.0f;
+        if (stars[i])
+            stars[i]->transform().localPosition.x =
+                width * static_cast<float>(percents[i]) / 100.0f - width / 2.0f;
     }
     for (GameObjectHandle marker : stars) {
         GameObject* lit = marker ? marker->GetChild(0) : nullptr;

@@ -55,7 +55,8 @@ void AccountPanel::Update() {
     std::size_t line = 0;
     for (const Ref<TextLabel>& labelRef : status) {
         if (TextLabel* label = labelRef.get()) {
-            const std::string_view shown = line < lineCount ? std::string_view(lines[line]) : std::string_view();
+            const std::string_view shown =
+                line < lineCount ? std::string_view(lines[line]) : std::string_view();
             if (!SameText(label->text, shown)) ShowLine(*label, line);
         }
         ++line;

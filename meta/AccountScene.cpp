@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "account/LoginHandler.h"
 #include "account/LoginLogout.h"
@@ -62,7 +62,8 @@ class PanelParts {
 public:
     PanelParts(World& world, int order) : world_(world), overlay_(world, order) {}
 
-    GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at) const {
+    GameObject& Picture(GameObject& parent, std::string name, std::string sprite, Vector2 size,
+                        Vector3 at) const {
         return overlay_.Picture(parent, std::move(name), std::move(sprite), size, at);
     }
 
@@ -75,12 +76,14 @@ public:
 
     GameObject& Action(GameObject& parent, std::string name, std::string sprite, Vector2 size, Vector3 at,
                        const void* owner, std::function<void()> action) const {
-        return overlay_.Action(parent, std::move(name), std::move(sprite), size, at, owner, std::move(action));
+        return overlay_.Action(parent, std::move(name), std::move(sprite), size, at, owner,
+                               std::move(action));
     }
 
-    InputField& Field(GameObject& parent, std::string name, std::string placeholder, int row, bool secret) const {
+    InputField& Field(GameObject& parent, std::string name, std::string placeholder, int row,
+                      bool secret) const {
         GameObject& object = Picture(parent, std::move(name), "ui/white", kFieldSize,
-                                            {0.0f, kFirstFieldY - kFieldSpacing * static_cast<float>(row), 0.0f});
+                                     {0.0f, kFirstFieldY - kFieldSpacing * static_cast<float>(row), 0.0f});
         Tint(object, kFieldTint);
         auto& style = object.AddComponent<TextLabel>();
         style.fontSize = kFieldTextSize;
@@ -91,8 +94,8 @@ public:
         return field;
     }
 
-    GameObject& Captioned(GameObject& parent, std::string name, std::string sprite, Vector3 at, std::string caption,
-                          const void* owner, std::function<void()> action) const {
+    GameObject& Captioned(GameObject& parent, std::string name, std::string sprite, Vector3 at,
+                          std::string caption, const void* owner, std::function<void()> action) const {
         GameObject& button =
             Action(parent, std::move(name), std::move(sprite), kButtonSize, at, owner, std::move(action));
         TextLabel& text = Label(button, "Text", std::move(caption), Vector3::zero(), kCaptionSize);
@@ -120,17 +123,17 @@ void BuildForm(const PanelParts& parts, GameObject& form, AccountPanel& account)
         .Captioned(form, "SignIn", "ui/button_primary", {kButtonX, kButtonRowY, 0.0f}, "Sign in", &account,
                    [&account] { account.SignIn(); })
         .SetTag(std::string(AccountScene::kSubmitTag));
-    parts.Captioned(form, "CreateAccount", "ui/button_secondary", {-kButtonX, kButtonRowY, 0.0f}, "Create account",
-                    &account, [&account] { account.CreateAccount(); });
+    parts.Captioned(form, "CreateAccount", "ui/button_secondary", {-kButtonX, kButtonRowY, 0.0f},
+                    "Create account", &account, [&account] { account.CreateAccount(); });
 }
 
 // The panel's controls while signed in.
 void BuildSignedIn(const PanelParts& parts, GameObject& signedIn, LoginLogout& logout) {
-    parts.Captioned(signedIn, "SignOut", "ui/button_secondary", {-kButtonX, kButtonRowY, 0.0f}, "Sign out", &logout,
-                    [&logout] { logout.Logout(); });
+    parts.Captioned(signedIn, "SignOut", "ui/button_secondary", {-kButtonX, kButtonRowY, 0.0f}, "Sign out",
+                    &logout, [&logout] { logout.Logout(); });
     auto& saver = signedIn.AddComponent<Save>();
-    parts.Captioned(signedIn, "SaveGame", "ui/button_primary", {kButtonX, kButtonRowY, 0.0f}, "Save to cloud", &saver,
-                    [&saver] { saver.SaveGame(); });
+    parts.Captioned(signedIn, "SaveGame", "ui/button_primary", {kButtonX, kButtonRowY, 0.0f}, "Save to cloud",
+                    &saver, [&saver] { saver.SaveGame(); });
 }
 
 LoginLogout& Gate(GameObject& owner, bool login, GameObject& go) {
@@ -161,7 +164,8 @@ void AccountScene::Build(World& world) {
 
     GameObject* menuObject = world.CreateGameObject(std::string(kPanel), canvas);
     auto& menu = menuObject->AddComponent<AnimationManager>();
-    Tint(PanelParts(world, kDimmingOrder).Picture(*menuObject, "Dim", "", kScreen, Vector3::zero()), kDimming);
+    Tint(PanelParts(world, kDimmingOrder).Picture(*menuObject, "Dim", "", kScreen, Vector3::zero()),
+         kDimming);
     GameObject& image =
         PanelParts(world, kPanelOrder).Picture(*menuObject, "Image", "ui/panel", kPanelSize, Vector3::zero());
     parts.Label(image, "Title", "Account", kTitleAt, kTitleSize);
@@ -186,8 +190,9 @@ void AccountScene::Build(World& world) {
     GameObject* map = world.Find("LevelsMap");
     if (!map) return;
     GameObject* mapCanvas = world.CreateGameObject("CanvasAccount", map);
-    PanelParts(world, kMapButtonOrder).Captioned(*mapCanvas, "Account", "ui/button_secondary", kOpenButtonAt, "Account", &opener,
-                    [&opener] { opener.Login(); })
+    PanelParts(world, kMapButtonOrder)
+        .Captioned(*mapCanvas, "Account", "ui/button_secondary", kOpenButtonAt, "Account", &opener,
+                   [&opener] { opener.Login(); })
         .transform()
         .sizeDelta = kOpenButtonSize;
 }

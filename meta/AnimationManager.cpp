@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* kVideo = "Video";
 constexpr const char* kImageVideo = "Image/Video";
-constexpr std::array<std::string_view, 8> kClosedByEscape = {"MenuPlay", "Settings",  "BoostInfo", "GemsShop",
-                                                             "LiveShop", "BoostShop", "Reward",   "LoginPanel"};
+constexpr std::array<std::string_view, 8> kClosedByEscape = {
+    "MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward", "LoginPanel"};
 constexpr int kStarPictures = 3;
 
 void ShowChild(const GameObject& menu, const std::string& path, bool show) {

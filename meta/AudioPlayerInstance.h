@@ -17,7 +17,8 @@ void ClaimAudioPlayerInstance(Player& self, Player*& instance) {
         return;
     }
     instance = &self;
-    if (!self.gameObject().template GetComponent<AudioSource>()) self.gameObject().template AddComponent<AudioSource>();
+    if (!self.gameObject().template GetComponent<AudioSource>())
+        self.gameObject().template AddComponent<AudioSource>();
     self.world().DontDestroyOnLoad(&self.gameObject());
 }
 

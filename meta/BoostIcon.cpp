@@ -170,7 +170,8 @@ inline std::int32_t BoostIcon::FrameStock() {
 // The badge's text from the stock; out of line, as it runs only on a change.
 void BoostIcon::WriteCount(std::int32_t stock) {
     if (stock != countStock_) {
-        const auto written = std::to_chars(countDigits_.data(), countDigits_.data() + countDigits_.size(), stock).ptr;
+        const auto written =
+            std::to_chars(countDigits_.data(), countDigits_.data() + countDigits_.size(), stock).ptr;
         countLength_ = static_cast<std::uint8_t>(written - countDigits_.data());
         countStock_ = stock;
     }
@@ -179,7 +180,8 @@ void BoostIcon::WriteCount(std::int32_t stock) {
 
 // Written only when it changed: the badge is refreshed every frame.
 inline void BoostIcon::ShowCount(std::int32_t stock) {
-    if (stock != countStock_ || !SameText(boostCount->text, std::string_view(countDigits_.data(), countLength_)))
+    if (stock != countStock_ ||
+        !SameText(boostCount->text, std::string_view(countDigits_.data(), countLength_)))
         WriteCount(stock);
 }
 
@@ -188,8 +190,8 @@ inline void BoostIcon::ShowCount(std::int32_t stock) {
 inline GameObject* BoostIcon::PlusMark() {
     GameObject* plus = plus_.get();
     const GameObject* indicator = plus ? plus->parent() : nullptr;
-    const bool kept =
-        indicator && indicator->parent() == &gameObject() && NameIs(*plus, "Plus") && NameIs(*indicator, "Indicator");
+    const bool kept = indicator && indicator->parent() == &gameObject() && NameIs(*plus, "Plus") &&
+                      NameIs(*indicator, "Indicator");
     return kept ? plus : FindPlusMark();
 }
 

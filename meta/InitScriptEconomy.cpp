@@ -69,7 +69,8 @@ std::int32_t InitScript::BoostStock(BoostType boostType) const {
     if (boostType == BoostType::None) return 0;
     const ISettingsStore& settings = *world().services().settings;
     const auto index = static_cast<std::size_t>(boostType);
-    if (index >= stocks_.stock.size()) return StoredSettings::Read(settings, StoredSettings::BoostStock(boostType));
+    if (index >= stocks_.stock.size())
+        return StoredSettings::Read(settings, StoredSettings::BoostStock(boostType));
     if (stocks_.store != &settings || stocks_.change != settings.changeCount()) {
         stocks_ = StockCache{&settings, settings.changeCount(), {}};
     }

@@ -57,7 +57,8 @@ std::int32_t LevelsMap::ForEachLevel(const World& world,
                                      const std::function<void(std::int32_t, const std::string&)>& level) {
     IResources& resources = *world.services().resources;
     std::int32_t count = 0;
-    while (const std::optional<std::string> text = resources.LoadText("Levels/" + std::to_string(count + 1))) {
+    while (const std::optional<std::string> text =
+               resources.LoadText("Levels/" + std::to_string(count + 1))) {
         ++count;
         if (level) level(count, *text);
     }
@@ -150,8 +151,9 @@ void LevelsMap::GoToLevel(std::int32_t number) {
     MapLevel* target = GetLevel(number);
     const bool walk = TranslationType == tessera::TranslationType::Walk;
     if (IsLevelLocked(number) || !target) {
-        Log::Warning(std::string(walk ? "Can't go to locked level number " : "Can't jump to locked level number ") +
-                     std::to_string(number) + ".");
+        Log::Warning(
+            std::string(walk ? "Can't go to locked level number " : "Can't jump to locked level number ") +
+            std::to_string(number) + ".");
         return;
     }
     if (!walk || !WaypointsMover || !CharacterLevel || !CharacterLevel->PathPivot || !target->PathPivot) {
@@ -160,20 +162,22 @@ void LevelsMap::GoToLevel(std::int32_t number) {
         return;
     }
     Ref<MapLevel> destination(target);
-    WaypointsMover->Move(CharacterLevel->PathPivot->transform().position(), target->PathPivot->transform().position(),
-                         [this, destination] {
+    WaypointsMover->Move(CharacterLevel->PathPivot->transform().position(),
+                         target->PathPivot->transform().position(), [this, destination] {
                              if (destination) Reached(*destination);
                          });
 }
 
 MapLevel* LevelsMap::GetLevel(std::int32_t number) const {
-    const auto found = std::find_if(maps.begin(), maps.end(),
-                                    [number](const Ref<MapLevel>& marker) { return marker && marker->Number == number; });
+    const auto found = std::find_if(maps.begin(), maps.end(), [number](const Ref<MapLevel>& marker) {
+        return marker && marker->Number == number;
+    });
     return found == maps.end() ? nullptr : found->get();
 }
 
 void LevelsMap::PutCharacterAt(MapLevel& level) {
-    if (WaypointsMover && level.PathPivot) WaypointsMover->transform().SetPosition(level.PathPivot->transform().position());
+    if (WaypointsMover && level.PathPivot)
+        WaypointsMover->transform().SetPosition(level.PathPivot->transform().position());
 }
 
 void LevelsMap::Reached(MapLevel& level) {

@@ -43,7 +43,8 @@ void MapCamera::Drag() {
     } else if (dragging_ && pointer != lastPointer_) {
         const Camera* camera = OwnCamera();
         if (camera && !Input::IsPointerOverUi()) {
-            const Vector3 shift = camera->ScreenToWorldPoint(lastPointer_) - camera->ScreenToWorldPoint(pointer);
+            const Vector3 shift =
+                camera->ScreenToWorldPoint(lastPointer_) - camera->ScreenToWorldPoint(pointer);
             MoveTo(transform().position().xy() + shift.xy());
         }
         velocity_ = lastPointer_ - pointer;

@@ -45,12 +45,13 @@ constexpr int kPartOrder = 2;
 constexpr int kCharacterOrder = 3;
 
 // The goal pictures a marker's icon picks from: the goals in Target's order, then the clock.
-const std::vector<std::string> kTargetPictures{"ui/star", "piece/0", "piece/ingredient1",
+const std::vector<std::string> kTargetPictures{"ui/star",      "piece/0",      "piece/ingredient1",
                                                "block/single", "piece/0/bomb", "piece/5sec"};
 
 Vector3 LevelPosition(int number) {
     const float step = static_cast<float>(number - 1);
-    return {kPathSwing * std::sin(step * kPathTurn), MapScene::kFirstLevelY + step * MapScene::kLevelSpacing, 0.0f};
+    return {kPathSwing * std::sin(step * kPathTurn), MapScene::kFirstLevelY + step * MapScene::kLevelSpacing,
+            0.0f};
 }
 
 GameObject& Part(World& world, std::string name, GameObject& parent, Vector3 at) {
@@ -73,8 +74,9 @@ void BuildSeparatedStars(World& world, GameObject& marker, MapLevel& level) {
     GameObjectHandle* stars[] = {&level.Star1, &level.Star2, &level.Star3};
     for (int star = 0; star < 3; ++star) {
         const float x = static_cast<float>(star - 1) * kStarSpacing;
-        *stars[star] = Picture(world, "Star" + std::to_string(star + 1), hoster, "ui/star", {x, 0.0f, 0.0f},
-                               kStarScale).handle();
+        *stars[star] =
+            Picture(world, "Star" + std::to_string(star + 1), hoster, "ui/star", {x, 0.0f, 0.0f}, kStarScale)
+                .handle();
     }
 }
 
@@ -84,15 +86,15 @@ void BuildSolidStars(World& world, GameObject& marker, MapLevel& level) {
     level.SolidStarsHoster = hoster.handle();
     for (std::size_t count = 0; count < level.SolidStars.size(); ++count) {
         const char* picture = count == 0 ? "ui/star_empty" : "ui/star";
-        GameObject& stars = Picture(world, "SolidStars" + std::to_string(count), hoster, picture, Vector3::zero(),
-                                    kSolidStarsScale);
+        GameObject& stars = Picture(world, "SolidStars" + std::to_string(count), hoster, picture,
+                                    Vector3::zero(), kSolidStarsScale);
         level.SolidStars[count] = stars.handle();
     }
 }
 
 MapLevel& BuildMarker(World& world, GameObject& map, int number, const LevelFileMapIcon& icon) {
-    GameObject& marker = Picture(world, "Level" + std::to_string(number), map, "map/marker", LevelPosition(number),
-                                 1.0f, kMarkerOrder);
+    GameObject& marker = Picture(world, "Level" + std::to_string(number), map, "map/marker",
+                                 LevelPosition(number), 1.0f, kMarkerOrder);
     marker.AddComponent<Collider2D>(kMarkerRadius);
     auto& level = marker.AddComponent<MapLevel>();
     level.Number = number;
@@ -113,7 +115,8 @@ MapLevel& BuildMarker(World& world, GameObject& map, int number, const LevelFile
 }
 
 void BuildLandscape(World& world, GameObject& map, float bottom, float top) {
-    for (float y = bottom + kBackgroundHeight * 0.5f; y - kBackgroundHeight * 0.5f < top; y += kBackgroundHeight) {
+    for (float y = bottom + kBackgroundHeight * 0.5f; y - kBackgroundHeight * 0.5f < top;
+         y += kBackgroundHeight) {
         Picture(world, "Background", map, "map/background", {0.0f, y, 0.0f}, 1.0f, 0);
     }
 }
@@ -131,7 +134,8 @@ void MapScene::Build(World& world, GameObject& map) {
 
     auto& levels = map.AddComponent<LevelsMap>();
     levels.IsClickEnabled = true;
-    GameObject& character = Picture(world, "Character", map, "map/pin", Vector3::zero(), 1.0f, kCharacterOrder);
+    GameObject& character =
+        Picture(world, "Character", map, "map/pin", Vector3::zero(), 1.0f, kCharacterOrder);
     auto& mover = character.AddComponent<WaypointsMover>();
     mover.Curved = true;
     levels.WaypointsMover = mover;

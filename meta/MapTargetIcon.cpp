@@ -31,7 +31,8 @@ void MapTargetIcon::KnowIcon(std::int32_t number, const LevelFileMapIcon& icon) 
 
 std::optional<LevelFileMapIcon> MapTargetIcon::ReadIcon() const {
     if (known_ && knownNumber_ == num) return known_;
-    const std::optional<std::string> text = world().services().resources->LoadText("Levels/" + std::to_string(num));
+    const std::optional<std::string> text =
+        world().services().resources->LoadText("Levels/" + std::to_string(num));
     if (!text) return std::nullopt;
     return ReadMapIcon(*text);
 }

@@ -96,7 +96,8 @@ void MenuKeyboard::Update() {
 inline void MenuKeyboard::TrackOpenMenus() {
     // Mostly no menu is open: the list is then left alone.
     if (!openOrder_.empty()) {
-        std::erase_if(openOrder_, [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
+        std::erase_if(openOrder_,
+                      [](const GameObjectHandle& menu) { return !menu || !IsOpenMenu(*menu.get()); });
     }
     for (GameObject* menu : gameObject().children()) {
         if (!menu->activeInHierarchy() || !IsOpenMenu(*menu)) continue;

@@ -30,7 +30,8 @@ std::optional<Number> WholeNumber(std::string_view text) {
 std::optional<float> Seconds(std::string_view text) {
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -64,12 +65,14 @@ float PlaySeconds(std::string_view text) {
 
 void ReadSize(std::string_view text, ScreenshotRequest& request) {
     const std::size_t cross = text.find('x');
-    const std::optional<int> width = cross == std::string_view::npos ? std::nullopt : WholeNumber<int>(text.substr(0, cross));
+    const std::optional<int> width =
+        cross == std::string_view::npos ? std::nullopt : WholeNumber<int>(text.substr(0, cross));
     const std::optional<int> height =
         cross == std::string_view::npos ? std::nullopt : WholeNumber<int>(text.substr(cross + 1));
     const auto fits = [](std::optional<int> side) { return side && *side >= 1 && *side <= kLargestSide; };
     if (!fits(width) || !fits(height)) {
-        throw UsageError("--size needs WIDTHxHEIGHT in pixels, each 1 to 8192, such as 540x960, not " + Quoted(text));
+        throw UsageError("--size needs WIDTHxHEIGHT in pixels, each 1 to 8192, such as 540x960, not " +
+                         Quoted(text));
     }
     request.width = *width;
     request.height = *height;
@@ -77,7 +80,8 @@ void ReadSize(std::string_view text, ScreenshotRequest& request) {
 
 }  // namespace
 
-ProgramOptions CommandLine::Parse(const std::vector<std::string>& args, const std::filesystem::path& defaultLevels) {
+ProgramOptions CommandLine::Parse(const std::vector<std::string>& args,
+                                  const std::filesystem::path& defaultLevels) {
     ProgramOptions options;
     options.levels = defaultLevels;
     ScreenshotRequest shot;
@@ -93,7 +97,8 @@ ProgramOptions CommandLine::Parse(const std::vector<std::string>& args, const st
             continue;
         }
         const bool takesValue = name == "--levels" || name == "--screenshot" || name == "--screen" ||
-                                name == "--level" || name == "--seed" || name == "--after" || name == "--size";
+                                name == "--level" || name == "--seed" || name == "--after" ||
+                                name == "--size";
         if (!takesValue) throw UsageError("unknown argument " + Quoted(name));
         if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
         const std::string& value = args[++i];
@@ -117,7 +122,8 @@ ProgramOptions CommandLine::Parse(const std::vector<std::string>& args, const st
     } else if (screenshotOnly) {
         throw UsageError(*screenshotOnly + " belongs to a screenshot: add --screenshot FILE.png");
     }
-    if (options.screenshot && options.headless) throw UsageError("--headless and --screenshot do not go together");
+    if (options.screenshot && options.headless)
+        throw UsageError("--headless and --screenshot do not go together");
     if (!std::filesystem::is_directory(options.levels)) {
         throw UsageError("the level folder " + Quoted(options.levels.string()) + " does not exist");
     }

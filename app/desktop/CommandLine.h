@@ -38,7 +38,8 @@ public:
         "The data directory is $TESSERA_DATA_DIR, else $XDG_DATA_HOME/tessera, else\n"
         "~/.local/share/tessera. Screenshots neither read nor change it.\n";
 
-    static ProgramOptions Parse(const std::vector<std::string>& args, const std::filesystem::path& defaultLevels);
+    static ProgramOptions Parse(const std::vector<std::string>& args,
+                                const std::filesystem::path& defaultLevels);
 };
 
 }  // namespace tessera

@@ -18,7 +18,8 @@ void GameLaunch::Begin(World& world, std::uint64_t seed) {
 
 std::uint64_t GameLaunch::SeedFrom(const IClock& clock) {
     const auto sinceEpoch = clock.Now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 
 int GameLaunch::CountLevels(IResources& resources) {

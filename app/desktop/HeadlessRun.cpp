@@ -30,8 +30,10 @@ int HeadlessRun::Run(PlayerServices& player, const std::filesystem::path& levels
 
     const LevelManager* controller = LevelManager::THIS;
     std::cout << "tessera: ran " << world.time().frameCount() << " frames without a window\n"
-              << "state: " << (controller ? ToString(controller->gameStatus()) : "no level controller") << "\n"
-              << "levels: " << GameLaunch::CountLevels(player.resources()) << " found in " << levels.string() << "\n"
+              << "state: " << (controller ? ToString(controller->gameStatus()) : "no level controller")
+              << "\n"
+              << "levels: " << GameLaunch::CountLevels(player.resources()) << " found in " << levels.string()
+              << "\n"
               << "data directory: " << player.dataDirectory().string() << "\n";
     QuitSequence::Run(world, player.settings());
     return controller ? 0 : 1;

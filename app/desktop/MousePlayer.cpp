@@ -67,7 +67,8 @@ bool MousePlayer::BoardIsStill() const {
 
 bool MousePlayer::AimAtHint() {
     AI* finder = AI::THIS;
-    if (finder == nullptr || !finder->FindMove() || !finder->tipItem || finder->vDirection == Vector3::zero()) {
+    if (finder == nullptr || !finder->FindMove() || !finder->tipItem ||
+        finder->vDirection == Vector3::zero()) {
         return false;
     }
     const LevelManager& level = *LevelManager::THIS;
@@ -81,23 +82,23 @@ bool MousePlayer::AimAtHint() {
 
 void MousePlayer::PlayHintStep() {
     switch (phase_) {
-    case Phase::Waiting:
-        stillFrames_ = BoardIsStill() ? stillFrames_ + 1 : 0;
-        if (stillFrames_ < kSettleFrames || !AimAtHint()) return;
-        stillFrames_ = 0;
-        Send(SDL_MOUSEMOTION, from_);
-        Send(SDL_MOUSEBUTTONDOWN, from_);
-        phase_ = Phase::Pressed;
-        break;
-    case Phase::Pressed:
-        Send(SDL_MOUSEMOTION, to_);
-        phase_ = Phase::Dragged;
-        break;
-    case Phase::Dragged:
-        Send(SDL_MOUSEBUTTONUP, to_);
-        phase_ = Phase::Waiting;
-        ++movesPlayed_;
-        break;
+        case Phase::Waiting:
+            stillFrames_ = BoardIsStill() ? stillFrames_ + 1 : 0;
+            if (stillFrames_ < kSettleFrames || !AimAtHint()) return;
+            stillFrames_ = 0;
+            Send(SDL_MOUSEMOTION, from_);
+            Send(SDL_MOUSEBUTTONDOWN, from_);
+            phase_ = Phase::Pressed;
+            break;
+        case Phase::Pressed:
+            Send(SDL_MOUSEMOTION, to_);
+            phase_ = Phase::Dragged;
+            break;
+        case Phase::Dragged:
+            Send(SDL_MOUSEBUTTONUP, to_);
+            phase_ = Phase::Waiting;
+            ++movesPlayed_;
+            break;
     }
 }
 

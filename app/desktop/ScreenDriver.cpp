@@ -29,17 +29,22 @@ bool ScreenDriver::Fail(std::string reason) {
 
 bool ScreenDriver::Show(const ScreenshotRequest& request) {
     switch (request.screen) {
-    case ShotScreen::Map: return ShowMap();
-    case ShotScreen::Level: return PlayLevel(request.level, request.afterSeconds);
-    case ShotScreen::Complete: return WinLevel(request.level);
-    case ShotScreen::Continue: return RunOutOfLimit(request.level);
+        case ShotScreen::Map:
+            return ShowMap();
+        case ShotScreen::Level:
+            return PlayLevel(request.level, request.afterSeconds);
+        case ShotScreen::Complete:
+            return WinLevel(request.level);
+        case ShotScreen::Continue:
+            return RunOutOfLimit(request.level);
     }
     return Fail("unknown screen");
 }
 
 bool ScreenDriver::RunUntil(GameState state, float limitSeconds) {
-    return world_.RunUntil([state] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == state; },
-                           limitSeconds, kFrameSeconds);
+    return world_.RunUntil(
+        [state] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == state; }, limitSeconds,
+        kFrameSeconds);
 }
 
 void ScreenDriver::Play(float seconds) {
@@ -50,7 +55,8 @@ void ScreenDriver::Play(float seconds) {
 }
 
 bool ScreenDriver::ShowMap() {
-    if (!RunUntil(GameState::Map, kSceneStartSeconds + kFrameSeconds)) return Fail("the game did not start on the map");
+    if (!RunUntil(GameState::Map, kSceneStartSeconds + kFrameSeconds))
+        return Fail("the game did not start on the map");
     world_.RunFor(kMapSettleSeconds, kFrameSeconds);
     return true;
 }
@@ -91,13 +97,15 @@ bool ScreenDriver::MenuShown(std::string_view menu, float settleSeconds) {
     world_.RunFor(settleSeconds, kFrameSeconds);
     const GameObject* canvas = world_.Find("CanvasGlobal");
     const GameObject* shown = canvas != nullptr ? canvas->Find(menu) : nullptr;
-    if (shown == nullptr || !shown->activeInHierarchy()) return Fail("the menu \"" + std::string(menu) + "\" is not open");
+    if (shown == nullptr || !shown->activeInHierarchy())
+        return Fail("the menu \"" + std::string(menu) + "\" is not open");
     return true;
 }
 
 bool ScreenDriver::WinLevel(int number) {
     if (!EndLevel(number, true)) return false;
-    if (!RunUntil(GameState::Win, kLevelEndSeconds)) return Fail("level " + std::to_string(number) + " was not won");
+    if (!RunUntil(GameState::Win, kLevelEndSeconds))
+        return Fail("level " + std::to_string(number) + " was not won");
     return MenuShown("MenuComplete", kMenuSettleSeconds);
 }
 

@@ -19,8 +19,10 @@ int ScreenshotCommand::Run(const ScreenshotRequest& request, const std::filesyst
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     HeadlessServices headless(levels);
-    if (request.screen != ShotScreen::Map && !headless.resources().LoadText("Levels/" + std::to_string(request.level))) {
-        throw UsageError("--level " + std::to_string(request.level) + ": there is no such level in " + levels.string());
+    if (request.screen != ShotScreen::Map &&
+        !headless.resources().LoadText("Levels/" + std::to_string(request.level))) {
+        throw UsageError("--level " + std::to_string(request.level) + ": there is no such level in " +
+                         levels.string());
     }
     World world(headless.services());
     GameLaunch::Begin(world, request.seed);
@@ -31,7 +33,8 @@ int ScreenshotCommand::Run(const ScreenshotRequest& request, const std::filesyst
         return 1;
     }
     if (!RenderToPng(world, request.width, request.height, request.file.string())) return 1;
-    std::cout << "tessera: wrote " << request.file.string() << " (" << request.width << "x" << request.height << ")\n";
+    std::cout << "tessera: wrote " << request.file.string() << " (" << request.width << "x" << request.height
+              << ")\n";
     return 0;
 }
 

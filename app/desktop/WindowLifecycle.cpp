@@ -5,7 +5,9 @@
 
 namespace tessera {
 
-WindowLifecycle::WindowLifecycle(World& world) : world_(world) { SDL_AddEventWatch(&WindowLifecycle::Watch, this); }
+WindowLifecycle::WindowLifecycle(World& world) : world_(world) {
+    SDL_AddEventWatch(&WindowLifecycle::Watch, this);
+}
 
 WindowLifecycle::~WindowLifecycle() { SDL_DelEventWatch(&WindowLifecycle::Watch, this); }
 
@@ -18,19 +20,29 @@ int WindowLifecycle::Watch(void* self, SDL_Event* event) {
 
 void WindowLifecycle::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_APP_WILLENTERBACKGROUND: Pause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: Pause(false); break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: Pause(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: Pause(false); break;
-        default: break;
-        }
-        break;
-    default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Pause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    Pause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    Pause(false);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -26,7 +26,8 @@ constexpr int kNoWindow = 1;
 // nobody can see or click.
 bool NobodySeesTheWindow() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+    return driver == nullptr || std::string_view(driver) == "offscreen" ||
+           std::string_view(driver) == "dummy";
 }
 
 // The game's end in a window; nothing when no window a player can see could be opened.

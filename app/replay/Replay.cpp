@@ -76,7 +76,10 @@ std::uint64_t Replay::FrameCount() const {
 }
 
 Json Replay::EndJson(const End& end) {
-    return {{"state", end.state}, {"score", end.score}, {"stars", end.stars}, {"moves", end.moves},
+    return {{"state", end.state},
+            {"score", end.score},
+            {"stars", end.stars},
+            {"moves", end.moves},
             {"limit", end.limit}};
 }
 
@@ -85,14 +88,19 @@ Json Replay::ToJson() const {
     for (const FrameRun& run : frames) runs.push_back({run.seconds, run.count});
     Json taps = Json::array();
     for (const Touch& touch : touches) {
-        taps.push_back({{"frame", touch.frame}, {"kind", TouchName(touch.kind)}, {"x", touch.x}, {"y", touch.y}});
+        taps.push_back(
+            {{"frame", touch.frame}, {"kind", TouchName(touch.kind)}, {"x", touch.x}, {"y", touch.y}});
     }
     Json presses = Json::array();
     for (const KeyChange& change : keys) {
         presses.push_back({{"frame", change.frame}, {"key", change.key}, {"down", change.down}});
     }
-    Json json = {{"level", level},           {"seed", seed},          {"screen", {screenWidth, screenHeight}},
-                 {"frames", std::move(runs)}, {"touches", std::move(taps)}, {"keys", std::move(presses)}};
+    Json json = {{"level", level},
+                 {"seed", seed},
+                 {"screen", {screenWidth, screenHeight}},
+                 {"frames", std::move(runs)},
+                 {"touches", std::move(taps)},
+                 {"keys", std::move(presses)}};
     json["end"] = end ? EndJson(*end) : Json(nullptr);
     return json;
 }
@@ -120,7 +128,8 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
     if (const Json* runs = read.Array(json, "frames", "the replay")) {
         for (std::size_t i = 0; i < runs->size() && read.ok(); ++i) {
             const Json& run = (*runs)[i];
-            if (!run.is_array() || run.size() != 2 || !run[0].is_number() || run[0].get<double>() <= 0.0 || !run[1].is_number_unsigned()) {
+            if (!run.is_array() || run.size() != 2 || !run[0].is_number() || run[0].get<double>() <= 0.0 ||
+                !run[1].is_number_unsigned()) {
                 read.Fail("the replay: frames[" + std::to_string(i) +
                           "] must be [seconds, count] with seconds above 0, not " + run.dump());
                 break;
@@ -147,7 +156,8 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
                 read.Fail(where + ": frame " + std::to_string(touch.frame) + " is past the last frame (" +
                           std::to_string(frames) + " frames)");
             } else if (!replay.touches.empty() && touch.frame < replay.touches.back().frame) {
-                read.Fail(where + ": frame " + std::to_string(touch.frame) + " comes before the touch ahead of it");
+                read.Fail(where + ": frame " + std::to_string(touch.frame) +
+                          " comes before the touch ahead of it");
             }
             touch.kind = static_cast<TouchKind>(named - kTouchNames.begin());
             replay.touches.push_back(touch);
@@ -171,7 +181,8 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
             } else if (change.frame >= replay.FrameCount()) {
                 read.Fail(where + ": frame " + std::to_string(change.frame) + " is past the last frame");
             } else if (!replay.keys.empty() && change.frame < replay.keys.back().frame) {
-                read.Fail(where + ": frame " + std::to_string(change.frame) + " comes before the key ahead of it");
+                read.Fail(where + ": frame " + std::to_string(change.frame) +
+                          " comes before the key ahead of it");
             }
             change.down = down->is_boolean() && down->get<bool>();
             replay.keys.push_back(change);

@@ -59,7 +59,9 @@ void ReplayRecorder::RecordKeys(const InputState& input, std::uint64_t frame) {
 inline void ReplayRecorder::RecordInput(const InputState& input) {
     const Vector2 pointer = input.mousePosition();
     const std::uint64_t frame = recordedFrames_ - 1;
-    const auto add = [&](Replay::TouchKind kind) { replay_.touches.push_back({frame, kind, pointer.x, pointer.y}); };
+    const auto add = [&](Replay::TouchKind kind) {
+        replay_.touches.push_back({frame, kind, pointer.x, pointer.y});
+    };
     if (input.GetMouseButtonDown(0)) {
         add(Replay::TouchKind::Down);
     } else if (input.GetMouseButton(0) && (pointer.x != lastPointer_.x || pointer.y != lastPointer_.y)) {
@@ -91,7 +93,8 @@ void ReplayRecorder::Finish() {
 }
 
 Replay::End ReplayRecorder::EndOf(const LevelManager& level) {
-    return {std::string(ToString(level.gameStatus())), LevelManager::Score, level.stars, level.moveID, level.Limit};
+    return {std::string(ToString(level.gameStatus())), LevelManager::Score, level.stars, level.moveID,
+            level.Limit};
 }
 
 void ReplayRecorder::Write() const {

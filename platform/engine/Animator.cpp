@@ -21,7 +21,9 @@ void Animator::AddClip(AnimationClip clip) { OwnClips().Add(std::move(clip)); }
 
 bool Animator::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
-void Animator::MapTrigger(std::string trigger, std::string clip) { OwnClips().MapTrigger(trigger, std::move(clip)); }
+void Animator::MapTrigger(std::string trigger, std::string clip) {
+    OwnClips().MapTrigger(trigger, std::move(clip));
+}
 
 void Animator::UseClips(std::shared_ptr<const AnimatorClips> clips) {
     shared_ = std::move(clips);

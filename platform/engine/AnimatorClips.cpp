@@ -25,7 +25,9 @@ void AnimatorClips::Add(AnimationClip clip) {
     clips_.push_back(std::move(clip));
 }
 
-void AnimatorClips::MapTrigger(std::string_view trigger, std::string clip) { triggers_.Set(trigger, std::move(clip)); }
+void AnimatorClips::MapTrigger(std::string_view trigger, std::string clip) {
+    triggers_.Set(trigger, std::move(clip));
+}
 
 const AnimationClip* AnimatorClips::Find(std::string_view name) const {
     for (const AnimationClip& clip : clips_) {

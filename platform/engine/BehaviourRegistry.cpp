@@ -117,8 +117,9 @@ bool BehaviourRegistry::CallsUpdate(const Behaviour& behaviour) { return behavio
 bool BehaviourRegistry::CallsFixedUpdate(const Behaviour& behaviour) { return behaviour.fixedHolds_ == 0; }
 
 void BehaviourRegistry::CallList::Insert(Behaviour& behaviour) {
-    const auto place = std::lower_bound(entries.begin(), entries.end(), behaviour.addedAs_,
-                                        [](const Behaviour* listed, std::uint64_t added) { return listed->addedAs_ < added; });
+    const auto place = std::lower_bound(
+        entries.begin(), entries.end(), behaviour.addedAs_,
+        [](const Behaviour* listed, std::uint64_t added) { return listed->addedAs_ < added; });
     const auto index = static_cast<std::size_t>(place - entries.begin());
     entries.insert(place, &behaviour);
     if (!walking) return;

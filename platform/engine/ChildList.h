@@ -19,9 +19,7 @@ class ChildList {
 public:
     class Iterator {
     public:
-        Iterator(const ObjectList* slots, std::size_t index) : slots_(slots), index_(index) {
-            Skip();
-        }
+        Iterator(const ObjectList* slots, std::size_t index) : slots_(slots), index_(index) { Skip(); }
         GameObject* operator*() const { return (*slots_)[index_]; }
         Iterator& operator++() {
             ++index_;

@@ -129,8 +129,9 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 const RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t id) const {
     // Ids grow with every start, entries are only appended and compaction keeps their
     // order, so the list is sorted by id: a routine awaiting another asks this every pass.
-    const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                        [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
+    const auto found =
+        std::lower_bound(entries_.begin(), entries_.end(), id,
+                         [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
     if (found == entries_.end() || found->id != id || !found->root) return nullptr;
     return &*found;
 }
@@ -211,8 +212,9 @@ void RoutineScheduler::RunPass(List own, Pass pass) {
         const std::size_t awaitingCount = awaiting.size();
         std::size_t nextMine = 0, keptMine = 0, nextAwaiting = 0, keptAwaiting = 0;
         while (nextMine < mineCount || nextAwaiting < awaitingCount) {
-            const bool fromMine = nextAwaiting == awaitingCount ||
-                                  (nextMine < mineCount && mine[nextMine].place < awaiting[nextAwaiting].place);
+            const bool fromMine =
+                nextAwaiting == awaitingCount ||
+                (nextMine < mineCount && mine[nextMine].place < awaiting[nextAwaiting].place);
             const Waiter waiter = fromMine ? mine[nextMine++] : awaiting[nextAwaiting++];
             // Not due yet: it would be found not ready and stay where it is.
             const List after = waiter.until > now ? own : Visit(waiter.place, pass);
@@ -255,7 +257,8 @@ void RoutineScheduler::Compact() {
     for (Waiting& waiting : waiting_) {
         std::size_t kept = 0;
         for (const Waiter& waiter : waiting.waiters) {
-            if (newPlaces_[waiter.place] != kGone) waiting.waiters[kept++] = {newPlaces_[waiter.place], waiter.until};
+            if (newPlaces_[waiter.place] != kGone)
+                waiting.waiters[kept++] = {newPlaces_[waiter.place], waiter.until};
         }
         waiting.waiters.resize(kept);
     }

@@ -71,7 +71,14 @@ private:
         bool sorted = true;
     };
     // Which waits a pass may end; routines awaiting another routine are tested in every pass.
-    enum List : std::uint8_t { kFixedStepList, kFrameList, kEndOfFrameList, kRoutineList, kListCount, kNoList = kListCount };
+    enum List : std::uint8_t {
+        kFixedStepList,
+        kFrameList,
+        kEndOfFrameList,
+        kRoutineList,
+        kListCount,
+        kNoList = kListCount
+    };
 
     static List ListOf(RoutineWait::Kind kind);
     // Puts the list in start order, if routines were filed out of it.

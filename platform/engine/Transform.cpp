@@ -129,9 +129,7 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = parent ? PointOf(FromWorld(*parent, LanesOf(world))) : world;
 }
 
-float Transform::rotation() const {
-    return localRotation + (parent_ ? parent_->rotation() : 0.0f);
-}
+float Transform::rotation() const { return localRotation + (parent_ ? parent_->rotation() : 0.0f); }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);

@@ -104,7 +104,8 @@ bool World::PrecedesInScene(const GameObject& a, const GameObject& b) const {
         std::vector<std::size_t> places;
         for (const GameObject* at = &object; at; at = at->parent_) {
             const ObjectList& siblings = at->parent_ ? at->parent_->children_ : roots_;
-            places.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+            places.push_back(
+                static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
         }
         std::reverse(places.begin(), places.end());
         return places;
@@ -130,7 +131,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    if (const std::vector<GameObject*>* kept = tagIndex_.Find(tag)) return kept->empty() ? nullptr : kept->front();
+    if (const std::vector<GameObject*>* kept = tagIndex_.Find(tag))
+        return kept->empty() ? nullptr : kept->front();
     GameObject* found = nullptr;
     VisitActive([&](GameObject& object) {
         if (object.CompareTag(tag)) found = &object;
@@ -190,8 +192,7 @@ void World::DestroyTree(GameObject& object) {
         if (GameObject* child = object.children_[i]) DestroyTree(*child);
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        if (auto* behaviour = object.components_[i]->asBehaviour())
-            behaviours_.Retire(*behaviour);
+        if (auto* behaviour = object.components_[i]->asBehaviour()) behaviours_.Retire(*behaviour);
     }
 }
 

@@ -7,7 +7,8 @@ std::optional<std::string> CachedResources::LoadText(std::string_view path) {
     {
         const std::scoped_lock lock(mutex_);
         auto found = answers_.find(path);
-        if (found == answers_.end()) found = answers_.emplace(std::string(path), source_.LoadText(path)).first;
+        if (found == answers_.end())
+            found = answers_.emplace(std::string(path), source_.LoadText(path)).first;
         answer = &found->second;
     }
     return *answer;

@@ -7,7 +7,8 @@
 namespace tessera::testing {
 
 // A board dump written cell by cell: token(col, row) gives each cell's token.
-inline std::string PatternDump(int cols, int rows, const std::function<std::string(int col, int row)>& token) {
+inline std::string PatternDump(int cols, int rows,
+                               const std::function<std::string(int col, int row)>& token) {
     std::string dump;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
@@ -21,7 +22,9 @@ inline std::string PatternDump(int cols, int rows, const std::function<std::stri
 
 // Colours that step by two along a row and by one down a column: with three or more
 // colours no two neighbours share one, so the board holds no line.
-inline std::string LineFreeColor(int col, int row, int colors = 5) { return std::to_string((row + 2 * col) % colors); }
+inline std::string LineFreeColor(int col, int row, int colors = 5) {
+    return std::to_string((row + 2 * col) % colors);
+}
 
 // A line-free 9 x 9 board with colour 0 at (3..5, lineRow): one line of three, as a
 // standing swap leaves it.

@@ -47,7 +47,8 @@ void ExpectSettledAndFull(BoardFixture& board) {
 int CountCells(BoardFixture& board, SquareTypes type) {
     int count = 0;
     for (int row = 0; row < board.level().maxRows; ++row) {
-        for (int col = 0; col < board.level().maxCols; ++col) count += board.cell(col, row).type == type ? 1 : 0;
+        for (int col = 0; col < board.level().maxCols; ++col)
+            count += board.cell(col, row).type == type ? 1 : 0;
     }
     return count;
 }

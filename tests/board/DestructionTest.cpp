@@ -30,11 +30,13 @@ std::string OpenBoard(int cols, int rows) {
 }
 
 void ExpectCleared(BoardFixture& board, const std::vector<Spot>& spots) {
-    for (const Spot& spot : spots) EXPECT_FALSE(board.cell(spot.col, spot.row).item) << spot.col << "," << spot.row;
+    for (const Spot& spot : spots)
+        EXPECT_FALSE(board.cell(spot.col, spot.row).item) << spot.col << "," << spot.row;
 }
 
 void ExpectKept(BoardFixture& board, const std::vector<Spot>& spots) {
-    for (const Spot& spot : spots) EXPECT_TRUE(board.cell(spot.col, spot.row).item) << spot.col << "," << spot.row;
+    for (const Spot& spot : spots)
+        EXPECT_TRUE(board.cell(spot.col, spot.row).item) << spot.col << "," << spot.row;
 }
 
 TEST(Destruction, PackageInACornerDestroysEachPieceOfItsAreaOnce) {
@@ -69,8 +71,17 @@ struct SurvivorCase {
 
 TEST(Destruction, LineClearsAndBlastsLeaveColourBombsAndIngredientsInPlace) {
     const std::vector<SurvivorCase> cases = {
-        {"row clear", OpenBoard(5, 3), "1 2 3 1 2\n0h 1 * i1 2\n2 3 1 2 3", {0, 1}, {{1, 1}, {4, 1}}, {{2, 1}, {3, 1}}},
-        {"package blast", OpenBoard(3, 3), "1 * 2\ni1 0p 3\n2 3 1", {1, 1}, {{0, 0}, {2, 0}, {2, 1}, {1, 2}},
+        {"row clear",
+         OpenBoard(5, 3),
+         "1 2 3 1 2\n0h 1 * i1 2\n2 3 1 2 3",
+         {0, 1},
+         {{1, 1}, {4, 1}},
+         {{2, 1}, {3, 1}}},
+        {"package blast",
+         OpenBoard(3, 3),
+         "1 * 2\ni1 0p 3\n2 3 1",
+         {1, 1},
+         {{0, 0}, {2, 0}, {2, 1}, {1, 2}},
          {{1, 0}, {0, 1}}},
     };
     for (const SurvivorCase& c : cases) {
@@ -127,7 +138,8 @@ TEST(Destruction, SpecialPieceTakesItsCellBeforeTheDrop) {
         const Item* piece = object->GetComponent<Item>();
         ASSERT_TRUE(piece && piece->square);
         EXPECT_EQ(piece->square->item.get(), piece) << object->name() << " is not on its cell";
-        if (piece->currentType == ItemsTypes::HORIZONTAL_STRIPPED || piece->currentType == ItemsTypes::VERTICAL_STRIPPED) {
+        if (piece->currentType == ItemsTypes::HORIZONTAL_STRIPPED ||
+            piece->currentType == ItemsTypes::VERTICAL_STRIPPED) {
             ++striped;
         }
     }
@@ -149,13 +161,15 @@ TEST(Destruction, DoubleSweepClearsAColumnEveryThreeTenthsOfASecond) {
     while (board.world().time().time() - start < 3.0f) {
         const float now = board.world().time().time() - start;
         for (int col = 0; col < 9; ++col) {
-            if (clearedAt[col] == kNotYet && !board.cell(col, 0).item && !board.cell(col, 1).item) clearedAt[col] = now;
+            if (clearedAt[col] == kNotYet && !board.cell(col, 0).item && !board.cell(col, 1).item)
+                clearedAt[col] = now;
         }
         if (cascadeAt == kNotYet && level.combo != kNotYet) cascadeAt = now;
         board.Step();
     }
     constexpr float kOneFrame = BoardFixture::kFrame + 1e-4f;
-    for (int col = 2; col <= 8; ++col) EXPECT_NEAR(clearedAt[col], 0.3f * (col - 2), kOneFrame) << "column " << col;
+    for (int col = 2; col <= 8; ++col)
+        EXPECT_NEAR(clearedAt[col], 0.3f * (col - 2), kOneFrame) << "column " << col;
     EXPECT_NEAR(clearedAt[1], 0.0f, kOneFrame);
     EXPECT_NEAR(clearedAt[0], 0.3f, kOneFrame);
     EXPECT_NEAR(cascadeAt, clearedAt[8] + 0.3f, kOneFrame);
@@ -211,7 +225,8 @@ std::array<int, 2> ColoursLeft(BoardFixture& board) {
     std::array<int, 2> left{};
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 3; ++col) {
-            if (const Item* piece = board.piece(col, row)) ++left.at(static_cast<std::size_t>(piece->color()));
+            if (const Item* piece = board.piece(col, row))
+                ++left.at(static_cast<std::size_t>(piece->color()));
         }
     }
     return left;

@@ -29,14 +29,14 @@ struct LineCase {
 
 TEST(LineSearch, LengthOfTheLineThroughACell) {
     const std::vector<LineCase> cases = {
-        {"the corner of an L yields its vertical arm", "0 . . . .\n0 . . . .\n0 0 0 . .\n. . . . .\n. . . . .", 0, 2, 3,
-         0},
-        {"a horizontal line when the vertical one is short", ". . . . .\n0 0 0 0 .\n. 0 . . .\n. . . . .\n. . . . .", 1, 1,
-         4},
+        {"the corner of an L yields its vertical arm",
+         "0 . . . .\n0 . . . .\n0 0 0 . .\n. . . . .\n. . . . .", 0, 2, 3, 0},
+        {"a horizontal line when the vertical one is short",
+         ". . . . .\n0 0 0 0 .\n. 0 . . .\n. . . . .\n. . . . .", 1, 1, 4},
         {"a colour bomb breaks a line", "0 0 * 0 0\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 0, 0, 0},
         {"an ingredient breaks a line", ". . . . .\n. . . . .\n1 i1 1 1 .\n. . . . .\n. . . . .", 2, 2, 0},
-        {"a striped piece of the colour continues a line", "0 0v 0 . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 2, 0,
-         3},
+        {"a striped piece of the colour continues a line",
+         "0 0v 0 . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 2, 0, 3},
         {"other colours end a line", "0 0 1 0 0\n. . . . .\n. . . . .\n. . . . .\n. . . . .", 1, 0, 0},
     };
     for (const LineCase& c : cases) {
@@ -70,7 +70,8 @@ TEST(LineSearch, RefillOnlyModeSeesLinesOfRefillPiecesAlone) {
     level.onlyFalling = true;
     const auto refillLines = level.GetMatches(FindSeparating::NONE, 3);
     ASSERT_EQ(refillLines.size(), 1u);
-    EXPECT_EQ(refillLines.front(), (std::vector<Item*>{board.piece(0, 2), board.piece(1, 2), board.piece(2, 2)}));
+    EXPECT_EQ(refillLines.front(),
+              (std::vector<Item*>{board.piece(0, 2), board.piece(1, 2), board.piece(2, 2)}));
     level.onlyFalling = false;
     const auto allLines = level.GetMatches(FindSeparating::NONE, 3);
     EXPECT_EQ(allLines.size(), 2u);

@@ -111,9 +111,10 @@ TEST(PieceLook, TimedBombMadeByItsCellLooksLikeOne) {
 // With one move left every new piece off the bottom row may become an ingredient, but the
 // board holds no more of them than the goal still asks for.
 TEST(PieceLook, NewPiecesBecomeIngredientsUpToTheGoalAndNeverOnTheBottomRow) {
-    BoardFixture board("MODE 2\nSIZE 3/3\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n"
-                       "10 10 10\n10 10 10\n10 10 10",
-                       ". . .\n. . .\n. . .");
+    BoardFixture board(
+        "MODE 2\nSIZE 3/3\nLIMIT 0/1\nCOLOR LIMIT 4\nCOLLECT COUNT 2/0\nCOLLECT ITEMS 1/0\n"
+        "10 10 10\n10 10 10\n10 10 10",
+        ". . .\n. . .\n. . .");
     for (int row = 2; row >= 0; --row) {
         for (int col = 0; col < 3; ++col) board.cell(col, row).GenItem(false);
     }

@@ -41,8 +41,9 @@ TEST(Refill, TheFirstFillPlacesBombsAndEveryPieceAndClearsTheBombMarks) {
     EXPECT_NE(board.piece(1, 2), nullptr);
     EXPECT_EQ(PieceAt(board, 2, 2).currentType, ItemsTypes::BOMB);
     EXPECT_FALSE(PieceAt(board, 0, 0).justCreatedItem);
-    EXPECT_TRUE(std::none_of(level.levelSquaresFile.begin(), level.levelSquaresFile.end(),
-                             [](const SquareBlocks& record) { return record.obstacle == SquareTypes::BOMB; }));
+    EXPECT_TRUE(
+        std::none_of(level.levelSquaresFile.begin(), level.levelSquaresFile.end(),
+                     [](const SquareBlocks& record) { return record.obstacle == SquareTypes::BOMB; }));
 }
 
 TEST(RandomPieces, DrawsDistinctPlainPiecesUpToTheNumberAvailable) {

@@ -31,7 +31,10 @@ public:
     }
     bool RunUntilInputIsFree() {
         return game.world.RunUntil(
-            [this] { return game.controller().gameStatus() == GameState::Playing && !game.controller().DragBlocked(); },
+            [this] {
+                return game.controller().gameStatus() == GameState::Playing &&
+                       !game.controller().DragBlocked();
+            },
             10.0f, GameFixture::kFrameSeconds);
     }
     LevelManager& level() { return game.controller(); }

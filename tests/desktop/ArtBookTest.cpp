@@ -20,10 +20,12 @@ std::vector<std::string> DocumentedNames() {
     std::stringstream text;
     text << file.rdbuf();
     const std::string readme = text.str();
-    const std::string table = readme.substr(readme.find("## Pictures"), readme.find("## Sounds") - readme.find("## Pictures"));
+    const std::string table =
+        readme.substr(readme.find("## Pictures"), readme.find("## Sounds") - readme.find("## Pictures"));
     std::vector<std::string> names;
     const std::regex quoted("`([a-z]+/[A-Za-z0-9_/<>]+)`");
-    for (auto match = std::sregex_iterator(table.begin(), table.end(), quoted); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(table.begin(), table.end(), quoted);
+         match != std::sregex_iterator(); ++match) {
         const std::string name = (*match)[1];
         if (name.find("<BoostType>") != std::string::npos) continue;  // listed one by one beside it
         const auto colour = name.find("<c>");
@@ -31,7 +33,8 @@ std::vector<std::string> DocumentedNames() {
             names.push_back(name);
             continue;
         }
-        for (int c = 0; c < 6; ++c) names.push_back(name.substr(0, colour) + std::to_string(c) + name.substr(colour + 3));
+        for (int c = 0; c < 6; ++c)
+            names.push_back(name.substr(0, colour) + std::to_string(c) + name.substr(colour + 3));
     }
     return names;
 }
@@ -51,14 +54,16 @@ TEST(ArtBook, PaintsEveryDocumentedPicture) {
     for (const std::string& name : names) {
         const Picture* picture = SharedArt().Find(name);
         ASSERT_NE(picture, nullptr) << name;
-        EXPECT_GT(OpaquePixels(*picture->surface), picture->surface->w * picture->surface->h / 50) << name << " is empty";
+        EXPECT_GT(OpaquePixels(*picture->surface), picture->surface->w * picture->surface->h / 50)
+            << name << " is empty";
     }
 }
 
 TEST(ArtBook, DocumentsEveryPictureItPaints) {
     const std::vector<std::string> documented = DocumentedNames();
     const std::set<std::string> known(documented.begin(), documented.end());
-    for (const std::string& name : SharedArt().names()) EXPECT_TRUE(known.contains(name)) << name << " is not in README.md";
+    for (const std::string& name : SharedArt().names())
+        EXPECT_TRUE(known.contains(name)) << name << " is not in README.md";
 }
 
 // A player who cannot tell the colours apart tells the pieces by their outline.

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +19,24 @@ namespace {
 // Every name the sound and music players of the rules can ask for.
 std::vector<std::string> NamesTheRulesPlay() {
     const SoundBase sound;
-    std::vector<std::string> names = {sound.click,          sound.wrongMatch,         sound.alert,
-                                      sound.timeOut,        sound.cash,               sound.complete,
-                                      sound.noMatch,        sound.block_destroy,      sound.boostBomb,
-                                      sound.boostColorReplace, sound.appearStipedColorBomb, sound.appearPackage,
-                                      sound.strippedExplosion, sound.destroyPackage,  sound.explosion,
-                                      sound.colorBombExpl,  sound.getStarIngr,        sound.tickClip};
+    std::vector<std::string> names = {sound.click,
+                                      sound.wrongMatch,
+                                      sound.alert,
+                                      sound.timeOut,
+                                      sound.cash,
+                                      sound.complete,
+                                      sound.noMatch,
+                                      sound.block_destroy,
+                                      sound.boostBomb,
+                                      sound.boostColorReplace,
+                                      sound.appearStipedColorBomb,
+                                      sound.appearPackage,
+                                      sound.strippedExplosion,
+                                      sound.destroyPackage,
+                                      sound.explosion,
+                                      sound.colorBombExpl,
+                                      sound.getStarIngr,
+                                      sound.tickClip};
     for (const auto* list : {&sound.swish, &sound.destroy, &sound.drop, &sound.star, &sound.gameOver}) {
         names.insert(names.end(), list->begin(), list->end());
     }
@@ -57,7 +68,8 @@ TEST(SoundRecipes, DestroyPopsDiffer) {
     const std::vector<float> low = SoundRecipes::Make("destroy_0")->samples();
     const std::vector<float> high = SoundRecipes::Make("destroy_2")->samples();
     float difference = 0.0f;
-    for (std::size_t i = 0; i < std::min(low.size(), high.size()); ++i) difference += std::abs(low[i] - high[i]);
+    for (std::size_t i = 0; i < std::min(low.size(), high.size()); ++i)
+        difference += std::abs(low[i] - high[i]);
     EXPECT_GT(difference, 100.0f);
 }
 
@@ -72,7 +84,8 @@ TEST(SoundRecipes, MusicLoopsJoinWithoutAJump) {
         EXPECT_LE(Peak(samples), 0.5f) << track;
         // Across the seam the wave moves no more than it does between neighbours elsewhere.
         float steepest = 0.0f;
-        for (std::size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), steepest) << track;
     }
 }
@@ -82,7 +95,8 @@ protected:
     void UseDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
     int Lines(LogLevel level) const {
         const auto entries = log.Entries();
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [level](const auto& e) { return e.level == level; }));
+        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                              [level](const auto& e) { return e.level == level; }));
     }
     MemoryLog log;
 };

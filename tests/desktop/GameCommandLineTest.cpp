@@ -15,8 +15,8 @@ const std::filesystem::path kLevels = std::string(TESSERA_SOURCE_DIR) + "/data/l
 ProgramOptions Parsed(const std::vector<std::string>& args) { return CommandLine::Parse(args, kLevels); }
 
 TEST(GameCommandLine, ReadsAScreenshotRequest) {
-    const ProgramOptions options = Parsed({"--screenshot", "shot.png", "--screen", "complete", "--level", "3", "--seed",
-                                           "42", "--after", "2.5", "--size", "540x960"});
+    const ProgramOptions options = Parsed({"--screenshot", "shot.png", "--screen", "complete", "--level", "3",
+                                           "--seed", "42", "--after", "2.5", "--size", "540x960"});
     ASSERT_TRUE(options.screenshot);
     EXPECT_EQ(options.screenshot->file, "shot.png");
     EXPECT_EQ(options.screenshot->screen, ShotScreen::Complete);
@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"size_huge", {"--screenshot", "a.png", "--size", "540x99999"}, "\"540x99999\""},
                       BadCase{"missing_value", {"--screenshot"}, "--screenshot"},
                       BadCase{"screen_without_screenshot", {"--screen", "map"}, "--screen"},
-                      BadCase{"missing_level_folder", {"--levels", "/nonexistent/levels"}, "/nonexistent/levels"},
+                      BadCase{
+                          "missing_level_folder", {"--levels", "/nonexistent/levels"}, "/nonexistent/levels"},
                       BadCase{"headless_screenshot", {"--headless", "--screenshot", "a.png"}, "--headless"}),
     CaseName());
 

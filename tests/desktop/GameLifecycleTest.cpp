@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -37,10 +36,11 @@ protected:
 };
 
 TEST_F(GameLifecycle, OutOfSightPausesOnceAndBackInSightResumesOnce) {
-    for (const SDL_Event& event : {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN),
-                                   WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_RESTORED),
-                                   WindowEvent(SDL_WINDOWEVENT_SHOWN), AppEvent(SDL_APP_WILLENTERBACKGROUND),
-                                   AppEvent(SDL_APP_DIDENTERFOREGROUND)}) {
+    for (const SDL_Event& event :
+         {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN),
+          WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+          WindowEvent(SDL_WINDOWEVENT_SHOWN), AppEvent(SDL_APP_WILLENTERBACKGROUND),
+          AppEvent(SDL_APP_DIDENTERFOREGROUND)}) {
         lifecycle.Handle(event);
     }
     EXPECT_EQ(raised, (std::vector<bool>{true, false, true, false}));

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
@@ -76,7 +75,6 @@ std::string ShippedLevel(int number) {
 // The game on the shipped levels 1 and 2, a 540 x 960 window's worth of mouse, and its frames.
 class GameScreen : public ::testing::Test {
 protected:
-
     std::unique_ptr<HeadlessFrame> Drawn() {
         auto frame = std::make_unique<HeadlessFrame>(kWidth, kHeight, SharedArt());
         frame->Draw(game.world);
@@ -99,7 +97,8 @@ protected:
 
     // The map lays out a marker per level it finds when the scene is built.
     GameFixture game{1, [](GameFixture& fixture) {
-                         for (int level = 1; level <= 2; ++level) fixture.AddLevel(level, ShippedLevel(level));
+                         for (int level = 1; level <= 2; ++level)
+                             fixture.AddLevel(level, ShippedLevel(level));
                      }};
     MousePlayer mouse{game.world, kWidth, kHeight};
     ScreenDriver driver{game.world, mouse};
@@ -144,10 +143,11 @@ TEST_P(BoardFit, TheWholeBoardLiesBetweenTheTopAndBottomBars) {
     ASSERT_TRUE(driver.PlayLevel(1, 0.0f)) << driver.failure();
     const LevelManager& level = game.controller();
     const float halfCell = level.squareWidth * level.GameField->transform().lossyScale().x * 0.5f;
-    const Vector2 topLeft =
-        mouse.WindowPointOf(level.GetSquare(0, 0)->transform().position() + Vector3{-halfCell, halfCell, 0.0f});
-    const Vector2 bottomRight = mouse.WindowPointOf(
-        level.GetSquare(level.maxCols - 1, level.maxRows - 1)->transform().position() + Vector3{halfCell, -halfCell, 0.0f});
+    const Vector2 topLeft = mouse.WindowPointOf(level.GetSquare(0, 0)->transform().position() +
+                                                Vector3{-halfCell, halfCell, 0.0f});
+    const Vector2 bottomRight =
+        mouse.WindowPointOf(level.GetSquare(level.maxCols - 1, level.maxRows - 1)->transform().position() +
+                            Vector3{halfCell, -halfCell, 0.0f});
     EXPECT_GE(topLeft.x, 0.0f);
     EXPECT_LE(bottomRight.x, static_cast<float>(window.width));
     const GameObject* top = game.world.Find("TopBar");
@@ -155,14 +155,17 @@ TEST_P(BoardFit, TheWholeBoardLiesBetweenTheTopAndBottomBars) {
     ASSERT_NE(top, nullptr);
     ASSERT_NE(bottom, nullptr);
     const float canvasScale = static_cast<float>(window.width) / 1080.0f;
-    const float topBarLowest = mouse.WindowPointOf(*top).y + top->transform().sizeDelta.y * canvasScale * 0.5f;
-    const float bottomBarHighest = mouse.WindowPointOf(*bottom).y - bottom->transform().sizeDelta.y * canvasScale * 0.5f;
+    const float topBarLowest =
+        mouse.WindowPointOf(*top).y + top->transform().sizeDelta.y * canvasScale * 0.5f;
+    const float bottomBarHighest =
+        mouse.WindowPointOf(*bottom).y - bottom->transform().sizeDelta.y * canvasScale * 0.5f;
     EXPECT_GT(topLeft.y, topBarLowest);
     EXPECT_LT(bottomRight.y, bottomBarHighest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BoardFit,
-                         ::testing::Values(WindowSize{"half_size", 540, 960}, WindowSize{"full_size", 1080, 1920}),
+                         ::testing::Values(WindowSize{"half_size", 540, 960},
+                                           WindowSize{"full_size", 1080, 1920}),
                          CaseName());
 
 TEST_F(GameScreen, TheMovesCounterShowsTheMovesLeft) {
@@ -204,7 +207,8 @@ TEST_F(GameScreen, TheMapShowsItsMarkersAndNoLevelInterface) {
 
 // The padlock's body on a locked marker, from the marker's centre in marker sizes, and the
 // ring of the pin's head round its white eye, from the point the character stands on.
-constexpr std::array<Vector3, 3> kPadlockBody{{{-0.08f, -0.15f, 0.0f}, {0.08f, -0.15f, 0.0f}, {0.0f, -0.2f, 0.0f}}};
+constexpr std::array<Vector3, 3> kPadlockBody{
+    {{-0.08f, -0.15f, 0.0f}, {0.08f, -0.15f, 0.0f}, {0.0f, -0.2f, 0.0f}}};
 constexpr std::array<Vector3, 2> kPinRing{{{-0.2f, 0.12f, 0.0f}, {0.0f, 0.32f, 0.0f}}};
 constexpr SDL_Color kPadlock{0x5A, 0x58, 0x66, 255};
 
@@ -221,7 +225,8 @@ TEST_F(GameScreen, TheMapLocksLevelTwoAndStandsTheCharacterAtLevelOne) {
         const float size = marker.transform().lossyScale().x;
         int seen = 0;
         for (const Vector3& offset : kPadlockBody) {
-            if (Distance(Seen(*frame, mouse, marker.transform().position() + offset * size), kPadlock) < 60) ++seen;
+            if (Distance(Seen(*frame, mouse, marker.transform().position() + offset * size), kPadlock) < 60)
+                ++seen;
         }
         return seen;
     };
@@ -253,7 +258,8 @@ TEST_P(LevelEnd, ShowsItsMenuOverTheDimmedLevel) {
     ASSERT_TRUE(menu->activeInHierarchy());
     const auto frame = Drawn();
     EXPECT_LT(Distance(AtCanvas(*frame, kPanelSpot), kPanel), 30) << "no panel";
-    EXPECT_LT(Brightness(AtCanvas(*frame, kBottomBarMiddle)), Brightness(kBarTint) / 2) << "the level is not dimmed";
+    EXPECT_LT(Brightness(AtCanvas(*frame, kBottomBarMiddle)), Brightness(kBarTint) / 2)
+        << "the level is not dimmed";
     const GameObject* button = menu->Find(end.primaryButton);
     ASSERT_NE(button, nullptr);
     const SDL_Color primary = AtCanvas(*frame, button->transform().position().xy() + kBesideTheText);

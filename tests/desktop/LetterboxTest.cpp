@@ -37,9 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"exact fit, top left", 540, 960, {540, 960}, {0, 0}, {0, 960}, false},
         PointerCase{"exact fit, centre", 540, 960, {540, 960}, {270, 480}, {270, 480}, true},
         PointerCase{"high DPI: twice the pixels", 1080, 1920, {540, 960}, {270, 240}, {540, 1440}, true},
-        PointerCase{"wide window: bars left and right", 1000, 960, {1000, 960}, {230 + 270, 480}, {270, 480}, true},
+        PointerCase{
+            "wide window: bars left and right", 1000, 960, {1000, 960}, {230 + 270, 480}, {270, 480}, true},
         PointerCase{"wide window: on the left bar", 1000, 960, {1000, 960}, {100, 480}, {-130, 480}, false},
-        PointerCase{"tall window: bars above and below", 540, 1160, {540, 1160}, {270, 100 + 960}, {270, 0}, true},
+        PointerCase{
+            "tall window: bars above and below", 540, 1160, {540, 1160}, {270, 100 + 960}, {270, 0}, true},
         PointerCase{"tall window: on the top bar", 540, 1160, {540, 1160}, {270, 50}, {270, 1010}, false}),
     CaseName());
 

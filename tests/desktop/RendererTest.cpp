@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +15,8 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
-#include "tests/desktop/SharedArt.h"
 #include "tests/desktop/CaseName.h"
+#include "tests/desktop/SharedArt.h"
 
 namespace tessera::test {
 namespace {
@@ -36,7 +35,8 @@ bool NearWithin(SDL_Color pixel, Color expected, int tolerance) {
 bool Near(SDL_Color pixel, Color expected) { return NearWithin(pixel, expected, 12); }
 
 std::string Describe(SDL_Color pixel) {
-    return "(" + std::to_string(pixel.r) + ", " + std::to_string(pixel.g) + ", " + std::to_string(pixel.b) + ")";
+    return "(" + std::to_string(pixel.r) + ", " + std::to_string(pixel.g) + ", " + std::to_string(pixel.b) +
+           ")";
 }
 
 // A 270 x 480 frame (the reference aspect, so the view is the whole frame) looking at a
@@ -69,7 +69,8 @@ protected:
         return frame.PixelAt(static_cast<int>(x), static_cast<int>(y));
     }
 
-    std::unique_ptr<HeadlessFrame> Drawn(int width = kWidth, int height = kHeight, const GameObject* pressed = nullptr) {
+    std::unique_ptr<HeadlessFrame> Drawn(int width = kWidth, int height = kHeight,
+                                         const GameObject* pressed = nullptr) {
         auto frame = std::make_unique<HeadlessFrame>(width, height, SharedArt());
         world.Step(0.0f);
         frame->Draw(world, pressed);
@@ -143,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"higher sorting order", "Default", 2, 0.0f, "Default", 1, 0.0f, true},
                       CoverCase{"order beats depth", "Default", 1, 5.0f, "Default", 0, -5.0f, true},
                       CoverCase{"nearer depth", "Default", 0, -1.0f, "Default", 0, 0.0f, true},
-                      CoverCase{"farther depth loses to creation", "Default", 0, 1.0f, "Default", 0, 0.0f, false},
+                      CoverCase{"farther depth loses to creation", "Default", 0, 1.0f, "Default", 0, 0.0f,
+                                false},
                       CoverCase{"layer beats order", "UI", 0, 0.0f, "Default", 9, 0.0f, true}),
     CaseName());
 
@@ -166,8 +168,10 @@ TEST_F(Rendering, InterfaceIsLetterboxedAndDrawnOverTheWorld) {
     EXPECT_EQ(world.screenHeight(), 480);
     const float scale = 270.0f / 1080.0f;
     EXPECT_PRED2(Near, frame.PixelAt(270, 240), kGreen);  // covers the world's red square
-    EXPECT_PRED2(Near, frame.PixelAt(static_cast<int>(270 + 440 * scale), static_cast<int>(240 + 860 * scale)), kBlue);
-    EXPECT_FALSE(Near(frame.PixelAt(static_cast<int>(270 + 320 * scale), static_cast<int>(240 + 860 * scale)), kBlue));
+    EXPECT_PRED2(
+        Near, frame.PixelAt(static_cast<int>(270 + 440 * scale), static_cast<int>(240 + 860 * scale)), kBlue);
+    EXPECT_FALSE(
+        Near(frame.PixelAt(static_cast<int>(270 + 320 * scale), static_cast<int>(240 + 860 * scale)), kBlue));
     const SDL_Color bar = frame.PixelAt(20, 240);
     EXPECT_LT(bar.r + bar.g + bar.b, 80) << "bars stay dark: " << Describe(bar);
 }
@@ -194,7 +198,8 @@ TEST_F(Rendering, BarsFillFromTheLeftAndButtonsShowTheirState) {
     const auto drawn = Drawn(kWidth, kHeight, pressed);
     const HeadlessFrame& frame = *drawn;
     const auto at = [&frame](float x, float y) {
-        return frame.PixelAt(static_cast<int>(kWidth * 0.5f + x * 0.25f), static_cast<int>(kHeight * 0.5f - y * 0.25f));
+        return frame.PixelAt(static_cast<int>(kWidth * 0.5f + x * 0.25f),
+                             static_cast<int>(kHeight * 0.5f - y * 0.25f));
     };
     EXPECT_PRED2(Near, at(-300.0f, 400.0f), kGreen);
     EXPECT_FALSE(Near(at(300.0f, 400.0f), kGreen));
@@ -259,7 +264,8 @@ TEST_F(Rendering, ScreenshotIsAPngOfTheFrame) {
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* centre = static_cast<const Uint8*>(pixels->pixels) + (kHeight / 2) * pixels->pitch + (kWidth / 2) * 4;
+    const auto* centre =
+        static_cast<const Uint8*>(pixels->pixels) + (kHeight / 2) * pixels->pitch + (kWidth / 2) * 4;
     EXPECT_PRED2(Near, (SDL_Color{centre[0], centre[1], centre[2], centre[3]}), kGreen);
     EXPECT_EQ(pixels->w, kWidth);
     SDL_FreeSurface(pixels);

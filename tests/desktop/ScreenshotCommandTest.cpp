@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/desktop/ScreenshotCommand.h"
 #include "app/desktop/UsageError.h"

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/desktop/sdl/HeadlessFrame.h"
 #include "app/desktop/sdl/Letterbox.h"
@@ -122,8 +121,9 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 INSTANTIATE_TEST_SUITE_P(
     Pictures, SoftwareBlend,
     ::testing::Values(
-        BlendCase{"pieces off the pixel grid", {{"piece/colorbomb", {0.37f, 0.21f, 0.0f}, 0.0f, {1.13f, 0.91f}, kWhite},
-                                                {"ui/star", {-1.49f, 2.06f, 0.0f}, 0.0f, {0.7f, 0.7f}, kWhite}}},
+        BlendCase{"pieces off the pixel grid",
+                  {{"piece/colorbomb", {0.37f, 0.21f, 0.0f}, 0.0f, {1.13f, 0.91f}, kWhite},
+                   {"ui/star", {-1.49f, 2.06f, 0.0f}, 0.0f, {0.7f, 0.7f}, kWhite}}},
         BlendCase{"a tinted, fading piece",
                   {{"piece/colorbomb", {0.2f, -0.6f, 0.0f}, 0.0f, {1.0f, 1.0f}, {0.5f, 0.8f, 1.0f, 0.7f}}}},
         BlendCase{"a shade over the whole view",
@@ -136,8 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"ui/hand", {1.2f, -1.1f, 0.0f}, 270.0f, {0.8f, 1.3f}, kWhite}}},
         BlendCase{"translucent tinted panels, one cut by the view's edge",
                   {{"piece/colorbomb", {0.0f, 3.5f, 0.0f}, 0.0f, {1.0f, 1.0f}, kWhite},
-                   {"ui/panel", {0.0f, 700.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, {0.33f, 0.28f, 0.72f, 0.9f}, {1040.0f, 320.0f}},
-                   {"ui/panel", {300.0f, -880.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, {700.0f, 300.0f}}}}),
+                   {"ui/panel",
+                    {0.0f, 700.0f, 0.0f},
+                    0.0f,
+                    {1.0f, 1.0f},
+                    {0.33f, 0.28f, 0.72f, 0.9f},
+                    {1040.0f, 320.0f}},
+                   {"ui/panel",
+                    {300.0f, -880.0f, 0.0f},
+                    0.0f,
+                    {1.0f, 1.0f},
+                    {1.0f, 1.0f, 1.0f, 0.5f},
+                    {700.0f, 300.0f}}}}),
     CaseName());
 
 }  // namespace

@@ -54,13 +54,19 @@ TEST(MemorySettingsStore, EveryChangeRaisesTheChangeCount) {
         void (*act)(MemorySettingsStore&);
         bool changes;
     };
-    for (const Case& c : {Case{"SetInt", [](MemorySettingsStore& s) { s.SetInt("Bomb", 1); }, true},
-                          Case{"SetFloat", [](MemorySettingsStore& s) { s.SetFloat("Music", 1.0f); }, true},
-                          Case{"SetString", [](MemorySettingsStore& s) { s.SetString("Bomb", "1"); }, true},
-                          Case{"DeleteKey", [](MemorySettingsStore& s) { s.DeleteKey("Bomb"); }, true},
-                          Case{"DeleteKey of a missing key", [](MemorySettingsStore& s) { s.DeleteKey("Bomb"); }, false},
-                          Case{"reads", [](MemorySettingsStore& s) { (void)s.GetInt("Music"); (void)s.HasKey("Music"); }, false},
-                          Case{"Flush", [](MemorySettingsStore& s) { s.Flush(); }, false}}) {
+    for (const Case& c :
+         {Case{"SetInt", [](MemorySettingsStore& s) { s.SetInt("Bomb", 1); }, true},
+          Case{"SetFloat", [](MemorySettingsStore& s) { s.SetFloat("Music", 1.0f); }, true},
+          Case{"SetString", [](MemorySettingsStore& s) { s.SetString("Bomb", "1"); }, true},
+          Case{"DeleteKey", [](MemorySettingsStore& s) { s.DeleteKey("Bomb"); }, true},
+          Case{"DeleteKey of a missing key", [](MemorySettingsStore& s) { s.DeleteKey("Bomb"); }, false},
+          Case{"reads",
+               [](MemorySettingsStore& s) {
+                   (void)s.GetInt("Music");
+                   (void)s.HasKey("Music");
+               },
+               false},
+          Case{"Flush", [](MemorySettingsStore& s) { s.Flush(); }, false}}) {
         const std::uint64_t before = store.changeCount();
         c.act(store);
         EXPECT_EQ(store.changeCount() != before, c.changes) << c.what;

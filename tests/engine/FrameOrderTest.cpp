@@ -187,7 +187,6 @@ TEST_F(FrameOrder, SeveralWorldsKeepTheirOwnClocks) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
-
 // Behaviours that keep the empty base Update or FixedUpdate stop being called for it;
 // those that override keep their calls and their order, whatever lies between them.
 TEST_F(FrameOrder, OnlyOverriddenUpdatesKeepBeingCalledInOrder) {

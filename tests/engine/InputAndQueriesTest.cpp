@@ -101,7 +101,7 @@ TEST(Queries, OverlapPointBreaksTiesBySceneOrder) {
     late->AddComponent<Collider2D>(Vector2{1.0f, 1.0f});
     late->AddComponent<Collider2D>(Vector2{9.0f, 9.0f});
     EXPECT_EQ(&world.OverlapPoint({0.0f, 0.0f})->gameObject(), early);  // board, with late, comes first
-    EXPECT_EQ(world.OverlapPoint({3.0f, 0.0f}), nullptr);              // late's second collider
+    EXPECT_EQ(world.OverlapPoint({3.0f, 0.0f}), nullptr);               // late's second collider
     early->SetParent(board);
     EXPECT_EQ(&world.OverlapPoint({0.0f, 0.0f})->gameObject(), early);
     late->SetParent(nullptr);

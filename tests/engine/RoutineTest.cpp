@@ -197,7 +197,8 @@ TEST_F(Routines, ReadyRoutinesResumeInStartOrderWhateverTheyWaitedFor) {
     journal.clear();
 
     world.Step(0.025f);  // one physics step
-    EXPECT_THAT(journal, ElementsAre("m.leader", "m.a", "m.follow", "m.b", "m.c", "m.late", "r.Update", "m.Update"));
+    EXPECT_THAT(journal,
+                ElementsAre("m.leader", "m.a", "m.follow", "m.b", "m.c", "m.late", "r.Update", "m.Update"));
     journal.clear();
     world.Step(0.025f);
     EXPECT_THAT(journal, ElementsAre("m.a", "m.follow again", "m.c", "m.late again", "r.Update", "m.Update"));

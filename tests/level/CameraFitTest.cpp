@@ -30,9 +30,10 @@ TEST(AspectCamera, BoardFitTakesTheLargerOfWidthAndHeightNeedsAndAtLeastFour) {
                                FitCase{"a single piece", 0.0f, 0.0f, 1080, 1920, 4.0f},
                                FitCase{"wide and low", 9.6f, 2.4f, 1080, 1920, 10.033f},
                                FitCase{"narrow and tall", 2.4f, 9.6f, 1080, 1920, 7.8f}}) {
-        EXPECT_NEAR(AspectCamera::BoardSize(fit.extentWidth, fit.extentHeight, static_cast<float>(fit.screenWidth),
-                                            static_cast<float>(fit.screenHeight)),
-                    fit.size, kTolerance)
+        EXPECT_NEAR(
+            AspectCamera::BoardSize(fit.extentWidth, fit.extentHeight, static_cast<float>(fit.screenWidth),
+                                    static_cast<float>(fit.screenHeight)),
+            fit.size, kTolerance)
             << fit.what;
     }
     EXPECT_NEAR(AspectCamera::MapSize(1080.0f, 1920.0f), 7.111f, kTolerance);
@@ -59,7 +60,8 @@ protected:
 };
 
 std::string Board(int columns, int rows, const std::string& cell = "10") {
-    std::string text = "SIZE " + std::to_string(columns) + "/" + std::to_string(rows) + "\nLIMIT 0/20\nCOLOR LIMIT 4\n";
+    std::string text =
+        "SIZE " + std::to_string(columns) + "/" + std::to_string(rows) + "\nLIMIT 0/20\nCOLOR LIMIT 4\n";
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) text += (column > 0 ? " " : "") + cell;
         text += "\n";
@@ -82,11 +84,12 @@ struct BoardCase {
 };
 
 TEST_F(AspectCameraInGame, EnteringALevelFitsItsBoard) {
-    for (const BoardCase& board : {BoardCase{"full 9 x 9, portrait", Board(9, 9), 1080, 1920, 10.033f},
-                                   BoardCase{"full 3 x 3, portrait", Board(3, 3), 1080, 1920, 4.2f},
-                                   BoardCase{"full 3 x 3, landscape", Board(3, 3), 1920, 1080, 4.2f},
-                                   BoardCase{"a single open cell", "SIZE 3/3\nLIMIT 0/20\n00 00 00\n00 10 00\n00 00 00\n",
-                                             1080, 1920, 4.0f}}) {
+    for (const BoardCase& board :
+         {BoardCase{"full 9 x 9, portrait", Board(9, 9), 1080, 1920, 10.033f},
+          BoardCase{"full 3 x 3, portrait", Board(3, 3), 1080, 1920, 4.2f},
+          BoardCase{"full 3 x 3, landscape", Board(3, 3), 1920, 1080, 4.2f},
+          BoardCase{"a single open cell", "SIZE 3/3\nLIMIT 0/20\n00 00 00\n00 10 00\n00 00 00\n", 1080, 1920,
+                    4.0f}}) {
         EXPECT_NEAR(FittedSize(board.level, board.screenWidth, board.screenHeight), board.size, kTolerance)
             << board.what;
         game.controller().gameStatus(GameState::Map);

@@ -35,10 +35,13 @@ public:
         if (!picture) throw std::runtime_error("no limit icon");
         return picture->sprite;
     }
-    long Played(const std::string& clip) const { return std::count(game.audio.clips.begin(), game.audio.clips.end(), clip); }
+    long Played(const std::string& clip) const {
+        return std::count(game.audio.clips.begin(), game.audio.clips.end(), clip);
+    }
     bool Alarmed() const {
         const TextLabel& label = Limit();
-        if (label.color == Counter_::kAlertColour && label.outlineColor == Counter_::kAlertOutlineColour) return true;
+        if (label.color == Counter_::kAlertColour && label.outlineColor == Counter_::kAlertOutlineColour)
+            return true;
         EXPECT_EQ(label.color, Counter_::kTextColour);
         EXPECT_EQ(label.outlineColor, Counter_::kOutlineColour);
         return false;
@@ -115,7 +118,8 @@ TEST(HudCounter, EachNameShowsItsValue) {
     level.ingrCountTarget = {3, 9};
     level.star1 = 500;
     level.target = Target::INGREDIENT;
-    level.targetDiscriptions = {"Reach %n points", "Clear the blocks", "Bring down the ingredients", "Collect", "Bombs"};
+    level.targetDiscriptions = {"Reach %n points", "Clear the blocks", "Bring down the ingredients",
+                                "Collect", "Bombs"};
     User& record = LoginHandler::Instance->user;
     record.life = 4;
     record.gem = 17;
@@ -124,10 +128,17 @@ TEST(HudCounter, EachNameShowsItsValue) {
     const struct {
         const char* name;
         const char* text;
-    } cases[] = {{"Score", "1234"},         {"TargetBlocks", "7"},   {"TargetBombs", "4/4"},
-                 {"TargetIngr1", "3"},      {"TargetIngr2", "9"},    {"TargetScore", "500"},
-                 {"Level", "3"},            {"Lifes", "4"},          {"Gems", "17"},
-                 {"BestScore", "Best score:880"}, {"TargetDescription1", "Bring down the ingredients"},
+    } cases[] = {{"Score", "1234"},
+                 {"TargetBlocks", "7"},
+                 {"TargetBombs", "4/4"},
+                 {"TargetIngr1", "3"},
+                 {"TargetIngr2", "9"},
+                 {"TargetScore", "500"},
+                 {"Level", "3"},
+                 {"Lifes", "4"},
+                 {"Gems", "17"},
+                 {"BestScore", "Best score:880"},
+                 {"TargetDescription1", "Bring down the ingredients"},
                  {"Unknown", "unchanged"}};
     for (const auto& counter : cases) EXPECT_EQ(hud.Shown(counter.name), counter.text) << counter.name;
 

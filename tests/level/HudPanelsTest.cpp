@@ -64,15 +64,36 @@ TEST(HudPrePlay, ShowsTheGoalAndMergesTwoSlotsOfOneKind) {
         std::array<float, 2> iconX;
         std::array<int, 2> counts;
     } cases[] = {
-        {"score", "MODE 0\n", {false, false, true, false}, {true, true}, {PrePlay::kFirstIconX, PrePlay::kSecondIconX}, {0, 0}},
-        {"bombs", "MODE 4\nBOMB MODE 6/2/3/5\n", {false, false, false, true}, {true, true},
-         {PrePlay::kFirstIconX, PrePlay::kSecondIconX}, {0, 0}},
-        {"same colour", "MODE 1\nCOLLECT COUNT 10/5\nCOLLECT ITEMS 3/3\n", {true, false, false, false}, {true, false},
-         {0.0f, PrePlay::kSecondIconX}, {15, 0}},
-        {"two colours", "MODE 1\nCOLLECT COUNT 10/5\nCOLLECT ITEMS 2/4\n", {true, false, false, false}, {true, true},
-         {PrePlay::kFirstIconX, PrePlay::kSecondIconX}, {10, 5}},
-        {"same ingredient", "MODE 2\nCOLLECT COUNT 2/3\nCOLLECT ITEMS 1/1\n", {true, false, false, false}, {true, false},
-         {0.0f, PrePlay::kSecondIconX}, {5, 0}},
+        {"score",
+         "MODE 0\n",
+         {false, false, true, false},
+         {true, true},
+         {PrePlay::kFirstIconX, PrePlay::kSecondIconX},
+         {0, 0}},
+        {"bombs",
+         "MODE 4\nBOMB MODE 6/2/3/5\n",
+         {false, false, false, true},
+         {true, true},
+         {PrePlay::kFirstIconX, PrePlay::kSecondIconX},
+         {0, 0}},
+        {"same colour",
+         "MODE 1\nCOLLECT COUNT 10/5\nCOLLECT ITEMS 3/3\n",
+         {true, false, false, false},
+         {true, false},
+         {0.0f, PrePlay::kSecondIconX},
+         {15, 0}},
+        {"two colours",
+         "MODE 1\nCOLLECT COUNT 10/5\nCOLLECT ITEMS 2/4\n",
+         {true, false, false, false},
+         {true, true},
+         {PrePlay::kFirstIconX, PrePlay::kSecondIconX},
+         {10, 5}},
+        {"same ingredient",
+         "MODE 2\nCOLLECT COUNT 2/3\nCOLLECT ITEMS 1/1\n",
+         {true, false, false, false},
+         {true, false},
+         {0.0f, PrePlay::kSecondIconX},
+         {5, 0}},
     };
     for (const Case& level : cases) {
         GameFixture game;
@@ -81,9 +102,10 @@ TEST(HudPrePlay, ShowsTheGoalAndMergesTwoSlotsOfOneKind) {
         game.controller().gameStatus(GameState::PrepareGame);
 
         const PrePlay& panel = ComponentOf<PrePlay>(game.world.Find("PrePlay"));
-        const std::array<GameObjectHandle, 4> panels{panel.ingrObject, panel.blocksObject, panel.scoreTargetObject,
-                                                     panel.bombTargetObject};
-        for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(panels[i]->activeSelf(), level.panels[i]) << level.name << i;
+        const std::array<GameObjectHandle, 4> panels{panel.ingrObject, panel.blocksObject,
+                                                     panel.scoreTargetObject, panel.bombTargetObject};
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            EXPECT_EQ(panels[i]->activeSelf(), level.panels[i]) << level.name << i;
         for (std::size_t i = 0; i < 2; ++i) {
             const GameObject& icon = Found(panel.ingrObject->Find("Ingr" + std::to_string(i + 1)));
             EXPECT_EQ(icon.activeSelf(), level.icons[i]) << level.name << i;

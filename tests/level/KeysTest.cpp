@@ -16,7 +16,9 @@ void Press(GameFixture& game, Key key) {
 
 void PressBack(GameFixture& game) { Press(game, Key::Escape); }
 
-bool PauseMenuShown(GameFixture& game) { return game.world.Find("CanvasGlobal")->Find("MenuPause")->activeSelf(); }
+bool PauseMenuShown(GameFixture& game) {
+    return game.world.Find("CanvasGlobal")->Find("MenuPause")->activeSelf();
+}
 
 TEST(BackKey, OnTheMapQuits) {
     GameFixture game;
@@ -62,7 +64,8 @@ TEST(DeveloperKeys, ActOnlyWhenSwitchedOn) {
         Press(game, Key::L);
         EXPECT_EQ(game.controller().Limit, switchedOn ? 1 : 20);
         Press(game, Key::W);
-        EXPECT_EQ(game.controller().gameStatus(), switchedOn ? GameState::PreWinAnimations : GameState::Playing);
+        EXPECT_EQ(game.controller().gameStatus(),
+                  switchedOn ? GameState::PreWinAnimations : GameState::Playing);
     }
 }
 

@@ -11,7 +11,9 @@
 namespace tessera {
 namespace {
 
-bool MenuShown(GameFixture& game, const char* menu) { return game.world.Find("CanvasGlobal")->Find(menu)->activeSelf(); }
+bool MenuShown(GameFixture& game, const char* menu) {
+    return game.world.Find("CanvasGlobal")->Find(menu)->activeSelf();
+}
 
 TEST(LevelEndStates, GameOverShowsTheFailedMenuAndReportsTheLoss) {
     GameFixture game;
@@ -20,15 +22,19 @@ TEST(LevelEndStates, GameOverShowsTheFailedMenuAndReportsTheLoss) {
     EXPECT_TRUE(MenuShown(game, "MenuFailed"));
     ASSERT_EQ(game.analytics.events.size(), 1u);
     EXPECT_EQ(game.analytics.events[0].name, "OnLose");
-    EXPECT_EQ(game.analytics.events[0].parameters, (AnalyticsParameters{{"OnLose", AnalyticsValue{std::int64_t{6}}}}));
+    EXPECT_EQ(game.analytics.events[0].parameters,
+              (AnalyticsParameters{{"OnLose", AnalyticsValue{std::int64_t{6}}}}));
 }
 
 TEST(LevelEndStates, WinShowsTheCompleteMenuBetweenItsTwoNotifications) {
     GameFixture game;
     game.controller().currentLevel = 2;
     std::vector<std::string> seen;
-    LevelManager::OnMenuComplete.Subscribe(&seen, [&] { seen.push_back(MenuShown(game, "MenuComplete") ? "menu shown" : "menu hidden"); });
-    LevelManager::OnWin.Subscribe(&seen, [&] { seen.push_back(MenuShown(game, "MenuComplete") ? "won, menu shown" : "won, menu hidden"); });
+    LevelManager::OnMenuComplete.Subscribe(
+        &seen, [&] { seen.push_back(MenuShown(game, "MenuComplete") ? "menu shown" : "menu hidden"); });
+    LevelManager::OnWin.Subscribe(&seen, [&] {
+        seen.push_back(MenuShown(game, "MenuComplete") ? "won, menu shown" : "won, menu hidden");
+    });
 
     game.controller().gameStatus(GameState::Win);
 

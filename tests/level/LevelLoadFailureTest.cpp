@@ -31,7 +31,8 @@ constexpr const char* kShortToken =
 
 TEST(LevelLoadFailure, LogsOneLineAndStaysInPreparation) {
     for (const FailureCase& failure :
-         {FailureCase{"short token", 7, kShortToken, "Levels/7:9: token \"3\" is shorter than two characters"},
+         {FailureCase{"short token", 7, kShortToken,
+                      "Levels/7:9: token \"3\" is shorter than two characters"},
           FailureCase{"missing file", 9, nullptr, "Levels/9: no such level file"}}) {
         GameFixture game;
         if (failure.text) game.AddLevel(failure.level, failure.text);
@@ -43,7 +44,8 @@ TEST(LevelLoadFailure, LogsOneLineAndStaysInPreparation) {
         game.controller().gameStatus(GameState::PrepareGame);
         game.RunFor(3.0f);
 
-        EXPECT_EQ(game.LogLines(LogLevel::Error), std::vector<std::string>{failure.errorLine}) << failure.name;
+        EXPECT_EQ(game.LogLines(LogLevel::Error), std::vector<std::string>{failure.errorLine})
+            << failure.name;
         EXPECT_FALSE(game.controller().levelLoaded) << failure.name;
         EXPECT_EQ(game.controller().gameStatus(), GameState::PrepareGame) << failure.name;
         EXPECT_FALSE(game.world.Find("Canvas")->Find("PrePlay")->activeSelf()) << failure.name;

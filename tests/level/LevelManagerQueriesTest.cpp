@@ -13,7 +13,8 @@ void FillGrid(GameFixture& game) {
     LevelManager& controller = game.controller();
     for (int row = 0; row < controller.maxRows; ++row) {
         for (int col = 0; col < controller.maxCols; ++col) {
-            auto& cell = game.world.CreateGameObject("cell", controller.GameField.get())->AddComponent<Square>();
+            auto& cell =
+                game.world.CreateGameObject("cell", controller.GameField.get())->AddComponent<Square>();
             cell.col = col;
             cell.row = row;
             controller.squaresArray[static_cast<std::size_t>(controller.CellIndex(col, row))] = &cell;
@@ -33,10 +34,10 @@ TEST(LevelManagerQueries, GetSquareClampsWhenSafeAndRefusesOutsideOtherwise) {
     GameFixture game;
     game.controller().squaresArray.resize(81);
     FillGrid(game);
-    for (const SquareCase& query : {SquareCase{-3, 20, true, 0, 8}, SquareCase{12, -1, true, 8, 0},
-                                    SquareCase{4, 5, true, 4, 5}, SquareCase{4, 5, false, 4, 5},
-                                    SquareCase{9, 0, false, -1, -1}, SquareCase{0, 9, false, -1, -1},
-                                    SquareCase{-1, 0, false, -1, -1}}) {
+    for (const SquareCase& query :
+         {SquareCase{-3, 20, true, 0, 8}, SquareCase{12, -1, true, 8, 0}, SquareCase{4, 5, true, 4, 5},
+          SquareCase{4, 5, false, 4, 5}, SquareCase{9, 0, false, -1, -1}, SquareCase{0, 9, false, -1, -1},
+          SquareCase{-1, 0, false, -1, -1}}) {
         const Square* cell = game.controller().GetSquare(query.col, query.row, query.safe);
         if (query.expectedCol < 0) {
             EXPECT_EQ(cell, nullptr) << query.col << "," << query.row;

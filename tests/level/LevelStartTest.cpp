@@ -140,7 +140,8 @@ TEST(LevelStart, RatingPromptOpensEveryThirdLevelUntilRated) {
         for (int started = 1; started <= 7; ++started) {
             game.controller().gameStatus(GameState::PrepareGame);
             game.controller().gameStatus(GameState::Map);
-            EXPECT_EQ(prompt->activeSelf(), rated == 0 && started % 3 == 0) << "rated " << rated << ", level " << started;
+            EXPECT_EQ(prompt->activeSelf(), rated == 0 && started % 3 == 0)
+                << "rated " << rated << ", level " << started;
             prompt->SetActive(false);
         }
     }

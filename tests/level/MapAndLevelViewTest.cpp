@@ -20,10 +20,10 @@ struct AspectCase {
 };
 
 TEST(MapAndLevelView, LevelCameraFitsTheScreenAspect) {
-    for (const AspectCase& aspect : {AspectCase{2340, 8.1f, -50.0f},  // 2.17
-                                     AspectCase{2220, 7.6f, 0.0f},    // 2.06
-                                     AspectCase{1920, 6.5f, 0.0f},    // 1.78
-                                     AspectCase{2280, 6.5f, 0.0f}}) { // 2.11
+    for (const AspectCase& aspect : {AspectCase{2340, 8.1f, -50.0f},   // 2.17
+                                     AspectCase{2220, 7.6f, 0.0f},     // 2.06
+                                     AspectCase{1920, 6.5f, 0.0f},     // 1.78
+                                     AspectCase{2280, 6.5f, 0.0f}}) {  // 2.11
         GameFixture game;
         game.AddLevel(1, kLevel);
         game.world.SetScreenSize(1080, aspect.screenHeight);
@@ -32,7 +32,8 @@ TEST(MapAndLevelView, LevelCameraFitsTheScreenAspect) {
         Camera* camera = game.world.mainCamera();
         EXPECT_FLOAT_EQ(camera->orthographicSize, aspect.halfHeight) << aspect.screenHeight;
         GameObject* panel = game.controller().Level->Find("Canvas/Panel");
-        EXPECT_EQ(panel->transform().anchoredPosition(), (Vector2{0.0f, aspect.panelY})) << aspect.screenHeight;
+        EXPECT_EQ(panel->transform().anchoredPosition(), (Vector2{0.0f, aspect.panelY}))
+            << aspect.screenHeight;
     }
 }
 

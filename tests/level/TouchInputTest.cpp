@@ -119,7 +119,8 @@ TEST_F(TouchInput, BombBoostOnAnIngredientDragsAsUsual) {
 }
 
 TEST_F(TouchInput, BoostWithoutItsEffectLeavesInputFree) {
-    game.world.RegisterTemplate("Prefabs/Effects/random_color_item", [](World&) -> GameObject* { return nullptr; });
+    game.world.RegisterTemplate("Prefabs/Effects/random_color_item",
+                                [](World&) -> GameObject* { return nullptr; });
     ArmBoost(BoostType::Random_color);
     Press(PieceAt(1, 1));
     EXPECT_FALSE(controller().DragBlocked());

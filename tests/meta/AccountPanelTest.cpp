@@ -123,8 +123,9 @@ TEST_F(AccountPanelTest, FormButtonsCallTheirOperationWithWhatIsTypedAndForgetTh
         const char* operation;
         const char* status;
     };
-    for (const Case& c : {Case{"Form/SignIn", "SignIn remembered", "Signing in as ann@example.com..."},
-                          Case{"Form/CreateAccount", "CreateAccount", "Creating an account for ann@example.com..."}}) {
+    for (const Case& c :
+         {Case{"Form/SignIn", "SignIn remembered", "Signing in as ann@example.com..."},
+          Case{"Form/CreateAccount", "CreateAccount", "Creating an account for ann@example.com..."}}) {
         SCOPED_TRACE(c.button);
         Type(kEmail, kPassword);
         Field("DisplayName").text = "Ann";
@@ -146,7 +147,8 @@ TEST_F(AccountPanelTest, FormButtonsCallTheirOperationWithWhatIsTypedAndForgetTh
 TEST_F(AccountPanelTest, AFailedSignInShowsTheRecordHoldersFailureText) {
     Type(kEmail, "wrong");
     Click("Form/SignIn");
-    fixture.auth.Last("SignIn remembered")->done(ServiceOutcome::Failed("WrongPassword", "the password is wrong"));
+    fixture.auth.Last("SignIn remembered")
+        ->done(ServiceOutcome::Failed("WrongPassword", "the password is wrong"));
     Step();
     EXPECT_EQ(Status().rfind("Sign-in failed: ", 0), 0u) << Status();
     EXPECT_NE(Status().find("the password is wrong"), std::string::npos) << Status();
@@ -172,9 +174,10 @@ TEST(AccountPanelWrapTest, LongStatusTextsBreakBetweenWords) {
         const char* text;
         std::vector<std::string> lines;
     };
-    for (const Case& c : {Case{"", {}}, Case{"Not signed in", {"Not signed in"}},
-                          Case{"Sign-in failed: the password is wrong", {"Sign-in failed:", "the password is", "wrong"}},
-                          Case{"abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnop", "qrstuvwxyz"}}}) {
+    for (const Case& c :
+         {Case{"", {}}, Case{"Not signed in", {"Not signed in"}},
+          Case{"Sign-in failed: the password is wrong", {"Sign-in failed:", "the password is", "wrong"}},
+          Case{"abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnop", "qrstuvwxyz"}}}) {
         EXPECT_EQ(AccountPanel::Wrapped(c.text, 16), c.lines) << c.text;
     }
 }

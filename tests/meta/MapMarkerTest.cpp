@@ -30,7 +30,9 @@ TEST(MapMarker, ShowsItsNumberAndTheGoalOrClockOfItsLevelFile) {
     }
     EXPECT_EQ(On<MapTargetIcon>(marker(1), "TargetIcon").tar, Target::BLOCKS);
     EXPECT_EQ(On<MapTargetIcon>(marker(2), "TargetIcon").limitType, LIMIT::TIME);
-    const auto shown = [&marker](int number) { return On<SpriteRenderer>(marker(number), "TargetIcon").sprite; };
+    const auto shown = [&marker](int number) {
+        return On<SpriteRenderer>(marker(number), "TargetIcon").sprite;
+    };
     EXPECT_EQ(shown(1), "");
 
     game.game.RunFor(MapTargetIcon::kShowDelaySeconds + GameFixture::kFrameSeconds);

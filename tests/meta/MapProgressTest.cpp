@@ -60,7 +60,8 @@ TEST(MapProgress, MarkersFollowTheRecordAndSkipEntriesBeyondTheLastMarker) {
     game.levels()["2"] = User::Level{3, 5000};
     game.levels()["3"] = User::Level{1, 400};
     game.levels()["4"] = User::Level{-1, 0};
-    for (int number = 5; number <= kMarkers + 3; ++number) game.levels()[std::to_string(number)] = User::Level{};
+    for (int number = 5; number <= kMarkers + 3; ++number)
+        game.levels()[std::to_string(number)] = User::Level{};
     game.Frame();
 
     EXPECT_TRUE(game.StarShown(2, 3));
@@ -128,7 +129,8 @@ TEST(MapSelection, WalkingFollowsThePathAndReportsTheArrival) {
     map.enabled(false);
     map.GoToLevel(3);
     EXPECT_TRUE(map.WaypointsMover->IsMoving());
-    EXPECT_TRUE(game.game.world.RunUntil([&reached] { return !reached.empty(); }, 5.0f, GameFixture::kFrameSeconds));
+    EXPECT_TRUE(
+        game.game.world.RunUntil([&reached] { return !reached.empty(); }, 5.0f, GameFixture::kFrameSeconds));
     EXPECT_EQ(reached, std::vector<int>{3});
     EXPECT_EQ(map.CharacterLevel.get(), &game.marker(3));
     EXPECT_EQ(game.CharacterPosition(), game.PivotOf(3));

@@ -13,7 +13,8 @@
 namespace tessera {
 
 inline constexpr int kMarkers = 5;
-inline constexpr const char* kLevelText = "SIZE 3/3\nLIMIT 0/20\nSTARS 100/200/300\n10 10 10\n10 10 10\n10 10 10\n";
+inline constexpr const char* kLevelText =
+    "SIZE 3/3\nLIMIT 0/20\nSTARS 100/200/300\n10 10 10\n10 10 10\n10 10 10\n";
 
 // The game on its map with a player record and five shipped levels.
 class MapGame {

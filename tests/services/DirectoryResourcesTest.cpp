@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/services/DirectoryResources.h"
 #include "platform/engine/MemoryLog.h"
+#include "platform/services/DirectoryResources.h"
 #include "tests/services/TempFolder.h"
 
 namespace tessera {

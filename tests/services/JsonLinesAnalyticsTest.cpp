@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/engine/MemoryLog.h"
+#include "platform/services/JsonLinesAnalytics.h"
 #include "tests/services/TempFolder.h"
 
 namespace tessera {

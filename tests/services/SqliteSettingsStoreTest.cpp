@@ -2,8 +2,8 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 

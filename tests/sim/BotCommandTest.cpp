@@ -35,8 +35,9 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
     const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"level", "runs", "jobs", "winRate", "stars", "score", "movesUsed",
-                                              "seconds", "gamesPerSecond", "swapsPerSecond", "games"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"level", "runs", "jobs", "winRate", "stars", "score", "movesUsed",
+                                        "seconds", "gamesPerSecond", "swapsPerSecond", "games"}));
     EXPECT_EQ(report["jobs"], 2);
     ASSERT_EQ(report["games"].size(), 4u);
     int wins = 0;

@@ -38,7 +38,8 @@ using Exchange = std::tuple<int, int, int, int>;  // col, row, neighbour col, ne
 class BotSwapFinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("tessera-bot-swaps-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tessera-bot-swaps-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "1") << kLevel;
     }
@@ -71,8 +72,8 @@ TEST_F(BotSwapFinderTest, TheSwapsListedAreExactlyThoseTheGameLetsStand) {
         for (int col = 0; col < 5; ++col) {
             for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
                 if (col + dc >= 5 || row + dr >= 5) continue;
-                SCOPED_TRACE(::testing::Message() << "(" << col << ", " << row << ") with (" << col + dc << ", "
-                                                  << row + dr << ")");
+                SCOPED_TRACE(::testing::Message() << "(" << col << ", " << row << ") with (" << col + dc
+                                                  << ", " << row + dr << ")");
                 const auto game = Game();
                 game->Swipe(col, row, Vector2{static_cast<float>(dc), static_cast<float>(-dr)});
                 game->RunUntilStill();

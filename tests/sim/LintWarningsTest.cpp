@@ -21,7 +21,8 @@ const LintCase kCases[] = {
     {"clean", "MODE 0\nSIZE 3/3\nLIMIT 0/10\nSTARS 100/200/300\n10 10 10\n10 40 10\n10 10 10\n", ""},
     {"stars equal", "MODE 0\nSIZE 2/2\nSTARS 100/100/300\n10 10\n10 10\n",
      "3: warning: star thresholds 100/100/300 are not increasing\n"},
-    {"stars missing", "MODE 0\nSIZE 2/2\n10 10\n10 10\n", "1: warning: star thresholds 0/0/0 are not increasing\n"},
+    {"stars missing", "MODE 0\nSIZE 2/2\n10 10\n10 10\n",
+     "1: warning: star thresholds 0/0/0 are not increasing\n"},
     {"collect colour at the colour limit",
      "MODE 1\nSIZE 2/2\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT COUNT 5/5\nCOLLECT ITEMS 4/5\n10 10\n10 10\n",
      "6: warning: collect goal 2 asks for colour 4, but the board deals only colours 0 to 3\n"},
@@ -30,7 +31,8 @@ const LintCase kCases[] = {
     {"ingredients with no exit",
      "MODE 2\nSIZE 3/3\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 1\n10 10 10\n10 10 10\n60 60 60\n",
      "1: warning: ingredients have no exit: no column's lowest cell is one pieces reach\n"},
-    {"ingredient in the wrong slot", "MODE 2\nSIZE 2/2\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 2\n10 10\n10 10\n",
+    {"ingredient in the wrong slot",
+     "MODE 2\nSIZE 2/2\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 2\n10 10\n10 10\n",
      "5: warning: ingredient goal 1 names Ingredient2, which never comes in that slot\n"},
     {"bomb goal without bombs", "MODE 4\nSIZE 2/2\nSTARS 1/2/3\n10 10\n10 10\n",
      "1: warning: a bomb goal without BOMB MODE: no timed bomb ever comes\n"},
@@ -42,7 +44,8 @@ const LintCase kCases[] = {
      "6: warning: no piece can ever reach row 2, columns 0, 1\n"
      "7: warning: no piece can ever reach row 3, columns 0, 1\n"},
     {"a slide past a block", "MODE 0\nSIZE 3/3\nSTARS 1/2/3\n10 60 10\n10 10 10\n10 10 10\n", ""},
-    {"no cell", "MODE 0\nSIZE 2/2\nSTARS 1/2/3\n00 00\n00 00\n", "2: warning: the board has no cell: every cell is a hole\n"},
+    {"no cell", "MODE 0\nSIZE 2/2\nSTARS 1/2/3\n00 00\n00 00\n",
+     "2: warning: the board has no cell: every cell is a hole\n"},
 };
 
 class LintWarnings : public ::testing::Test {
@@ -64,7 +67,8 @@ protected:
     std::string Expected(const LintCase& test) const {
         std::istringstream lines(test.warnings);
         std::string expected;
-        for (std::string line; std::getline(lines, line);) expected += (folder_ / "1").string() + ":" + line + "\n";
+        for (std::string line; std::getline(lines, line);)
+            expected += (folder_ / "1").string() + ":" + line + "\n";
         return expected;
     }
 

@@ -52,7 +52,9 @@ public:
     GameFixture& operator=(const GameFixture&) = delete;
 
     // The text of the resource "Levels/<number>".
-    void AddLevel(int number, std::string text) { resources.Add("Levels/" + std::to_string(number), std::move(text)); }
+    void AddLevel(int number, std::string text) {
+        resources.Add("Levels/" + std::to_string(number), std::move(text));
+    }
 
     LevelManager& controller() const { return *LevelManager::THIS; }
 
@@ -67,8 +69,9 @@ public:
 
     // Steps frames until the controller is in the state; false if it is not after the limit.
     bool RunUntil(GameState state, float limitSeconds) {
-        return world.RunUntil([state] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == state; },
-                              limitSeconds, kFrameSeconds);
+        return world.RunUntil(
+            [state] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == state; }, limitSeconds,
+            kFrameSeconds);
     }
     void RunFor(float seconds) { world.RunFor(seconds, kFrameSeconds); }
 

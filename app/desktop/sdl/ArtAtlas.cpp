@@ -35,7 +35,8 @@ bool FlatColour(SDL_Surface& surface, SDL_Color& colour) {
     const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(pixels);
     bool flat = true;
     for (int y = 0; y < surface.h && flat; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w && flat; ++x) flat = row[x] == first;
     }
     SDL_UnlockSurface(&surface);
@@ -48,8 +49,9 @@ bool UniformRows(SDL_Surface& surface) {
     SDL_LockSurface(&surface);
     bool uniform = true;
     for (int y = 0; y < surface.h && uniform; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface.pitch);
         for (int x = 1; x < surface.w && uniform; ++x) uniform = row[x] == row[0];
     }
     SDL_UnlockSurface(&surface);
@@ -89,7 +91,8 @@ const AtlasEntry& ArtAtlas::Get(std::string_view name) {
     if (picture != nullptr) return Uploaded(*picture);
     if (!warned_.contains(name)) {
         warned_.emplace(name);
-        Log::Warning("No picture is painted under the name \"" + std::string(name) + "\"; a placeholder is drawn");
+        Log::Warning("No picture is painted under the name \"" + std::string(name) +
+                     "\"; a placeholder is drawn");
     }
     return placeholder_.entry;
 }

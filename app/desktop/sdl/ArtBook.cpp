@@ -9,10 +9,11 @@
 namespace tessera {
 
 ArtBook::ArtBook() {
-    std::vector<std::function<void()>> families = {[this] { PaintOtherPieces(*this); }, [this] { PaintBoard(*this); },
-                                                   [this] { PaintEffects(*this); },     [this] { PaintInterface(*this); },
-                                                   [this] { PaintMap(*this); }};
-    for (int colour = 0; colour < 6; ++colour) families.emplace_back([this, colour] { PaintPieceColour(*this, colour); });
+    std::vector<std::function<void()>> families = {
+        [this] { PaintOtherPieces(*this); }, [this] { PaintBoard(*this); }, [this] { PaintEffects(*this); },
+        [this] { PaintInterface(*this); }, [this] { PaintMap(*this); }};
+    for (int colour = 0; colour < 6; ++colour)
+        families.emplace_back([this, colour] { PaintPieceColour(*this, colour); });
     std::vector<std::jthread> painters;
     for (auto& family : families) painters.emplace_back(family);
 }
@@ -47,11 +48,13 @@ SurfacePtr ArtBook::PaintPlaceholder() {
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             const Color tone = (row + col) % 2 == 0 ? art::Hex(0xFF00FF) : art::Hex(0x200020);
-            const Vector2 centre{-37.5f + 25.0f * static_cast<float>(col), -37.5f + 25.0f * static_cast<float>(row)};
+            const Vector2 centre{-37.5f + 25.0f * static_cast<float>(col),
+                                 -37.5f + 25.0f * static_cast<float>(row)};
             raster.Fill(RoundedBox(centre, {12.5f, 12.5f}, 0.0f), tone);
         }
     }
-    raster.Fill(Union(Capsule({-40.0f, -40.0f}, {40.0f, 40.0f}, 5.0f), Capsule({-40.0f, 40.0f}, {40.0f, -40.0f}, 5.0f)),
+    raster.Fill(Union(Capsule({-40.0f, -40.0f}, {40.0f, 40.0f}, 5.0f),
+                      Capsule({-40.0f, 40.0f}, {40.0f, -40.0f}, 5.0f)),
                 art::kWhite);
     return raster.ToSurface();
 }

@@ -21,9 +21,9 @@ struct Picture {
     int sliceInset = 0;
 };
 
-// Every picture of the game, painted by code on construction (families in parallel) and looked up by the names
-// the rules use (README.md lists them). Independent of any renderer: an ArtAtlas turns
-// the book into textures.
+// Every picture of the game, painted by code on construction (families in parallel) and looked up by the
+// names the rules use (README.md lists them). Independent of any renderer: an ArtAtlas turns the book into
+// textures.
 class ArtBook {
 public:
     ArtBook();

@@ -17,7 +17,8 @@ constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
 constexpr Color WithAlpha(Color colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 // Towards black (amount < 0) or white (amount > 0), alpha kept.
 constexpr Color Shade(Color colour, float amount) {
-    const Color towards = amount < 0.0f ? Color{0.0f, 0.0f, 0.0f, colour.a} : Color{1.0f, 1.0f, 1.0f, colour.a};
+    const Color towards =
+        amount < 0.0f ? Color{0.0f, 0.0f, 0.0f, colour.a} : Color{1.0f, 1.0f, 1.0f, colour.a};
     return Color::Lerp(colour, towards, amount < 0.0f ? -amount : amount);
 }
 
@@ -33,15 +34,19 @@ inline constexpr Color kNightTop = Hex(0x1B1640);
 inline constexpr Color kNightBottom = Hex(0x2E2270);
 
 inline constexpr Color kPieceColours[6] = {Hex(0xF0413C), Hex(0xFF9A1F), Hex(0xFFD93B),
-                                          Hex(0x3FD160), Hex(0x3A8DFF), Hex(0xB05CF0)};
+                                           Hex(0x3FD160), Hex(0x3A8DFF), Hex(0xB05CF0)};
 
 // Top to bottom between two heights.
 inline auto Vertical(Color top, Color bottom, float topY, float bottomY) {
-    return [=](Vector2 p) { return Color::Lerp(top, bottom, std::clamp((p.y - topY) / (bottomY - topY), 0.0f, 1.0f)); };
+    return [=](Vector2 p) {
+        return Color::Lerp(top, bottom, std::clamp((p.y - topY) / (bottomY - topY), 0.0f, 1.0f));
+    };
 }
 
 inline auto Radial(Vector2 centre, float radius, Color inner, Color outer) {
-    return [=](Vector2 p) { return Color::Lerp(inner, outer, std::clamp((p - centre).magnitude() / radius, 0.0f, 1.0f)); };
+    return [=](Vector2 p) {
+        return Color::Lerp(inner, outer, std::clamp((p - centre).magnitude() / radius, 0.0f, 1.0f));
+    };
 }
 
 template <class Shape>
@@ -53,7 +58,8 @@ void DropShadow(Raster& raster, const Shape& shape, float drop = 4.0f, float blu
 template <class Shape>
 void Highlight(Raster& raster, const Shape& shape, Vector2 centre, Vector2 radii, float strength = 0.7f) {
     raster.Fill(shapes::Intersect(shapes::Grow(shape, -3.0f), shapes::Ellipse(centre, radii)),
-                Vertical(WithAlpha(kWhite, strength), WithAlpha(kWhite, 0.05f), centre.y - radii.y, centre.y + radii.y),
+                Vertical(WithAlpha(kWhite, strength), WithAlpha(kWhite, 0.05f), centre.y - radii.y,
+                         centre.y + radii.y),
                 1.2f);
 }
 
@@ -64,7 +70,8 @@ void GlossyTile(Raster& raster, const Shape& shape, Color base, float rim = 4.0f
     raster.Fill(shape, Vertical(Shade(base, -0.30f), Shade(base, -0.50f), -45.0f, 45.0f));
     raster.Fill(shapes::Grow(shape, -rim), Vertical(Shade(base, 0.30f), Shade(base, -0.10f), -40.0f, 40.0f));
     Highlight(raster, shape, {-10.0f, -20.0f}, {24.0f, 14.0f});
-    raster.Fill(shapes::Intersect(shape, shapes::Circle({-20.0f, -22.0f}, 3.5f)), WithAlpha(kWhite, 0.85f), 1.0f);
+    raster.Fill(shapes::Intersect(shape, shapes::Circle({-20.0f, -22.0f}, 3.5f)), WithAlpha(kWhite, 0.85f),
+                1.0f);
 }
 
 // The shape of each piece colour, sized for a 100-unit cell.

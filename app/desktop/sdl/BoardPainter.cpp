@@ -28,12 +28,15 @@ constexpr Color kRimLight = art::Hex(0xB4A8FF);
 constexpr Color kRimDark = art::Hex(0x6E60D0);
 
 Raster CellRaster() { return Raster(kCellPixels, kCellPixels, 100.0f); }
-auto CellBox(float inset = 0.0f) { return RoundedBox({0.0f, 0.0f}, {49.0f - inset, 49.0f - inset}, 9.0f - inset * 0.5f); }
+auto CellBox(float inset = 0.0f) {
+    return RoundedBox({0.0f, 0.0f}, {49.0f - inset, 49.0f - inset}, 9.0f - inset * 0.5f);
+}
 
 Raster Cell(Color tone) {
     Raster raster = CellRaster();
     raster.Fill(CellBox(), tone);
-    raster.Fill(Intersect(CellBox(), RoundedBox({0.0f, -44.0f}, {50.0f, 6.0f}, 0.0f)), art::WithAlpha(kWhite, 0.05f), 1.0f);
+    raster.Fill(Intersect(CellBox(), RoundedBox({0.0f, -44.0f}, {50.0f, 6.0f}, 0.0f)),
+                art::WithAlpha(kWhite, 0.05f), 1.0f);
     raster.Fill(Outline(CellBox(0.5f), 0.6f), art::WithAlpha(kWhite, 0.06f));
     return raster;
 }
@@ -42,18 +45,21 @@ Raster Cell(Color tone) {
 Raster Glass(bool cracked) {
     Raster raster = CellRaster();
     const float frost = cracked ? 0.62f : 0.42f;
-    raster.Fill(CellBox(2.0f), art::Vertical(art::Hex(0xE8F4FF, frost), art::Hex(0xA8C8F0, frost), -48.0f, 48.0f));
+    raster.Fill(CellBox(2.0f),
+                art::Vertical(art::Hex(0xE8F4FF, frost), art::Hex(0xA8C8F0, frost), -48.0f, 48.0f));
     raster.Fill(Outline(CellBox(4.0f), 2.0f), art::WithAlpha(kWhite, 0.55f), 0.8f);
     for (const float offset : {-18.0f, 4.0f}) {
-        raster.Fill(Intersect(CellBox(6.0f), Capsule({offset - 20.0f, 30.0f}, {offset + 22.0f, -32.0f}, 4.0f)),
-                    art::WithAlpha(kWhite, 0.28f), 2.0f);
+        raster.Fill(
+            Intersect(CellBox(6.0f), Capsule({offset - 20.0f, 30.0f}, {offset + 22.0f, -32.0f}, 4.0f)),
+            art::WithAlpha(kWhite, 0.28f), 2.0f);
     }
     if (cracked) {
         const Color crack = art::Hex(0x2A3A70, 0.7f);
         const Vector2 hub{6.0f, -4.0f};
         for (const Vector2 end : {Vector2{-40.0f, -30.0f}, Vector2{40.0f, -38.0f}, Vector2{-30.0f, 40.0f},
                                   Vector2{44.0f, 24.0f}, Vector2{-6.0f, 44.0f}}) {
-            const Vector2 bend = hub + (end - hub) * 0.5f + Vector2{(end.y - hub.y) * 0.12f, (hub.x - end.x) * 0.12f};
+            const Vector2 bend =
+                hub + (end - hub) * 0.5f + Vector2{(end.y - hub.y) * 0.12f, (hub.x - end.x) * 0.12f};
             raster.Fill(Union(Capsule(hub, bend, 1.3f), Capsule(bend, end, 0.9f)), crack, 0.6f);
         }
     }
@@ -81,7 +87,8 @@ Raster Stone() {
     art::DropShadow(raster, CellBox(3.0f));
     raster.Fill(CellBox(3.0f), art::Vertical(art::Hex(0xA8A2B0), art::Hex(0x6C6674), -46.0f, 46.0f));
     raster.Fill(CellBox(9.0f), art::Vertical(art::Hex(0x9C96A6), art::Hex(0x847E8E), -40.0f, 40.0f));
-    for (const Vector2 spot : {Vector2{-18.0f, -14.0f}, Vector2{16.0f, 10.0f}, Vector2{-8.0f, 22.0f}, Vector2{22.0f, -22.0f}}) {
+    for (const Vector2 spot :
+         {Vector2{-18.0f, -14.0f}, Vector2{16.0f, 10.0f}, Vector2{-8.0f, 22.0f}, Vector2{22.0f, -22.0f}}) {
         raster.Fill(Ellipse(spot, {9.0f, 6.0f}), art::Hex(0x6A6472, 0.5f), 2.0f);
     }
     raster.Fill(Capsule({-30.0f, -4.0f}, {-4.0f, 6.0f}, 0.9f), art::Hex(0x4A4452, 0.6f));
@@ -99,7 +106,8 @@ Raster Steel() {
             art::GlossyTile(raster, Circle({x, y}, 5.5f), art::Hex(0xA0A8B4), 1.5f);
         }
     }
-    raster.Fill(Intersect(CellBox(8.0f), Capsule({-40.0f, 10.0f}, {10.0f, -40.0f}, 5.0f)), art::WithAlpha(kWhite, 0.08f), 3.0f);
+    raster.Fill(Intersect(CellBox(8.0f), Capsule({-40.0f, 10.0f}, {10.0f, -40.0f}, 5.0f)),
+                art::WithAlpha(kWhite, 0.08f), 3.0f);
     return raster;
 }
 
@@ -107,17 +115,20 @@ Raster Bramble() {
     Raster raster = CellRaster();
     const Color vine = art::Hex(0x2F7A2A);
     const Vector2 path[] = {{-44.0f, 30.0f}, {-20.0f, 6.0f}, {4.0f, 24.0f}, {26.0f, -4.0f}, {44.0f, -30.0f}};
-    const Vector2 second[] = {{-40.0f, -34.0f}, {-14.0f, -20.0f}, {10.0f, -36.0f}, {30.0f, 20.0f}, {40.0f, 42.0f}};
+    const Vector2 second[] = {
+        {-40.0f, -34.0f}, {-14.0f, -20.0f}, {10.0f, -36.0f}, {30.0f, 20.0f}, {40.0f, 42.0f}};
     for (const auto* curve : {path, second}) {
         for (int i = 0; i + 1 < 5; ++i) {
             const auto stem = Capsule(curve[i], curve[i + 1], 4.5f);
             raster.Fill(Moved(stem, {1.0f, 2.5f}), art::kShadow, 2.0f);
             raster.Fill(stem, art::Vertical(art::Hex(0x58B84A), vine, -40.0f, 40.0f));
             const Vector2 mid = (curve[i] + curve[i + 1]) * 0.5f;
-            raster.Fill(Polygon({mid + Vector2{-3.0f, 0.0f}, mid + Vector2{3.0f, 0.0f}, mid + Vector2{0.0f, -10.0f}}),
-                        art::Hex(0xD8E8A0));
+            raster.Fill(
+                Polygon({mid + Vector2{-3.0f, 0.0f}, mid + Vector2{3.0f, 0.0f}, mid + Vector2{0.0f, -10.0f}}),
+                art::Hex(0xD8E8A0));
             const Vector2 leaf = curve[i + 1] + Vector2{6.0f, 6.0f};
-            raster.Fill(Ellipse(leaf, {8.0f, 5.0f}), art::Vertical(art::Hex(0x8EE070), art::Hex(0x3E9A34), leaf.y - 5.0f, leaf.y + 5.0f));
+            raster.Fill(Ellipse(leaf, {8.0f, 5.0f}),
+                        art::Vertical(art::Hex(0x8EE070), art::Hex(0x3E9A34), leaf.y - 5.0f, leaf.y + 5.0f));
         }
     }
     return raster;
@@ -128,7 +139,8 @@ auto RimPaint() { return art::Vertical(kRimLight, kRimDark, -kRimOuter, kRimOute
 Raster RimEdge() {
     Raster raster(48, 96, 60.0f);
     const float left = kEdgeCentre - kRimOuter;
-    raster.Fill(RoundedBox({left + (kRimOuter - kRimInner) * 0.5f, 0.0f}, {(kRimOuter - kRimInner) * 0.5f, 60.0f}, 0.0f),
+    raster.Fill(RoundedBox({left + (kRimOuter - kRimInner) * 0.5f, 0.0f},
+                           {(kRimOuter - kRimInner) * 0.5f, 60.0f}, 0.0f),
                 RimPaint());
     return raster;
 }
@@ -160,8 +172,13 @@ Raster RimInnerCorner() {
 
 Raster ExitArrow() {
     Raster raster(96, 96, 100.0f);
-    const auto arrow = Grow(Polygon({{-14.0f, -40.0f}, {14.0f, -40.0f}, {14.0f, 0.0f}, {34.0f, 0.0f}, {0.0f, 38.0f},
-                                     {-34.0f, 0.0f}, {-14.0f, 0.0f}}),
+    const auto arrow = Grow(Polygon({{-14.0f, -40.0f},
+                                     {14.0f, -40.0f},
+                                     {14.0f, 0.0f},
+                                     {34.0f, 0.0f},
+                                     {0.0f, 38.0f},
+                                     {-34.0f, 0.0f},
+                                     {-14.0f, 0.0f}}),
                             4.0f);
     art::GlossyTile(raster, arrow, art::kPieceColours[3]);
     return raster;
@@ -169,7 +186,8 @@ Raster ExitArrow() {
 
 Raster Backdrop() {
     Raster raster(54, 96, 100.0f);
-    raster.Fill(RoundedBox({0.0f, 0.0f}, {60.0f, 100.0f}, 0.0f), art::Vertical(art::kNightTop, art::kNightBottom, -89.0f, 89.0f));
+    raster.Fill(RoundedBox({0.0f, 0.0f}, {60.0f, 100.0f}, 0.0f),
+                art::Vertical(art::kNightTop, art::kNightBottom, -89.0f, 89.0f));
     return raster;
 }
 

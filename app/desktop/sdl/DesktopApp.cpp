@@ -40,22 +40,26 @@ void DesktopApp::Report(LogLevel level, const std::string& line) const {
 }
 
 bool DesktopApp::OpenWindow() {
-    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                   options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         Report(LogLevel::Error, std::string("The window could not be opened: ") + SDL_GetError());
         return false;
     }
     if (const Picture* icon = book_.Find(kIconPicture)) SDL_SetWindowIcon(window_.get(), icon->surface.get());
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         Report(LogLevel::Error, std::string("No renderer for the window: ") + SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
-    vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Report(LogLevel::Info, std::string("Drawing with the ") + info.name + " renderer" + (vsync_ ? ", vsync on" : ""));
+    vsync_ =
+        SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Report(LogLevel::Info,
+           std::string("Drawing with the ") + info.name + " renderer" + (vsync_ ? ", vsync on" : ""));
     return true;
 }
 
@@ -96,7 +100,8 @@ int DesktopApp::Run(World& world) {
     while (!QuitAsked(world)) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitView(world);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                FitView(world);
             input.Handle(event, letterbox_, windowSize());
         }
         if (QuitAsked(world)) break;

@@ -10,7 +10,8 @@ namespace tessera {
 
 void DesktopApplication::OpenURL(std::string_view url) {
     const std::string address(url);
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("The address " + address + " could not be opened: " + SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log::Warning("The address " + address + " could not be opened: " + SDL_GetError());
 }
 
 }  // namespace tessera

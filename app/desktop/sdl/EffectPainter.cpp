@@ -28,7 +28,8 @@ Raster Explosion() {
     Raster raster = Square(128);
     raster.Fill(Circle({0.0f, 0.0f}, 30.0f), art::Hex(0xFF8A00, 0.55f), 16.0f);
     raster.Fill(Rays(12, 46.0f, 32.0f, 3.5f), art::Hex(0xFFD34D, 0.9f), 2.5f);
-    raster.Fill(Circle({0.0f, 0.0f}, 18.0f), art::Radial({0.0f, 0.0f}, 18.0f, kWhite, art::Hex(0xFFE070)), 4.0f);
+    raster.Fill(Circle({0.0f, 0.0f}, 18.0f), art::Radial({0.0f, 0.0f}, 18.0f, kWhite, art::Hex(0xFFE070)),
+                4.0f);
     return raster;
 }
 
@@ -57,7 +58,8 @@ Raster Sparkle() {
     Raster raster = Square(96);
     raster.Fill(Circle({0.0f, 0.0f}, 16.0f), art::Hex(0xFFF1A6, 0.5f), 14.0f);
     raster.Fill(Grow(Polygon(RingCorners({0.0f, 0.0f}, 4, 44.0f, 8.0f)), 1.0f), kWhite, 1.5f);
-    raster.Fill(Grow(Polygon(RingCorners({0.0f, 0.0f}, 4, 20.0f, 5.0f, 45.0f)), 0.5f), art::WithAlpha(kWhite, 0.8f), 1.0f);
+    raster.Fill(Grow(Polygon(RingCorners({0.0f, 0.0f}, 4, 20.0f, 5.0f, 45.0f)), 0.5f),
+                art::WithAlpha(kWhite, 0.8f), 1.0f);
     return raster;
 }
 
@@ -85,7 +87,8 @@ Raster ColourChange() {
     for (int i = 0; i < 6; ++i) {
         const float from = 2.0f * kPi * static_cast<float>(i) / 6.0f;
         const float to = from + 2.0f * kPi / 6.0f;
-        const auto wedge = Polygon({{0.0f, 0.0f}, Vector2{std::cos(from), std::sin(from)} * 60.0f,
+        const auto wedge = Polygon({{0.0f, 0.0f},
+                                    Vector2{std::cos(from), std::sin(from)} * 60.0f,
                                     Vector2{std::cos(to), std::sin(to)} * 60.0f});
         raster.Fill(Intersect(Circle({0.0f, 0.0f}, 40.0f), wedge), art::kPieceColours[i], 0.6f);
     }

@@ -25,7 +25,8 @@ FieldText::Shown FieldText::Of(const InputField& field, bool focused) {
 }
 
 std::size_t FieldText::Characters(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) { return !Continues(byte); }));
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char byte) { return !Continues(byte); }));
 }
 
 void FieldText::DropLastCharacter(std::string& utf8) {

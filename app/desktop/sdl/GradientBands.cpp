@@ -18,8 +18,10 @@ const std::vector<GradientBands::Band>& GradientBands::Of(SDL_Surface& picture, 
     std::uint32_t previous = 0;
     for (int y = 0; y < height; ++y) {
         std::uint32_t pixel = 0;
-        std::memcpy(&pixel, static_cast<const std::uint8_t*>(column->pixels) + static_cast<std::ptrdiff_t>(y) * column->pitch,
-                    sizeof pixel);
+        std::memcpy(
+            &pixel,
+            static_cast<const std::uint8_t*>(column->pixels) + static_cast<std::ptrdiff_t>(y) * column->pitch,
+            sizeof pixel);
         if (!bands_.empty() && pixel == previous) {
             ++bands_.back().height;
             continue;

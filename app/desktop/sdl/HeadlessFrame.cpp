@@ -14,7 +14,8 @@ namespace tessera {
 namespace {
 
 SDL_Surface* MakeSurface(int width, int height) {
-    return SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    return SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                          SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void HeadlessFrame::Draw(World& world, const GameObject* pressedButton) {
 
 SDL_Color HeadlessFrame::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     std::uint32_t pixel = 0;
     std::memcpy(&pixel, row + x * 4, sizeof pixel);
     SDL_Color colour;
@@ -42,7 +44,9 @@ SDL_Color HeadlessFrame::PixelAt(int x, int y) const {
     return colour;
 }
 
-bool HeadlessFrame::SavePng(const std::string& path) const { return IMG_SavePNG(surface_.get(), path.c_str()) == 0; }
+bool HeadlessFrame::SavePng(const std::string& path) const {
+    return IMG_SavePNG(surface_.get(), path.c_str()) == 0;
+}
 
 bool RenderToPng(World& world, int width, int height, const std::string& path) {
     // Painted once per process: a tool taking many screenshots pays for the art once.

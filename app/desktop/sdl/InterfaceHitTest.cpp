@@ -31,16 +31,19 @@ GameObject* InterfaceHitTest::ElementAt(const World& world, const Letterbox& let
     list.Collect(world);
     const ViewMapping mapping(world, letterbox);
     const SDL_Rect& view = letterbox.view();
-    const Vector2 target{static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y};
+    const Vector2 target{static_cast<float>(view.x) + screen.x,
+                         static_cast<float>(view.y + view.h) - screen.y};
     const auto& items = list.items();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (Catches(*item) && Inside(mapping.Place(*item->object, item->canvas, {}), target)) return item->object;
+        if (Catches(*item) && Inside(mapping.Place(*item->object, item->canvas, {}), target))
+            return item->object;
     }
     return nullptr;
 }
 
 Button* InterfaceHitTest::ButtonAt(const World& world, const Letterbox& letterbox, Vector2 screen) {
-    for (GameObject* object = ElementAt(world, letterbox, screen); object != nullptr; object = object->parent()) {
+    for (GameObject* object = ElementAt(world, letterbox, screen); object != nullptr;
+         object = object->parent()) {
         if (auto* button = object->GetComponent<Button>()) return button;
         if (SceneDrawList::IsCanvas(*object)) break;
     }

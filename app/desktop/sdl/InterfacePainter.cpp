@@ -29,7 +29,8 @@ Raster Button(Color top, Color bottom) {
     const auto body = RoundedBox({0.0f, -2.0f}, {46.0f, 42.0f}, 24.0f);
     raster.Fill(Moved(body, {0.0f, 5.0f}), art::Shade(bottom, -0.40f));
     raster.Fill(body, art::Vertical(top, bottom, -40.0f, 40.0f));
-    raster.Fill(Intersect(Grow(body, -5.0f), RoundedBox({0.0f, -26.0f}, {50.0f, 14.0f}, 0.0f)), art::WithAlpha(kWhite, 0.30f), 2.0f);
+    raster.Fill(Intersect(Grow(body, -5.0f), RoundedBox({0.0f, -26.0f}, {50.0f, 14.0f}, 0.0f)),
+                art::WithAlpha(kWhite, 0.30f), 2.0f);
     return raster;
 }
 
@@ -49,11 +50,15 @@ Raster Star(bool earned) {
 
 Raster Gem() {
     Raster raster = Square(96);
-    const auto gem = Polygon({{-26.0f, -30.0f}, {26.0f, -30.0f}, {42.0f, -10.0f}, {0.0f, 40.0f}, {-42.0f, -10.0f}});
+    const auto gem =
+        Polygon({{-26.0f, -30.0f}, {26.0f, -30.0f}, {42.0f, -10.0f}, {0.0f, 40.0f}, {-42.0f, -10.0f}});
     art::GlossyTile(raster, gem, art::kGem);
     const Color facet = art::WithAlpha(kWhite, 0.25f);
-    raster.Fill(Intersect(gem, Polygon({{-26.0f, -30.0f}, {26.0f, -30.0f}, {14.0f, -10.0f}, {-14.0f, -10.0f}})), facet);
-    raster.Fill(Intersect(gem, Polygon({{-14.0f, -10.0f}, {14.0f, -10.0f}, {0.0f, 40.0f}})), art::WithAlpha(kWhite, 0.12f));
+    raster.Fill(
+        Intersect(gem, Polygon({{-26.0f, -30.0f}, {26.0f, -30.0f}, {14.0f, -10.0f}, {-14.0f, -10.0f}})),
+        facet);
+    raster.Fill(Intersect(gem, Polygon({{-14.0f, -10.0f}, {14.0f, -10.0f}, {0.0f, 40.0f}})),
+                art::WithAlpha(kWhite, 0.12f));
     return raster;
 }
 
@@ -82,10 +87,12 @@ Raster Hand() {
 
 Raster Padlock() {
     Raster raster = Square(96);
-    raster.Fill(Outline(Circle({0.0f, -10.0f}, 19.0f), 5.5f), art::Vertical(art::Hex(0xE0E4EC), art::Hex(0x8890A0), -34.0f, 0.0f));
+    raster.Fill(Outline(Circle({0.0f, -10.0f}, 19.0f), 5.5f),
+                art::Vertical(art::Hex(0xE0E4EC), art::Hex(0x8890A0), -34.0f, 0.0f));
     const auto body = RoundedBox({0.0f, 16.0f}, {30.0f, 24.0f}, 7.0f);
     art::GlossyTile(raster, body, art::Shade(art::kGold, -0.1f));
-    raster.Fill(Union(Circle({0.0f, 12.0f}, 6.0f), Capsule({0.0f, 12.0f}, {0.0f, 26.0f}, 3.0f)), art::Hex(0x5A3A10));
+    raster.Fill(Union(Circle({0.0f, 12.0f}, 6.0f), Capsule({0.0f, 12.0f}, {0.0f, 26.0f}, 3.0f)),
+                art::Hex(0x5A3A10));
     return raster;
 }
 
@@ -93,7 +100,8 @@ Raster Bar(Color top, Color bottom) {
     Raster raster(128, 32, 100.0f);
     const auto bar = RoundedBox({0.0f, 0.0f}, {49.0f, 11.0f}, 11.0f);
     raster.Fill(bar, art::Vertical(top, bottom, -11.0f, 11.0f));
-    raster.Fill(Intersect(bar, RoundedBox({0.0f, -6.0f}, {46.0f, 3.0f}, 3.0f)), art::WithAlpha(kWhite, 0.35f), 1.0f);
+    raster.Fill(Intersect(bar, RoundedBox({0.0f, -6.0f}, {46.0f, 3.0f}, 3.0f)), art::WithAlpha(kWhite, 0.35f),
+                1.0f);
     return raster;
 }
 
@@ -101,8 +109,11 @@ Raster Ribbon() {
     Raster raster(192, 64, 300.0f);
     const Color red = art::Hex(0xE8405A);
     for (const float side : {-1.0f, 1.0f}) {
-        raster.Fill(Polygon({{side * 150.0f, -20.0f}, {side * 110.0f, -20.0f}, {side * 110.0f, 34.0f},
-                             {side * 150.0f, 34.0f}, {side * 134.0f, 7.0f}}),
+        raster.Fill(Polygon({{side * 150.0f, -20.0f},
+                             {side * 110.0f, -20.0f},
+                             {side * 110.0f, 34.0f},
+                             {side * 150.0f, 34.0f},
+                             {side * 134.0f, 7.0f}}),
                     art::Shade(red, -0.35f));
     }
     const auto band = RoundedBox({0.0f, -4.0f}, {124.0f, 28.0f}, 6.0f);
@@ -164,11 +175,14 @@ void PaintInterface(ArtBook& book) {
     book.Add("ui/cursor", Cursor(), {1.2f, 1.2f});
     book.Add("ui/focus", FocusRing(), {2.0f, 1.0f}, 34);
     const float bar = 6.5f;
-    book.Add("ui/close", RoundSymbol(art::Shade(art::kDanger, 0.15f), Union(Capsule({-15.0f, -15.0f}, {15.0f, 15.0f}, bar),
-                                                                      Capsule({-15.0f, 15.0f}, {15.0f, -15.0f}, bar))),
-             kIconWorldSize);
-    book.Add("ui/plus", RoundSymbol(art::kPieceColours[3], Union(Capsule({-18.0f, 0.0f}, {18.0f, 0.0f}, bar),
-                                                                Capsule({0.0f, -18.0f}, {0.0f, 18.0f}, bar))),
+    book.Add(
+        "ui/close",
+        RoundSymbol(art::Shade(art::kDanger, 0.15f), Union(Capsule({-15.0f, -15.0f}, {15.0f, 15.0f}, bar),
+                                                           Capsule({-15.0f, 15.0f}, {15.0f, -15.0f}, bar))),
+        kIconWorldSize);
+    book.Add("ui/plus",
+             RoundSymbol(art::kPieceColours[3], Union(Capsule({-18.0f, 0.0f}, {18.0f, 0.0f}, bar),
+                                                      Capsule({0.0f, -18.0f}, {0.0f, 18.0f}, bar))),
              kIconWorldSize);
     book.Alias("boost/ExtraMoves", "ui/plus");
     book.Alias("boost/Packages", "piece/1/package");

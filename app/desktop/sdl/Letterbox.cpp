@@ -16,8 +16,10 @@ Letterbox::Letterbox(int targetWidth, int targetHeight)
 }
 
 Vector2 Letterbox::WindowToScreen(Vector2 windowPoint, Vector2 windowSize) const {
-    const float pixelsPerPointX = windowSize.x > 0.0f ? static_cast<float>(targetWidth_) / windowSize.x : 1.0f;
-    const float pixelsPerPointY = windowSize.y > 0.0f ? static_cast<float>(targetHeight_) / windowSize.y : 1.0f;
+    const float pixelsPerPointX =
+        windowSize.x > 0.0f ? static_cast<float>(targetWidth_) / windowSize.x : 1.0f;
+    const float pixelsPerPointY =
+        windowSize.y > 0.0f ? static_cast<float>(targetHeight_) / windowSize.y : 1.0f;
     const float x = windowPoint.x * pixelsPerPointX - static_cast<float>(view_.x);
     const float y = windowPoint.y * pixelsPerPointY - static_cast<float>(view_.y);
     return {x, static_cast<float>(view_.h) - y};

@@ -23,11 +23,17 @@ Raster Landscape() {
     for (int band = 0; band < 4; ++band) {
         const float top = -half * 0.55f + static_cast<float>(band) * half * 0.42f;
         const float phase = static_cast<float>(band) * 1.7f;
-        const auto hill = [top, phase](Vector2 p) { return top + 7.0f * std::sin(p.x * 0.07f + phase) - p.y; };
-        raster.Fill(hill, art::Vertical(art::Shade(hills[band], 0.1f), art::Shade(hills[band], -0.15f), top, top + half * 0.5f), 0.6f);
+        const auto hill = [top, phase](Vector2 p) {
+            return top + 7.0f * std::sin(p.x * 0.07f + phase) - p.y;
+        };
+        raster.Fill(hill,
+                    art::Vertical(art::Shade(hills[band], 0.1f), art::Shade(hills[band], -0.15f), top,
+                                  top + half * 0.5f),
+                    0.6f);
     }
     for (int i = 0; i < 18; ++i) {
-        const Vector2 star{-45.0f + static_cast<float>((i * 37) % 90), -half + 4.0f + static_cast<float>((i * 23) % 40)};
+        const Vector2 star{-45.0f + static_cast<float>((i * 37) % 90),
+                           -half + 4.0f + static_cast<float>((i * 23) % 40)};
         raster.Fill(Circle(star, 0.8f), art::WithAlpha(kWhite, 0.7f), 0.6f);
     }
     return raster;
@@ -60,7 +66,8 @@ Raster LockedMarker() {
 
 Raster Pin() {
     Raster raster(96, 96, 100.0f);
-    const auto pin = Union(Circle({0.0f, -12.0f}, 28.0f), Polygon({{-20.0f, 4.0f}, {20.0f, 4.0f}, {0.0f, 44.0f}}));
+    const auto pin =
+        Union(Circle({0.0f, -12.0f}, 28.0f), Polygon({{-20.0f, 4.0f}, {20.0f, 4.0f}, {0.0f, 44.0f}}));
     art::GlossyTile(raster, pin, art::Shade(art::kDanger, 0.2f));
     raster.Fill(Circle({0.0f, -12.0f}, 12.0f), kWhite);
     return raster;
@@ -70,7 +77,8 @@ Raster Pin() {
 Raster WheelSegment() {
     Raster raster(128, 128, 100.0f);
     const float spread = kPi / 8.0f;
-    const auto wedge = Polygon({{0.0f, 48.0f}, {-std::tan(spread) * 100.0f, -52.0f}, {std::tan(spread) * 100.0f, -52.0f}});
+    const auto wedge =
+        Polygon({{0.0f, 48.0f}, {-std::tan(spread) * 100.0f, -52.0f}, {std::tan(spread) * 100.0f, -52.0f}});
     const auto segment = Intersect(wedge, Circle({0.0f, 48.0f}, 96.0f));
     raster.Fill(segment, art::Vertical(kWhite, art::Hex(0xD8D0E8), -50.0f, 48.0f));
     raster.Fill(Outline(segment, 1.2f), art::Hex(0xA090C0, 0.8f));
@@ -79,14 +87,16 @@ Raster WheelSegment() {
 
 Raster WheelPointer() {
     Raster raster(64, 64, 100.0f);
-    art::GlossyTile(raster, Grow(Polygon({{-26.0f, -36.0f}, {26.0f, -36.0f}, {0.0f, 36.0f}}), 5.0f), art::kGold);
+    art::GlossyTile(raster, Grow(Polygon({{-26.0f, -36.0f}, {26.0f, -36.0f}, {0.0f, 36.0f}}), 5.0f),
+                    art::kGold);
     return raster;
 }
 
 Raster WheelHub() {
     Raster raster(96, 96, 100.0f);
     art::GlossyTile(raster, Circle({0.0f, 0.0f}, 40.0f), art::kGold);
-    art::GlossyTile(raster, Grow(Polygon(RingCorners({0.0f, 2.0f}, 5, 24.0f, 10.0f)), 2.0f), art::Shade(art::kDanger, 0.2f));
+    art::GlossyTile(raster, Grow(Polygon(RingCorners({0.0f, 2.0f}, 5, 24.0f, 10.0f)), 2.0f),
+                    art::Shade(art::kDanger, 0.2f));
     return raster;
 }
 

@@ -35,10 +35,13 @@ void Stripes(Raster& raster, int colour, bool across) {
 
 void Wrapping(Raster& raster, int colour) {
     const auto inside = Grow(art::PieceShape(colour), -3.0f);
-    const auto ribbon = Union(RoundedBox({0.0f, 0.0f}, {6.0f, 50.0f}, 0.0f), RoundedBox({0.0f, 0.0f}, {50.0f, 6.0f}, 0.0f));
-    raster.Fill(Intersect(inside, ribbon), art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.2f), -40.0f, 40.0f));
-    const auto bow = Union(Union(Ellipse({-12.0f, -40.0f}, {12.0f, 7.5f}), Ellipse({12.0f, -40.0f}, {12.0f, 7.5f})),
-                           Circle({0.0f, -39.0f}, 5.5f));
+    const auto ribbon =
+        Union(RoundedBox({0.0f, 0.0f}, {6.0f, 50.0f}, 0.0f), RoundedBox({0.0f, 0.0f}, {50.0f, 6.0f}, 0.0f));
+    raster.Fill(Intersect(inside, ribbon),
+                art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.2f), -40.0f, 40.0f));
+    const auto bow =
+        Union(Union(Ellipse({-12.0f, -40.0f}, {12.0f, 7.5f}), Ellipse({12.0f, -40.0f}, {12.0f, 7.5f})),
+              Circle({0.0f, -39.0f}, 5.5f));
     art::DropShadow(raster, bow, 2.0f, 2.0f);
     raster.Fill(bow, art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.25f), -48.0f, -32.0f));
     raster.Fill(Grow(Outline(bow, 0.0f), 0.7f), art::WithAlpha(art::Shade(art::kGold, -0.45f), 0.6f));
@@ -78,7 +81,8 @@ Raster Hazelnut() {
     Raster raster(kPiecePixels, kPiecePixels, 100.0f);
     const auto nut = Ellipse({0.0f, 8.0f}, {30.0f, 34.0f});
     art::GlossyTile(raster, nut, art::Hex(0xB8692C));
-    const auto cap = Intersect(Ellipse({0.0f, -14.0f}, {35.0f, 21.0f}), RoundedBox({0.0f, -30.0f}, {40.0f, 22.0f}, 0.0f));
+    const auto cap =
+        Intersect(Ellipse({0.0f, -14.0f}, {35.0f, 21.0f}), RoundedBox({0.0f, -30.0f}, {40.0f, 22.0f}, 0.0f));
     art::DropShadow(raster, cap, 2.0f, 2.0f);
     raster.Fill(cap, art::Vertical(art::Hex(0x8A5428), art::Hex(0x5A3216), -34.0f, -8.0f));
     for (float x = -24.0f; x <= 24.0f; x += 8.0f) {
@@ -94,7 +98,8 @@ Raster Cherry() {
     const Color stem = art::Hex(0x3E8E2A);
     raster.Fill(Capsule({-14.0f, 0.0f}, {6.0f, -38.0f}, 2.6f), stem);
     raster.Fill(Capsule({16.0f, 4.0f}, {6.0f, -38.0f}, 2.6f), stem);
-    raster.Fill(Ellipse({20.0f, -36.0f}, {13.0f, 6.5f}), art::Vertical(art::Hex(0x7EE060), stem, -42.0f, -30.0f));
+    raster.Fill(Ellipse({20.0f, -36.0f}, {13.0f, 6.5f}),
+                art::Vertical(art::Hex(0x7EE060), stem, -42.0f, -30.0f));
     const Color red = art::Hex(0xE0102A);
     art::GlossyTile(raster, Circle({-15.0f, 16.0f}, 19.0f), red);
     art::GlossyTile(raster, Circle({16.0f, 20.0f}, 19.0f), red);
@@ -106,7 +111,8 @@ Raster ClockBadge() {
     art::GlossyTile(raster, Circle({0.0f, 0.0f}, 42.0f), art::kPieceColours[4], 7.0f);
     raster.Fill(Circle({0.0f, 2.0f}, 30.0f), kWhite);
     const Color ink = art::Hex(0x3A2A4A);
-    raster.Fill(Union(Capsule({0.0f, 2.0f}, {0.0f, -20.0f}, 3.5f), Capsule({0.0f, 2.0f}, {14.0f, 2.0f}, 3.5f)), ink);
+    raster.Fill(
+        Union(Capsule({0.0f, 2.0f}, {0.0f, -20.0f}, 3.5f), Capsule({0.0f, 2.0f}, {14.0f, 2.0f}, 3.5f)), ink);
     raster.Fill(Circle({0.0f, 2.0f}, 5.0f), art::kDanger);
     return raster;
 }

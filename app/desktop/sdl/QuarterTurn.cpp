@@ -10,8 +10,8 @@ SurfacePtr QuarterTurn::Of(SDL_Surface& picture, int turns, bool flipX, bool fli
     const int width = picture.w;
     const int height = picture.h;
     const bool sideways = turns % 2 == 1;
-    SurfacePtr turned(SDL_CreateRGBSurfaceWithFormat(0, sideways ? height : width, sideways ? width : height, 32,
-                                                     picture.format->format));
+    SurfacePtr turned(SDL_CreateRGBSurfaceWithFormat(0, sideways ? height : width, sideways ? width : height,
+                                                     32, picture.format->format));
     if (!turned) return turned;
     const auto* from = static_cast<const std::uint8_t*>(picture.pixels);
     auto* to = static_cast<std::uint8_t*>(turned->pixels);

@@ -25,11 +25,13 @@ void BleedIntoClear(SDL_Surface& surface) {
             for (int x = 0; x < width; ++x) {
                 std::uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + x * 4;
                 if (pixel[3] != 0 || pixel[0] + pixel[1] + pixel[2] != 0) continue;
-                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
                     const int nx = x + dx;
                     const int ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                    const std::uint8_t* near = before.data() + static_cast<std::ptrdiff_t>(ny) * surface.pitch + nx * 4;
+                    const std::uint8_t* near =
+                        before.data() + static_cast<std::ptrdiff_t>(ny) * surface.pitch + nx * 4;
                     if (near[0] + near[1] + near[2] == 0) continue;
                     pixel[0] = near[0];
                     pixel[1] = near[1];
@@ -64,7 +66,8 @@ SurfacePtr Raster::ToSurface() const {
     if (!surface) return surface;
     SDL_LockSurface(surface.get());
     for (int y = 0; y < height_; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        auto* row =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < width_; ++x) {
             const float* pixel = &premultiplied_[static_cast<std::size_t>(y * width_ + x) * 4];
             const float alpha = pixel[3];

@@ -21,7 +21,8 @@ ScaledCopies::UniformMiddle MiddleOf(const SDL_Surface& copy, int border) {
     if (middle.right - middle.left < 2 * border || copy.format->BytesPerPixel != 4) return {};
     middle.rows.reserve(static_cast<std::size_t>(copy.h));
     for (int y = 0; y < copy.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(copy.pixels) + static_cast<std::ptrdiff_t>(y) * copy.pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(copy.pixels) + static_cast<std::ptrdiff_t>(y) * copy.pitch;
         std::uint32_t first = 0;
         std::memcpy(&first, row + middle.left * 4, sizeof first);
         for (int x = middle.left + 1; x < middle.right; ++x) {
@@ -56,7 +57,8 @@ ScaledCopies::Copy ScaledCopies::Find(const Key& key, std::uint32_t tint) {
 ScaledCopies::Copy ScaledCopies::Get(SDL_Surface& picture, int width, int height) {
     if (static_cast<long>(width) * height > kLargestCopyPixels) return {};
     const Key key{&picture, width, height, -1, 0};
-    if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr) return found;
+    if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr)
+        return found;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!scaled || SDL_SoftStretchLinear(&picture, nullptr, scaled.get(), nullptr) != 0) return {};
     return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(scaled.get(), format_, 0)), {});
@@ -69,7 +71,8 @@ ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int 
                                            SDL_Color tint) {
     if (static_cast<long>(width) * height > kLargestCopyPixels || inset <= 0) return {};
     const Key key{&picture, width, height, border, 0};
-    if (const Copy found = Find(key, Packed(tint)); found.texture != nullptr || found.pixels != nullptr) return found;
+    if (const Copy found = Find(key, Packed(tint)); found.texture != nullptr || found.pixels != nullptr)
+        return found;
     SurfacePtr sliced(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!sliced) return {};
     SDL_FillRect(sliced.get(), nullptr, 0);
@@ -83,8 +86,10 @@ ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int 
     bool failed = false;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_Rect source{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col], sourceY[row + 1] - sourceY[row]};
-            SDL_Rect piece{targetX[col], targetY[row], targetX[col + 1] - targetX[col], targetY[row + 1] - targetY[row]};
+            SDL_Rect source{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col],
+                            sourceY[row + 1] - sourceY[row]};
+            SDL_Rect piece{targetX[col], targetY[row], targetX[col + 1] - targetX[col],
+                           targetY[row + 1] - targetY[row]};
             if (piece.w <= 0 || piece.h <= 0 || source.w <= 0 || source.h <= 0) continue;
             failed = failed || SDL_BlitScaled(&picture, &source, sliced.get(), &piece) != 0;
         }
@@ -102,10 +107,12 @@ ScaledCopies::Copy ScaledCopies::GetSliced(SDL_Surface& picture, int inset, int 
     return Keep(key, Packed(tint), std::move(tinted), std::move(middle));
 }
 
-ScaledCopies::Copy ScaledCopies::GetTurned(SDL_Surface& picture, int width, int height, int turns, bool flipX, bool flipY) {
+ScaledCopies::Copy ScaledCopies::GetTurned(SDL_Surface& picture, int width, int height, int turns, bool flipX,
+                                           bool flipY) {
     if (static_cast<long>(width) * height > kLargestCopyPixels || width <= 0 || height <= 0) return {};
     const Key key{&picture, width, height, -1, 1 + turns + (flipX ? 4 : 0) + (flipY ? 8 : 0)};
-    if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr) return found;
+    if (const Copy found = Find(key, kUntinted); found.texture != nullptr || found.pixels != nullptr)
+        return found;
     // In the picture's own format SDL stretches by nearest pixel the way the renderer does.
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format));
     if (!scaled) return {};
@@ -120,7 +127,8 @@ ScaledCopies::Copy ScaledCopies::GetTurned(SDL_Surface& picture, int width, int 
     return Keep(key, kUntinted, SurfacePtr(SDL_ConvertSurfaceFormat(turned.get(), format_, 0)), {});
 }
 
-ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled, UniformMiddle middle) {
+ScaledCopies::Copy ScaledCopies::Keep(const Key& key, std::uint32_t tint, SurfacePtr scaled,
+                                      UniformMiddle middle) {
     if (!scaled) return {};
     Entry entry{nullptr, nullptr, std::move(middle), tint, frame_};
     if (asSurfaces_) {

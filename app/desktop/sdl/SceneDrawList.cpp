@@ -41,7 +41,8 @@ void SceneDrawList::Visit(const World& world, GameObject& object, Inherited inhe
     }
     const float depth = object.transform().position().z;
     auto add = [&](DrawKind kind) {
-        items_.push_back(DrawItem{&object, kind, inherited.canvas, inherited.layer, inherited.order, depth, sequence_++});
+        items_.push_back(
+            DrawItem{&object, kind, inherited.canvas, inherited.layer, inherited.order, depth, sequence_++});
     };
     const auto* bar = object.GetComponent<FillBar>();
     if (bar != nullptr && bar->enabled()) {

@@ -18,7 +18,9 @@ constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
 constexpr int kBufferFrames = 1024;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // Mono samples as interleaved stereo frames.
 std::vector<std::int16_t> StereoFrames(const std::vector<float>& samples) {
@@ -50,12 +52,14 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (log_ != nullptr) log_->Write(LogLevel::Info, std::string("No audio device, sound is off: ") + SDL_GetError());
+        if (log_ != nullptr)
+            log_->Write(LogLevel::Info, std::string("No audio device, sound is off: ") + SDL_GetError());
         return false;
     }
     // No format changes allowed: SDL converts, and the synthesised frames match the device.
     if (Mix_OpenAudioDevice(Synth::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-        if (log_ != nullptr) log_->Write(LogLevel::Info, std::string("No audio device, sound is off: ") + Mix_GetError());
+        if (log_ != nullptr)
+            log_->Write(LogLevel::Info, std::string("No audio device, sound is off: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -70,7 +74,8 @@ void SdlAudio::StartSynthesis() {
     const auto make = [](std::vector<std::string> names) {
         Synthesised finished;
         for (const std::string& name : names) {
-            if (std::optional<Synth> synth = SoundRecipes::Make(name)) finished.emplace_back(name, StereoFrames(synth->samples()));
+            if (std::optional<Synth> synth = SoundRecipes::Make(name))
+                finished.emplace_back(name, StereoFrames(synth->samples()));
         }
         return finished;
     };
@@ -91,7 +96,8 @@ void SdlAudio::Adopt(Synthesised finished) {
 
 void SdlAudio::TakeFinished(bool wait) {
     for (auto& pending : synthesis_) {
-        if (wait || pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Adopt(pending.get());
+        if (wait || pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Adopt(pending.get());
     }
     std::erase_if(synthesis_, [](const auto& pending) { return !pending.valid(); });
     if (waitingMusic_ && clips_.contains(waitingMusic_->track)) {
@@ -131,7 +137,8 @@ int SdlAudio::VoicesPlaying(std::string_view clip) const {
     if (!open_ || found == clips_.end()) return 0;
     int voices = 0;
     for (int channel = 1; channel < kChannels; ++channel) {
-        if (channelChunks_[static_cast<std::size_t>(channel)] == found->second.chunk.get() && Mix_Playing(channel) != 0) {
+        if (channelChunks_[static_cast<std::size_t>(channel)] == found->second.chunk.get() &&
+            Mix_Playing(channel) != 0) {
             ++voices;
         }
     }

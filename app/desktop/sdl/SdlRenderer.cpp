@@ -29,7 +29,9 @@ const std::string kPlainRectangleName = "ui/white";
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedShade = 0.82f;
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 SDL_Color ToSdl(Color colour) { return {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)}; }
 
 SDL_FRect Rect(const Placement& placement) {
@@ -59,13 +61,15 @@ SDL_Surface* BlendableTarget(SDL_Renderer* renderer, SDL_Surface* target) {
 }  // namespace
 
 // A window's surface is ARGB8888 or its alpha-less twin on the desktops we know.
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget, const std::string& fontPath)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget,
+                         const std::string& fontPath)
     : renderer_(renderer),
       softwareTarget_(BlendableTarget(renderer, softwareTarget)),
       atlas_(renderer, book),
       text_(renderer, fontPath),
       software_(IsSoftware(renderer)),
-      scaled_(renderer, softwareTarget_ != nullptr ? softwareTarget_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888},
+      scaled_(renderer,
+              softwareTarget_ != nullptr ? softwareTarget_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888},
               softwareTarget_ != nullptr) {}
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
@@ -90,7 +94,8 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
         const auto* sprite = item.object->GetComponent<SpriteRenderer>();
         const auto* bar = item.object->GetComponent<FillBar>();
         const auto* label = item.object->GetComponent<TextLabel>();
-        if (item.kind == DrawKind::Sprite && sprite != nullptr) DrawSprite(item, *sprite, mapping, pressedButton);
+        if (item.kind == DrawKind::Sprite && sprite != nullptr)
+            DrawSprite(item, *sprite, mapping, pressedButton);
         if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, mapping);
         if (item.kind == DrawKind::Text && label != nullptr) {
             DrawText(*label, mapping.Place(*item.object, item.canvas, {}), focusedField);
@@ -105,9 +110,11 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
 // band, since even an unblended stretch across the view costs it a sixth of a frame.
 void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
     const AtlasEntry& backdrop = atlas_.Get(kBackdrop);
-    if (software_ && backdrop.uniformRows && backdrop.source != nullptr && FillBands(*backdrop.source, view)) return;
-    const ScaledCopies::Copy copy =
-        software_ && backdrop.source != nullptr ? scaled_.Get(*backdrop.source, view.w, view.h) : ScaledCopies::Copy{};
+    if (software_ && backdrop.uniformRows && backdrop.source != nullptr && FillBands(*backdrop.source, view))
+        return;
+    const ScaledCopies::Copy copy = software_ && backdrop.source != nullptr
+                                        ? scaled_.Get(*backdrop.source, view.w, view.h)
+                                        : ScaledCopies::Copy{};
     if (copy.pixels != nullptr && DrawCopy(copy, view, Color::white())) return;
     SDL_Texture* texture = copy.texture != nullptr ? copy.texture : backdrop.texture;
     Tint(texture, Color::white());
@@ -142,8 +149,8 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite,
 
 void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping) {
     const auto* sprite = item.object->GetComponent<SpriteRenderer>();
-    const AtlasEntry& entry =
-        atlas_.Get(sprite != nullptr && !sprite->sprite.empty() ? std::string_view(sprite->sprite) : kDefaultBarFill);
+    const AtlasEntry& entry = atlas_.Get(
+        sprite != nullptr && !sprite->sprite.empty() ? std::string_view(sprite->sprite) : kDefaultBarFill);
     const float fill = bar.fillAmount();
     if (fill <= 0.0f) return;
     Placement placement = mapping.Place(*item.object, item.canvas, entry.worldSize);
@@ -155,7 +162,8 @@ void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, const ViewMa
     Blit(entry, placement, sprite != nullptr ? sprite->color : Color::white(), item.canvas != nullptr);
 }
 
-void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement, const InputField* focusedField) {
+void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement,
+                           const InputField* focusedField) {
     const float pixelSize = static_cast<float>(label.fontSize) * placement.unit;
     if (pixelSize < 1.0f || label.color.a <= 0.0f) return;
     const auto* field = label.gameObject().GetComponent<InputField>();
@@ -163,18 +171,21 @@ void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement, c
         field != nullptr ? FieldText::Of(*field, field == focusedField) : FieldText::Shown{label.text, false};
     // The colour is rendered into the texture; alpha stays a modulation so fades reuse it.
     const Color opaque{label.color.r, label.color.g, label.color.b, 1.0f};
-    const TextStyle style{static_cast<int>(std::ceil(pixelSize)), ToSdl(opaque), label.outline, ToSdl(label.outlineColor)};
+    const TextStyle style{static_cast<int>(std::ceil(pixelSize)), ToSdl(opaque), label.outline,
+                          ToSdl(label.outlineColor)};
     const TextImage* image = text_.Get(shown.text, style);
     if (image == nullptr) return;
     const float shrink = pixelSize / static_cast<float>(image->renderedSize);
     const SDL_FRect target{placement.centre.x - static_cast<float>(image->width) * shrink * 0.5f,
                            placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
-                           static_cast<float>(image->width) * shrink, static_cast<float>(image->height) * shrink};
+                           static_cast<float>(image->width) * shrink,
+                           static_cast<float>(image->height) * shrink};
     SDL_SetTextureAlphaMod(image->texture, ToSdl(label.color).a / (shown.placeholder ? 2 : 1));
     if (placement.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
     } else {
-        SDL_RenderCopyExF(renderer_, image->texture, nullptr, &target, placement.angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, image->texture, nullptr, &target, placement.angle, nullptr,
+                          SDL_FLIP_NONE);
     }
 }
 
@@ -183,7 +194,8 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
     const SDL_FRect target = Rect(placement);
     const bool upright = placement.angle == 0.0f && !placement.flipX && !placement.flipY;
     if (sliced && entry.sliceInset > 0 && upright) {
-        if (software_ && entry.source != nullptr && BlitSlicedCopy(entry, target, placement.unit, tint)) return;
+        if (software_ && entry.source != nullptr && BlitSlicedCopy(entry, target, placement.unit, tint))
+            return;
         Tint(entry.texture, tint);
         BlitSliced(entry, target, placement.unit);
         return;
@@ -193,11 +205,15 @@ void SdlRenderer::Blit(const AtlasEntry& entry, const Placement& placement, Colo
         return;
     }
     if (software_ && upright && entry.source != nullptr) {
-        const SDL_Rect snapped{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-                               static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
-        if (snapped.w > 0 && snapped.h > 0 && DrawCopy(scaled_.Get(*entry.source, snapped.w, snapped.h), snapped, tint)) return;
+        const SDL_Rect snapped{
+            static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+            static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
+        if (snapped.w > 0 && snapped.h > 0 &&
+            DrawCopy(scaled_.Get(*entry.source, snapped.w, snapped.h), snapped, tint))
+            return;
     }
-    if (softwareTarget_ != nullptr && !upright && entry.source != nullptr && BlitTurnedCopy(entry, target, placement, tint)) {
+    if (softwareTarget_ != nullptr && !upright && entry.source != nullptr &&
+        BlitTurnedCopy(entry, target, placement, tint)) {
         return;
     }
     Tint(entry.texture, tint);
@@ -226,7 +242,9 @@ bool SdlRenderer::FillBands(SDL_Surface& picture, const SDL_Rect& view) {
 // Modulated as a copy would be; flips do not change a flat picture.
 void SdlRenderer::FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Color tint) {
     const SDL_Color bytes = ToSdl(tint);
-    const auto modulate = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    const auto modulate = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(a * b / 255);
+    };
     const SDL_Color colour{modulate(entry.flatColour.r, bytes.r), modulate(entry.flatColour.g, bytes.g),
                            modulate(entry.flatColour.b, bytes.b), modulate(entry.flatColour.a, bytes.a)};
     if (softwareTarget_ != nullptr && ShadeOwnTarget(target, colour)) return;
@@ -238,8 +256,8 @@ void SdlRenderer::FillFlat(const AtlasEntry& entry, const SDL_FRect& target, Col
 // Whole pixels and the clip as the software renderer takes them (cut towards zero, at least
 // one pixel), after everything it has queued has landed.
 bool SdlRenderer::ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour) {
-    SDL_Rect area{static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
-                  std::max(static_cast<int>(target.h), 1)};
+    SDL_Rect area{static_cast<int>(target.x), static_cast<int>(target.y),
+                  std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer_, &clip);
@@ -255,8 +273,9 @@ bool SdlRenderer::ShadeOwnTarget(const SDL_FRect& target, SDL_Color colour) {
 void SdlRenderer::CopyUpright(const AtlasEntry& entry, const SDL_FRect& target) {
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer_, &view);
-    const bool oversized = view.w > 0 && view.h > 0 &&
-                           (target.w > 2.0f * static_cast<float>(view.w) || target.h > 2.0f * static_cast<float>(view.h));
+    const bool oversized =
+        view.w > 0 && view.h > 0 &&
+        (target.w > 2.0f * static_cast<float>(view.w) || target.h > 2.0f * static_cast<float>(view.h));
     if (!oversized || entry.width <= 0 || entry.height <= 0) {
         SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
         return;
@@ -270,11 +289,15 @@ void SdlRenderer::CopyUpright(const AtlasEntry& entry, const SDL_FRect& target) 
     const float perPixelY = static_cast<float>(entry.height) / target.h;
     const int sourceLeft = static_cast<int>(std::floor((left - target.x) * perPixelX));
     const int sourceTop = static_cast<int>(std::floor((top - target.y) * perPixelY));
-    const int sourceRight = std::min(entry.width, static_cast<int>(std::ceil((right - target.x) * perPixelX)));
-    const int sourceBottom = std::min(entry.height, static_cast<int>(std::ceil((bottom - target.y) * perPixelY)));
-    const SDL_Rect source{sourceLeft, sourceTop, std::max(1, sourceRight - sourceLeft), std::max(1, sourceBottom - sourceTop)};
+    const int sourceRight =
+        std::min(entry.width, static_cast<int>(std::ceil((right - target.x) * perPixelX)));
+    const int sourceBottom =
+        std::min(entry.height, static_cast<int>(std::ceil((bottom - target.y) * perPixelY)));
+    const SDL_Rect source{sourceLeft, sourceTop, std::max(1, sourceRight - sourceLeft),
+                          std::max(1, sourceBottom - sourceTop)};
     // The cut keeps whole source pixels, so the part drawn reaches a little past the view.
-    const SDL_FRect piece{target.x + static_cast<float>(source.x) / perPixelX, target.y + static_cast<float>(source.y) / perPixelY,
+    const SDL_FRect piece{target.x + static_cast<float>(source.x) / perPixelX,
+                          target.y + static_cast<float>(source.y) / perPixelY,
                           static_cast<float>(source.w) / perPixelX, static_cast<float>(source.h) / perPixelY};
     SDL_RenderCopyF(renderer_, entry.texture, &source, &piece);
 }
@@ -285,15 +308,17 @@ bool SdlRenderer::BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& targe
     const SDL_Rect snapped{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
                            static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
     if (snapped.w <= 0 || snapped.h <= 0) return false;
-    const float border = std::min({static_cast<float>(entry.sliceInset) * unit, target.w * 0.5f, target.h * 0.5f});
-    return DrawCopy(scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)), snapped.w,
-                                      snapped.h, ToSdl(tint)),
+    const float border =
+        std::min({static_cast<float>(entry.sliceInset) * unit, target.w * 0.5f, target.h * 0.5f});
+    return DrawCopy(scaled_.GetSliced(*entry.source, entry.sliceInset, static_cast<int>(std::lround(border)),
+                                      snapped.w, snapped.h, ToSdl(tint)),
                     snapped, Color::white());
 }
 
 // Quarter turns only, placed by the software renderer's own arithmetic: the box cut to whole
 // pixels towards zero, turned about the centre of the box asked for, its corner rounded.
-bool SdlRenderer::BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement, Color tint) {
+bool SdlRenderer::BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement,
+                                 Color tint) {
     const float quarters = std::round(placement.angle / 90.0f);
     if (quarters * 90.0f != placement.angle) return false;
     const int turns = (static_cast<int>(quarters) % 4 + 4) % 4;
@@ -314,9 +339,11 @@ bool SdlRenderer::BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& targe
                                    {centreX - fromRight, centreY - fromBottom},
                                    {centreX + fromTop, centreY - fromRight}};
     const bool sideways = turns % 2 == 1;
-    const SDL_Rect box{static_cast<int>(std::lround(corners[turns].x)), static_cast<int>(std::lround(corners[turns].y)),
-                       sideways ? height : width, sideways ? width : height};
-    return DrawCopy(scaled_.GetTurned(*entry.source, width, height, turns, placement.flipX, placement.flipY), box, tint);
+    const SDL_Rect box{static_cast<int>(std::lround(corners[turns].x)),
+                       static_cast<int>(std::lround(corners[turns].y)), sideways ? height : width,
+                       sideways ? width : height};
+    return DrawCopy(scaled_.GetTurned(*entry.source, width, height, turns, placement.flipX, placement.flipY),
+                    box, tint);
 }
 
 // Copies kept as surfaces are blitted onto the target straight, once all the renderer has
@@ -334,8 +361,9 @@ bool SdlRenderer::DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, C
         SDL_SetSurfaceColorMod(copy.pixels, bytes.r, bytes.g, bytes.b);
         SDL_SetSurfaceAlphaMod(copy.pixels, bytes.a);
         const bool untinted = bytes.r == 255 && bytes.g == 255 && bytes.b == 255 && bytes.a == 255;
-        const bool drawn = copy.middle != nullptr && untinted ? BlitAroundMiddle(*copy.pixels, *copy.middle, at, clip)
-                                                              : BlitPart(*copy.pixels, {0, 0, at.w, at.h}, at.x, at.y);
+        const bool drawn = copy.middle != nullptr && untinted
+                               ? BlitAroundMiddle(*copy.pixels, *copy.middle, at, clip)
+                               : BlitPart(*copy.pixels, {0, 0, at.w, at.h}, at.x, at.y);
         SDL_SetClipRect(softwareTarget_, &rendererClip);
         return drawn;
     }
@@ -351,13 +379,15 @@ bool SdlRenderer::BlitPart(SDL_Surface& pixels, SDL_Rect part, int x, int y) {
 }
 
 // The borders blitted, the middle shaded row by row.
-bool SdlRenderer::BlitAroundMiddle(SDL_Surface& pixels, const ScaledCopies::UniformMiddle& middle, const SDL_Rect& at,
-                                   const SDL_Rect& clip) {
-    const bool borders = BlitPart(pixels, {0, 0, middle.left, at.h}, at.x, at.y) &&
-                         BlitPart(pixels, {middle.right, 0, at.w - middle.right, at.h}, at.x + middle.right, at.y);
+bool SdlRenderer::BlitAroundMiddle(SDL_Surface& pixels, const ScaledCopies::UniformMiddle& middle,
+                                   const SDL_Rect& at, const SDL_Rect& clip) {
+    const bool borders =
+        BlitPart(pixels, {0, 0, middle.left, at.h}, at.x, at.y) &&
+        BlitPart(pixels, {middle.right, 0, at.w - middle.right, at.h}, at.x + middle.right, at.y);
     for (int y = 0; y < at.h; ++y) {
         SDL_Rect row{at.x + middle.left, at.y + y, middle.right - middle.left, 1};
-        if (SDL_IntersectRect(&row, &clip, &row)) ShadeFill::Fill(*softwareTarget_, row, middle.rows[static_cast<std::size_t>(y)]);
+        if (SDL_IntersectRect(&row, &clip, &row))
+            ShadeFill::Fill(*softwareTarget_, row, middle.rows[static_cast<std::size_t>(y)]);
     }
     return borders;
 }
@@ -372,8 +402,10 @@ void SdlRenderer::BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, f
     const float targetY[4] = {target.y, target.y + border, target.y + target.h - border, target.y + target.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect source{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col], sourceY[row + 1] - sourceY[row]};
-            const SDL_FRect piece{targetX[col], targetY[row], targetX[col + 1] - targetX[col], targetY[row + 1] - targetY[row]};
+            const SDL_Rect source{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col],
+                                  sourceY[row + 1] - sourceY[row]};
+            const SDL_FRect piece{targetX[col], targetY[row], targetX[col + 1] - targetX[col],
+                                  targetY[row + 1] - targetY[row]};
             if (piece.w > 0.0f && piece.h > 0.0f) SDL_RenderCopyF(renderer_, entry.texture, &source, &piece);
         }
     }

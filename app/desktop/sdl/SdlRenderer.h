@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "platform/engine/Color.h"
-
 #include "app/desktop/sdl/ArtAtlas.h"
 #include "app/desktop/sdl/GradientBands.h"
 #include "app/desktop/sdl/ScaledCopies.h"
 #include "app/desktop/sdl/SceneDrawList.h"
 #include "app/desktop/sdl/TextCache.h"
+#include "platform/engine/Color.h"
 
 namespace tessera {
 
@@ -51,7 +50,8 @@ private:
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
-    bool BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement, Color tint);
+    bool BlitTurnedCopy(const AtlasEntry& entry, const SDL_FRect& target, const Placement& placement,
+                        Color tint);
     bool DrawCopy(const ScaledCopies::Copy& copy, const SDL_Rect& at, Color tint);
     bool BlitPart(SDL_Surface& pixels, SDL_Rect part, int x, int y);
     bool BlitAroundMiddle(SDL_Surface& pixels, const ScaledCopies::UniformMiddle& middle, const SDL_Rect& at,

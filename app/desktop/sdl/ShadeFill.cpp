@@ -19,8 +19,8 @@ void BlendRow(std::uint8_t* row, int width, std::uint16_t keep, const std::array
     for (int x = 0; x < width; ++x) {
         std::uint8_t* pixel = row + x * 4;
         for (int channel = 0; channel < 4; ++channel) {
-            pixel[channel] =
-                static_cast<std::uint8_t>(DivideBy255(static_cast<std::uint16_t>(pixel[channel] * keep)) + added[channel]);
+            pixel[channel] = static_cast<std::uint8_t>(
+                DivideBy255(static_cast<std::uint16_t>(pixel[channel] * keep)) + added[channel]);
         }
     }
 }
@@ -34,16 +34,19 @@ bool ShadeFill::Fill(SDL_Surface& target, const SDL_Rect& area, SDL_Color colour
     SDL_Rect clipped{};
     if (!SDL_IntersectRect(&area, &bounds, &clipped) || colour.a == 0) return true;
     const unsigned alpha = colour.a;
-    const auto premultiply = [alpha](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * alpha / 255); };
-    const std::uint32_t mapped =
-        SDL_MapRGBA(target.format, premultiply(colour.r), premultiply(colour.g), premultiply(colour.b), colour.a);
+    const auto premultiply = [alpha](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel * alpha / 255);
+    };
+    const std::uint32_t mapped = SDL_MapRGBA(target.format, premultiply(colour.r), premultiply(colour.g),
+                                             premultiply(colour.b), colour.a);
     std::array<std::uint8_t, 4> added{};
     std::memcpy(added.data(), &mapped, added.size());
     if (SDL_MUSTLOCK(&target)) SDL_LockSurface(&target);
     auto* pixels = static_cast<std::uint8_t*>(target.pixels);
     const auto keep = static_cast<std::uint16_t>(255 - alpha);
     for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
-        BlendRow(pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + clipped.x * 4, clipped.w, keep, added);
+        BlendRow(pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + clipped.x * 4, clipped.w, keep,
+                 added);
     }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;

@@ -44,7 +44,8 @@ inline auto RoundedBox(Vector2 centre, Vector2 halfSize, float cornerRadius) {
 inline auto Capsule(Vector2 a, Vector2 b, float radius) {
     return [=](Vector2 p) {
         const Vector2 ab = b - a;
-        const float along = std::clamp(Vector2::Dot(p - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.0f, 1.0f);
+        const float along =
+            std::clamp(Vector2::Dot(p - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.0f, 1.0f);
         return (p - (a + ab * along)).magnitude() - radius;
     };
 }
@@ -74,7 +75,8 @@ inline std::vector<Vector2> RingCorners(Vector2 centre, int count, float outerRa
     std::vector<Vector2> corners;
     const int steps = innerRadius > 0.0f ? count * 2 : count;
     for (int i = 0; i < steps; ++i) {
-        const float angle = -kPi / 2.0f + turnDegrees * kPi / 180.0f + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps);
+        const float angle = -kPi / 2.0f + turnDegrees * kPi / 180.0f +
+                            2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps);
         const float radius = (innerRadius > 0.0f && i % 2 == 1) ? innerRadius : outerRadius;
         corners.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * radius);
     }

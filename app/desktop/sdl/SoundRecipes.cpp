@@ -15,7 +15,9 @@ constexpr float kQuiet = 0.30f;
 constexpr float kMedium = 0.42f;
 constexpr float kLoud = 0.55f;
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 Synth Finished(Synth synth, float peak) {
     synth.Normalise(peak);
@@ -74,7 +76,8 @@ Synth Fanfare() {
     Synth synth;
     const int arpeggio[] = {3, 7, 10, 15};
     for (int i = 0; i < 4; ++i) {
-        synth.AddTone(0.12 * i, 0.22, {Note(arpeggio[i]), Note(arpeggio[i]), Wave::Triangle, 0.5f, 0.005f, 5.0f});
+        synth.AddTone(0.12 * i, 0.22,
+                      {Note(arpeggio[i]), Note(arpeggio[i]), Wave::Triangle, 0.5f, 0.005f, 5.0f});
     }
     for (const int note : {3, 7, 10, 15}) {
         synth.AddTone(0.5, 0.9, {Note(note), Note(note), Wave::Triangle, 0.3f, 0.02f, 2.2f, 5.0f, 0.004f});
@@ -90,7 +93,8 @@ Synth Failure(int variant) {
     for (int i = 0; i < 4; ++i) {
         const float hz = Note(base + phrase[i] - 12);
         const double length = i == 3 ? 0.5 : 0.2;
-        synth.AddTone(0.2 * i, length, {hz, i == 3 ? hz * 0.97f : hz, Wave::Triangle, 0.5f, 0.01f, i == 3 ? 3.0f : 6.0f});
+        synth.AddTone(0.2 * i, length,
+                      {hz, i == 3 ? hz * 0.97f : hz, Wave::Triangle, 0.5f, 0.01f, i == 3 ? 3.0f : 6.0f});
     }
     return Finished(synth, kMedium);
 }
@@ -124,14 +128,16 @@ Synth Zap() {
 
 Synth Sparkles(float lowest, int count, double spacing) {
     Synth synth;
-    for (int i = 0; i < count; ++i) synth.AddBell(spacing * i, 0.18, lowest * std::pow(1.19f, static_cast<float>(i)), 0.3f);
+    for (int i = 0; i < count; ++i)
+        synth.AddBell(spacing * i, 0.18, lowest * std::pow(1.19f, static_cast<float>(i)), 0.3f);
     return Finished(synth, kMedium);
 }
 
 Synth ColourBlast() {
     Synth synth;
     synth.AddNoise(0.0, 0.46, {800.0f, 9000.0f, 0.5f, 0.02f, 5.0f});
-    for (const int note : {3, 7, 10, 15}) synth.AddTone(0.0, 0.46, {Note(note), Note(note + 12), Wave::Triangle, 0.2f, 0.01f, 4.0f});
+    for (const int note : {3, 7, 10, 15})
+        synth.AddTone(0.0, 0.46, {Note(note), Note(note + 12), Wave::Triangle, 0.2f, 0.01f, 4.0f});
     return Finished(synth, kLoud);
 }
 
@@ -178,7 +184,8 @@ Synth Music(double bpm, bool lively) {
     for (int bar = 0; bar < 4; ++bar) {
         const double barStart = bar * 4 * beat;
         for (const int note : chords[bar]) {
-            loop.AddTone(barStart, 4.2 * beat, {Note(note - 12), Note(note - 12), Wave::Sine, 0.14f, 0.4f, 0.5f, 4.0f, 0.003f});
+            loop.AddTone(barStart, 4.2 * beat,
+                         {Note(note - 12), Note(note - 12), Wave::Sine, 0.14f, 0.4f, 0.5f, 4.0f, 0.003f});
         }
         const int steps = lively ? 8 : 4;
         for (int step = 0; step < steps; ++step) {
@@ -251,7 +258,9 @@ std::vector<std::string> SoundRecipes::ClipNames() {
 
 std::vector<std::string> SoundRecipes::MusicNames() { return {"music_map", "music_level"}; }
 
-bool SoundRecipes::IsPhrase(std::string_view clip) { return clip == "complete" || clip.starts_with("gameOver_"); }
+bool SoundRecipes::IsPhrase(std::string_view clip) {
+    return clip == "complete" || clip.starts_with("gameOver_");
+}
 
 std::optional<Synth> SoundRecipes::Make(std::string_view name) {
     const auto found = Recipes().find(name);

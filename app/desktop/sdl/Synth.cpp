@@ -15,10 +15,14 @@ constexpr double kRelease = 0.006;
 float Oscillator(Wave wave, double phase) {
     const double cycle = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * cycle));
-    case Wave::Triangle: return static_cast<float>(1.0 - 4.0 * std::abs(cycle - 0.5));
-    case Wave::Square: return cycle < 0.5 ? 0.7f : -0.7f;
-    case Wave::Saw: return static_cast<float>(2.0 * cycle - 1.0) * 0.7f;
+        case Wave::Sine:
+            return static_cast<float>(std::sin(kTwoPi * cycle));
+        case Wave::Triangle:
+            return static_cast<float>(1.0 - 4.0 * std::abs(cycle - 0.5));
+        case Wave::Square:
+            return cycle < 0.5 ? 0.7f : -0.7f;
+        case Wave::Saw:
+            return static_cast<float>(2.0 * cycle - 1.0) * 0.7f;
     }
     return 0.0f;
 }
@@ -28,7 +32,9 @@ float Oscillator(Wave wave, double phase) {
 class Envelope {
 public:
     Envelope(double seconds, float attack, float decay)
-        : seconds_(seconds), attack_(attack), decayPerSample_(std::exp(-static_cast<double>(decay) / Synth::kSampleRate)) {}
+        : seconds_(seconds),
+          attack_(attack),
+          decayPerSample_(std::exp(-static_cast<double>(decay) / Synth::kSampleRate)) {}
 
     float At(double t) {
         if (t > attack_) fall_ *= decayPerSample_;
@@ -44,7 +50,9 @@ private:
     double fall_ = 1.0;
 };
 
-std::size_t SampleIndex(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * Synth::kSampleRate); }
+std::size_t SampleIndex(double seconds) {
+    return static_cast<std::size_t>(std::max(0.0, seconds) * Synth::kSampleRate);
+}
 
 }  // namespace
 
@@ -65,7 +73,8 @@ float& Synth::At(std::size_t index) {
 void Synth::AddTone(double start, double seconds, const Tone& tone) {
     const std::size_t first = SampleIndex(start);
     const std::size_t count = SampleIndex(seconds);
-    const double glidePerSample = std::pow(static_cast<double>(tone.endHz) / tone.startHz, 1.0 / std::max<std::size_t>(count, 1));
+    const double glidePerSample =
+        std::pow(static_cast<double>(tone.endHz) / tone.startHz, 1.0 / std::max<std::size_t>(count, 1));
     Envelope envelope(seconds, tone.attack, tone.decay);
     double hz = tone.startHz;
     double phase = 0.0;
@@ -89,8 +98,8 @@ void Synth::AddBell(double start, double seconds, float hz, float gain) {
 void Synth::AddNoise(double start, double seconds, const Noise& noise) {
     const std::size_t first = SampleIndex(start);
     const std::size_t count = SampleIndex(seconds);
-    const double glidePerSample =
-        std::pow(static_cast<double>(noise.endCutoffHz) / noise.startCutoffHz, 1.0 / std::max<std::size_t>(count, 1));
+    const double glidePerSample = std::pow(static_cast<double>(noise.endCutoffHz) / noise.startCutoffHz,
+                                           1.0 / std::max<std::size_t>(count, 1));
     Envelope envelope(seconds, noise.attack, noise.decay);
     double cutoff = noise.startCutoffHz;
     float low = 0.0f;

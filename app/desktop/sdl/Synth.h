@@ -25,7 +25,7 @@ public:
         Wave wave = Wave::Sine;
         float gain = 0.5f;
         float attack = 0.005f;
-        float decay = 8.0f;    // exponential decay rate per second after the attack
+        float decay = 8.0f;  // exponential decay rate per second after the attack
         float vibratoHz = 0.0f;
         float vibratoDepth = 0.0f;  // in fractions of the frequency
     };

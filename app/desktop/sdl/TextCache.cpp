@@ -9,8 +9,8 @@ namespace tessera {
 
 namespace {
 
-constexpr std::array<int, 22> kRenderedSizes = {8,  10, 12, 14, 16,  18,  20,  24,  28,  32,  36,
-                                                40, 46, 52, 60, 68,  78,  90,  104, 120, 140, 160};
+constexpr std::array<int, 22> kRenderedSizes = {8,  10, 12, 14, 16, 18, 20, 24,  28,  32,  36,
+                                                40, 46, 52, 60, 68, 78, 90, 104, 120, 140, 160};
 constexpr std::uint64_t kFramesKept = 120;
 
 std::uint32_t Packed(SDL_Color colour, bool used = true) {
@@ -21,7 +21,8 @@ std::uint32_t Packed(SDL_Color colour, bool used = true) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer), fontPath_(fontPath) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath)
+    : renderer_(renderer), fontPath_(fontPath) {
     // SDL_ttf counts its users, so every cache starts and stops it for itself.
     ttfStarted_ = TTF_Init() == 0;
 }
@@ -44,7 +45,8 @@ TextCache::Fonts* TextCache::FontsFor(int renderedSize) {
     if (!fonts.fill || !fonts.outline) {
         if (!fontMissingLogged_) {
             fontMissingLogged_ = true;
-            Log::Error("The font " + fontPath_ + " could not be opened: " + TTF_GetError() + "; text is not drawn");
+            Log::Error("The font " + fontPath_ + " could not be opened: " + TTF_GetError() +
+                       "; text is not drawn");
         }
         return nullptr;
     }
@@ -58,7 +60,8 @@ TextCache::Fonts* TextCache::FontsFor(int renderedSize) {
 SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, Fonts& fonts) const {
     SurfacePtr fill(TTF_RenderUTF8_Blended_Wrapped(fonts.fill.get(), text.c_str(), style.colour, 0));
     if (!fill || !style.outline) return fill;
-    SurfacePtr outlined(TTF_RenderUTF8_Blended_Wrapped(fonts.outline.get(), text.c_str(), style.outlineColour, 0));
+    SurfacePtr outlined(
+        TTF_RenderUTF8_Blended_Wrapped(fonts.outline.get(), text.c_str(), style.outlineColour, 0));
     if (!outlined) return fill;
     SDL_Rect at{fonts.outlineWidth, fonts.outlineWidth, fill->w, fill->h};
     SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);

@@ -44,7 +44,6 @@ public:
     // Forgets textures not drawn for a while; call once per frame.
     void EndFrame();
 
-
 private:
     struct FontDeleter {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }

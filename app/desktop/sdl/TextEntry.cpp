@@ -38,12 +38,15 @@ void TextEntry::Focus(InputField* field) {
 
 bool TextEntry::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_TEXTINPUT:
-        if (InputField* field = focused()) field->text += event.text.text;
-        return focused() != nullptr;
-    case SDL_KEYDOWN: return Key(event);
-    case SDL_KEYUP: return held_.erase(event.key.keysym.sym) > 0;
-    default: return false;
+        case SDL_TEXTINPUT:
+            if (InputField* field = focused()) field->text += event.text.text;
+            return focused() != nullptr;
+        case SDL_KEYDOWN:
+            return Key(event);
+        case SDL_KEYUP:
+            return held_.erase(event.key.keysym.sym) > 0;
+        default:
+            return false;
     }
 }
 
@@ -52,13 +55,18 @@ bool TextEntry::Key(const SDL_Event& event) {
     if (field == nullptr) return false;
     held_.insert(event.key.keysym.sym);
     switch (event.key.keysym.sym) {
-    case SDLK_BACKSPACE: FieldText::DropLastCharacter(field->text); break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        if (event.key.repeat == 0) Submit(*field);
-        break;
-    case SDLK_ESCAPE: Focus(nullptr); break;
-    default: break;
+        case SDLK_BACKSPACE:
+            FieldText::DropLastCharacter(field->text);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (event.key.repeat == 0) Submit(*field);
+            break;
+        case SDLK_ESCAPE:
+            Focus(nullptr);
+            break;
+        default:
+            break;
     }
     return true;
 }

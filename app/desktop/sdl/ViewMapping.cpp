@@ -37,7 +37,8 @@ Placement ViewMapping::PlaceInWorld(const GameObject& object, Vector2 worldSize)
                             (position.x - cameraPosition_.x) * pixelsPerUnit_,
                         static_cast<float>(view_.y) + static_cast<float>(view_.h) * 0.5f -
                             (position.y - cameraPosition_.y) * pixelsPerUnit_};
-    placement.size = {worldSize.x * std::abs(scale.x) * pixelsPerUnit_, worldSize.y * std::abs(scale.y) * pixelsPerUnit_};
+    placement.size = {worldSize.x * std::abs(scale.x) * pixelsPerUnit_,
+                      worldSize.y * std::abs(scale.y) * pixelsPerUnit_};
     placement.angle = -transform.rotation();
     placement.flipX = scale.x < 0.0f;
     placement.flipY = scale.y < 0.0f;
@@ -54,8 +55,9 @@ Placement ViewMapping::PlaceOnCanvas(const GameObject& object, const GameObject&
     const Vector2 relative{&object == &canvas ? 1.0f : Ratio(scale.x, rootScale.x),
                            &object == &canvas ? 1.0f : Ratio(scale.y, rootScale.y)};
     Placement placement;
-    placement.centre = {static_cast<float>(view_.x) + static_cast<float>(view_.w) * 0.5f + local.x * canvasScale_,
-                        static_cast<float>(view_.y) + static_cast<float>(view_.h) * 0.5f - local.y * canvasScale_};
+    placement.centre = {
+        static_cast<float>(view_.x) + static_cast<float>(view_.w) * 0.5f + local.x * canvasScale_,
+        static_cast<float>(view_.y) + static_cast<float>(view_.h) * 0.5f - local.y * canvasScale_};
     placement.size = {transform.sizeDelta.x * std::abs(relative.x) * canvasScale_,
                       transform.sizeDelta.y * std::abs(relative.y) * canvasScale_};
     placement.angle = -(transform.rotation() - root.rotation());

@@ -52,13 +52,13 @@ std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options) {
     return outcomes;
 }
 
-bool BotCommand::WriteReplays(const std::vector<BotGame::Outcome>& outcomes, const std::filesystem::path& folder,
-                              std::ostream& err) {
+bool BotCommand::WriteReplays(const std::vector<BotGame::Outcome>& outcomes,
+                              const std::filesystem::path& folder, std::ostream& err) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const BotGame::Outcome& outcome : outcomes) {
-        const std::filesystem::path file =
-            folder / ("level-" + std::to_string(outcome.replay.level) + "-" + std::to_string(outcome.seed) + ".json");
+        const std::filesystem::path file = folder / ("level-" + std::to_string(outcome.replay.level) + "-" +
+                                                     std::to_string(outcome.seed) + ".json");
         std::ofstream stream(file, std::ios::binary);
         stream << outcome.replay.ToJson().dump() << '\n';
         if (!stream) {

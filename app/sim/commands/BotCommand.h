@@ -27,8 +27,8 @@ public:
 
 private:
     static std::vector<BotGame::Outcome> PlayAll(const BotOptions& options);
-    static bool WriteReplays(const std::vector<BotGame::Outcome>& outcomes, const std::filesystem::path& folder,
-                             std::ostream& err);
+    static bool WriteReplays(const std::vector<BotGame::Outcome>& outcomes,
+                             const std::filesystem::path& folder, std::ostream& err);
 
     std::filesystem::path defaultLevels_;
 };

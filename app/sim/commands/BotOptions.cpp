@@ -16,15 +16,15 @@ bool ReadNumber(const std::string& text, Number least, Number& value) {
 
 }  // namespace
 
-std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args, std::filesystem::path defaultLevels,
-                                            std::string& fault) {
+std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args,
+                                            std::filesystem::path defaultLevels, std::string& fault) {
     BotOptions options;
     options.levelsFolder = std::move(defaultLevels);
     options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t at = 0; at < args.size(); ++at) {
         const std::string& name = args[at];
-        if (name != "--levels" && name != "--level" && name != "--runs" && name != "--seed" && name != "--jobs" &&
-            name != "--record") {
+        if (name != "--levels" && name != "--level" && name != "--runs" && name != "--seed" &&
+            name != "--jobs" && name != "--record") {
             fault = "unknown option \"" + name + "\"";
             return std::nullopt;
         }
@@ -48,7 +48,8 @@ std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args, s
             read = ReadNumber<std::uint64_t>(value, 0, options.seed);
         }
         if (!read) {
-            fault = name + " needs a whole number from " + (name == "--seed" ? "0" : "1") + ", not \"" + value + "\"";
+            fault = name + " needs a whole number from " + (name == "--seed" ? "0" : "1") + ", not \"" +
+                    value + "\"";
             return std::nullopt;
         }
     }

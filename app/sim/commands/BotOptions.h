@@ -19,8 +19,8 @@ struct BotOptions {
     std::optional<std::filesystem::path> recordFolder;
 
     // The options, or nullopt with what is wrong in `fault`. Jobs default to the cores.
-    static std::optional<BotOptions> Parse(std::span<const std::string> args, std::filesystem::path defaultLevels,
-                                           std::string& fault);
+    static std::optional<BotOptions> Parse(std::span<const std::string> args,
+                                           std::filesystem::path defaultLevels, std::string& fault);
 };
 
 }  // namespace tessera

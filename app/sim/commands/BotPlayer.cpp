@@ -26,7 +26,7 @@ constexpr float kThinkSeconds = 2.0f;
 
 bool BotPlayer::RunUntilStill(HeadlessGame& game) {
     return game.controller().world().RunUntil([&game] { return game.IsStill(); }, kStillLimitSeconds,
-                                               kFrameSeconds);
+                                              kFrameSeconds);
 }
 
 void BotPlayer::PlayOut(HeadlessGame& game) {

@@ -30,8 +30,11 @@ nlohmann::ordered_json BotReport::Build(int level, int jobs, const std::vector<B
         ++stars[outcome.won ? static_cast<std::size_t>(std::clamp(outcome.end.stars, 1, 3)) : 0];
         scores.push_back(outcome.end.score);
         moves.push_back(outcome.end.moves);
-        runs.push_back({{"seed", outcome.seed}, {"state", outcome.end.state}, {"stars", outcome.end.stars},
-                        {"score", outcome.end.score}, {"moves", outcome.end.moves}});
+        runs.push_back({{"seed", outcome.seed},
+                        {"state", outcome.end.state},
+                        {"stars", outcome.end.stars},
+                        {"score", outcome.end.score},
+                        {"moves", outcome.end.moves}});
     }
     const double games = static_cast<double>(outcomes.size());
     nlohmann::ordered_json report;

@@ -134,7 +134,8 @@ bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
     const int from = At(col, row);
     const int to = At(col + dc, row + dr);
     // The border is not draggable, so a neighbour off the board ends it here too.
-    if (!draggable_[static_cast<std::size_t>(from)] || !draggable_[static_cast<std::size_t>(to)]) return false;
+    if (!draggable_[static_cast<std::size_t>(from)] || !draggable_[static_cast<std::size_t>(to)])
+        return false;
     const ItemsTypes t1 = types_[static_cast<std::size_t>(from)];
     const ItemsTypes t2 = types_[static_cast<std::size_t>(to)];
     Exchange(from, to);

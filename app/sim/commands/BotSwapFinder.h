@@ -50,10 +50,10 @@ private:
     void Exchange(int a, int b);
 
     // Per cell, side by side: most swaps are judged on the line colours alone.
-    std::vector<int> lineColors_;   // -1: cannot line up (colour bomb, ingredient, no piece)
-    std::vector<bool> draggable_;   // holds a piece outside a wire cage
+    std::vector<int> lineColors_;  // -1: cannot line up (colour bomb, ingredient, no piece)
+    std::vector<bool> draggable_;  // holds a piece outside a wire cage
     std::vector<ItemsTypes> types_;
-    std::vector<int> goals_;        // what clearing it does for the level's goal (see GoalWeight)
+    std::vector<int> goals_;  // what clearing it does for the level's goal (see GoalWeight)
     int cols_ = 0;
     int rows_ = 0;
     int stride_ = 0;

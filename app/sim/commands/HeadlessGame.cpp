@@ -19,7 +19,8 @@ constexpr std::chrono::hours kClockStart{24 * 365 * 56};
 }  // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed)
-    : ownResources_(std::in_place, std::map<std::string, std::filesystem::path>{{"Levels/", levelsFolder}}, log_),
+    : ownResources_(std::in_place, std::map<std::string, std::filesystem::path>{{"Levels/", levelsFolder}},
+                    log_),
       resources_(*ownResources_),
       clock_(ManualClock::TimePoint{kClockStart}),
       world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),

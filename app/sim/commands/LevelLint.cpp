@@ -13,8 +13,8 @@ namespace tessera {
 namespace {
 
 // The keywords as the loader tests line starts, in its order: the first that matches decides.
-constexpr std::array<std::string_view, 8> kKeywords = {"MODE",  "SIZE ",          "LIMIT",          "COLOR LIMIT ",
-                                                       "STARS", "COLLECT COUNT ", "COLLECT ITEMS ", "BOMB MODE "};
+constexpr std::array<std::string_view, 8> kKeywords = {
+    "MODE", "SIZE ", "LIMIT", "COLOR LIMIT ", "STARS", "COLLECT COUNT ", "COLLECT ITEMS ", "BOMB MODE "};
 
 // Where things are in the file: the last line of each keyword (the one that counts) and
 // the line of each board row.
@@ -48,14 +48,16 @@ FileLines Locate(std::string_view text) {
     return lines;
 }
 
-void CheckStars(const LevelDefinition& level, const FileLines& lines, std::vector<LevelLintWarning>& warnings) {
+void CheckStars(const LevelDefinition& level, const FileLines& lines,
+                std::vector<LevelLintWarning>& warnings) {
     if (level.star1 < level.star2 && level.star2 < level.star3) return;
     warnings.push_back({lines.Of({"STARS"}), "star thresholds " + std::to_string(level.star1) + "/" +
-                                                 std::to_string(level.star2) + "/" + std::to_string(level.star3) +
-                                                 " are not increasing"});
+                                                 std::to_string(level.star2) + "/" +
+                                                 std::to_string(level.star3) + " are not increasing"});
 }
 
-void CheckCollect(const LevelDefinition& level, const FileLines& lines, std::vector<LevelLintWarning>& warnings) {
+void CheckCollect(const LevelDefinition& level, const FileLines& lines,
+                  std::vector<LevelLintWarning>& warnings) {
     for (std::size_t slot = 0; slot < level.collectItems.size(); ++slot) {
         if (level.ingrCountTarget[slot] <= 0) continue;
         const int color = static_cast<int>(level.collectItems[slot]) - 1;
@@ -63,7 +65,8 @@ void CheckCollect(const LevelDefinition& level, const FileLines& lines, std::vec
         const std::string asked = color < 0 ? "no colour" : "colour " + std::to_string(color);
         warnings.push_back({lines.Of({"COLLECT ITEMS ", "COLLECT COUNT "}),
                             "collect goal " + std::to_string(slot + 1) + " asks for " + asked +
-                                ", but the board deals only colours 0 to " + std::to_string(level.colorLimit - 1)});
+                                ", but the board deals only colours 0 to " +
+                                std::to_string(level.colorLimit - 1)});
     }
 }
 
@@ -77,26 +80,31 @@ void CheckIngredients(const LevelDefinition& level, const LevelLintReach& reach,
         if (static_cast<std::size_t>(level.ingrTarget[slot]) == slot + 1) continue;
         warnings.push_back({lines.Of({"COLLECT ITEMS ", "COLLECT COUNT "}),
                             "ingredient goal " + std::to_string(slot + 1) + " names " +
-                                std::string(ToString(level.ingrTarget[slot])) + ", which never comes in that slot"});
+                                std::string(ToString(level.ingrTarget[slot])) +
+                                ", which never comes in that slot"});
     }
     if (!wanted) return;
     // An ingredient leaves from the lowest cell of a column; one a piece never reaches is no exit.
     for (int col = 0; col < level.maxCols; ++col) {
         for (int row = level.maxRows - 1; row >= 0; --row) {
-            if (level.levelSquaresFile[static_cast<std::size_t>(level.CellIndex(col, row))].block == SquareTypes::NONE)
+            if (level.levelSquaresFile[static_cast<std::size_t>(level.CellIndex(col, row))].block ==
+                SquareTypes::NONE)
                 continue;
             if (reach.Reached(col, row)) return;
             break;
         }
     }
-    warnings.push_back({lines.Of({"MODE"}), "ingredients have no exit: no column's lowest cell is one pieces reach"});
+    warnings.push_back(
+        {lines.Of({"MODE"}), "ingredients have no exit: no column's lowest cell is one pieces reach"});
 }
 
-void CheckBombs(const LevelDefinition& level, const FileLines& lines, std::vector<LevelLintWarning>& warnings) {
+void CheckBombs(const LevelDefinition& level, const FileLines& lines,
+                std::vector<LevelLintWarning>& warnings) {
     if (!lines.keyword.contains("BOMB MODE ")) {
         warnings.push_back({lines.Of({"MODE"}), "a bomb goal without BOMB MODE: no timed bomb ever comes"});
     } else if (level.bombsToWinGame <= 0 || level.bombsActiveAtOnce <= 0) {
-        warnings.push_back({lines.Of({"BOMB MODE "}), "BOMB MODE asks for no bombs (total and at-once must be above 0)"});
+        warnings.push_back(
+            {lines.Of({"BOMB MODE "}), "BOMB MODE asks for no bombs (total and at-once must be above 0)"});
     }
 }
 
@@ -111,7 +119,7 @@ void CheckReach(const LevelDefinition& level, const LevelLintReach& reach, const
         }
         if (columns.empty()) continue;
         const int line = row < static_cast<int>(lines.rows.size()) ? lines.rows[static_cast<std::size_t>(row)]
-                                                                    : lines.Of({"SIZE "});
+                                                                   : lines.Of({"SIZE "});
         warnings.push_back({line, "no piece can ever reach row " + std::to_string(row) + ", column" +
                                       (columns.find(',') != std::string::npos ? "s " : " ") + columns});
     }
@@ -125,7 +133,8 @@ std::vector<LevelLintWarning> LevelLint::Check(std::string_view text, const Leve
     std::vector<LevelLintWarning> warnings;
     CheckStars(level, lines, warnings);
     if (level.target == Target::COLLECT) CheckCollect(level, lines, warnings);
-    if (level.target == Target::INGREDIENT && reach.AnyCell()) CheckIngredients(level, reach, lines, warnings);
+    if (level.target == Target::INGREDIENT && reach.AnyCell())
+        CheckIngredients(level, reach, lines, warnings);
     if (level.target == Target::BOMB) CheckBombs(level, lines, warnings);
     if (!reach.AnyCell()) {
         warnings.push_back({lines.Of({"SIZE "}), "the board has no cell: every cell is a hole"});

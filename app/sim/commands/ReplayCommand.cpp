@@ -11,7 +11,8 @@
 
 namespace tessera {
 
-std::optional<Replay::End> ReplayCommand::Play(const Replay& replay, const std::filesystem::path& levelsFolder) {
+std::optional<Replay::End> ReplayCommand::Play(const Replay& replay,
+                                               const std::filesystem::path& levelsFolder) {
     HeadlessGame game(levelsFolder, replay.seed);
     World& world = game.controller().world();
     world.SetScreenSize(replay.screenWidth, replay.screenHeight);

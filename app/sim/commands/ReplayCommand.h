@@ -16,7 +16,9 @@ public:
 
     std::string_view Name() const override { return "replay"; }
     std::string_view Arguments() const override { return "FILE [--levels DIR]"; }
-    std::string_view Summary() const override { return "play a recorded game again and say if it ended the same"; }
+    std::string_view Summary() const override {
+        return "play a recorded game again and say if it ended the same";
+    }
 
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 

@@ -36,9 +36,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSide = 9;
 constexpr float kCell = 1.2f;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
-GameObject& Sprite(World& world, std::string name, GameObject* parent, std::string picture, Vector3 at, int order = 0) {
+GameObject& Sprite(World& world, std::string name, GameObject* parent, std::string picture, Vector3 at,
+                   int order = 0) {
     GameObject* object = world.CreateGameObject(std::move(name), parent);
     object->transform().localPosition = at;
     object->AddComponent<SpriteRenderer>(std::move(picture)).sortingOrder = order;
@@ -66,17 +69,21 @@ void BuildBoard(World& world) {
     const char* specials[] = {"", "", "", "/h", "", "/v", "", "/package", "", "/bomb", "", ""};
     for (int row = 0; row < kSide; ++row) {
         for (int col = 0; col < kSide; ++col) {
-            const Vector3 at{first + kCell * static_cast<float>(col), -first - kCell * static_cast<float>(row), 0.0f};
+            const Vector3 at{first + kCell * static_cast<float>(col),
+                             -first - kCell * static_cast<float>(row), 0.0f};
             GameObject& cell = Sprite(world, "Square", board, (row + col) % 2 == 0 ? "cell/0" : "cell/1", at);
             const int index = row * kSide + col;
             std::string piece = "piece/" + std::to_string((index * 7 + row) % 6) + specials[index % 12];
             if (index == 40) piece = "piece/colorbomb";
-            Sprite(world, "Item", &cell, piece, {0.0f, 0.0f, -0.1f}, 1).transform().localScale = {0.6f, 0.6f, 1.0f};
+            Sprite(world, "Item", &cell, piece, {0.0f, 0.0f, -0.1f}, 1).transform().localScale = {0.6f, 0.6f,
+                                                                                                  1.0f};
         }
     }
     for (int col = 0; col < kSide; ++col) {
-        Sprite(world, "Outline", board, "outline/edge", {first + kCell * static_cast<float>(col), -first + kCell * 0.5f + 0.1f, 0.0f}, -1);
-        Sprite(world, "Outline", board, "outline/edge", {first + kCell * static_cast<float>(col), first - kCell * 0.5f - 0.1f, 0.0f}, -1);
+        Sprite(world, "Outline", board, "outline/edge",
+               {first + kCell * static_cast<float>(col), -first + kCell * 0.5f + 0.1f, 0.0f}, -1);
+        Sprite(world, "Outline", board, "outline/edge",
+               {first + kCell * static_cast<float>(col), first - kCell * 0.5f - 0.1f, 0.0f}, -1);
     }
     Sprite(world, "Block", board, "block/single", {first, first, -0.2f}, 3);
     Sprite(world, "Cage", board, "block/wire", {first + kCell, first, -0.2f}, 3);
@@ -92,13 +99,15 @@ void BuildInterface(World& world) {
     bar.transform().sizeDelta = {520.0f, 44.0f};
     bar.AddComponent<FillBar>().SetFillAmount(0.62f);
     for (int i = 0; i < 3; ++i) {
-        Sprite(world, "Star", &top, i < 2 ? "ui/star" : "ui/star_empty", {-80.0f + 130.0f * static_cast<float>(i), -40.0f, 0.0f})
+        Sprite(world, "Star", &top, i < 2 ? "ui/star" : "ui/star_empty",
+               {-80.0f + 130.0f * static_cast<float>(i), -40.0f, 0.0f})
             .transform()
             .sizeDelta = {70.0f, 70.0f};
     }
     for (int i = 0; i < 2; ++i) {
-        GameObject& boost = Sprite(world, "Boost", canvas, i == 0 ? "ui/button_primary" : "ui/button_secondary",
-                                   {-220.0f + 440.0f * static_cast<float>(i), -840.0f, 0.0f});
+        GameObject& boost =
+            Sprite(world, "Boost", canvas, i == 0 ? "ui/button_primary" : "ui/button_secondary",
+                   {-220.0f + 440.0f * static_cast<float>(i), -840.0f, 0.0f});
         boost.transform().sizeDelta = {360.0f, 150.0f};
         boost.AddComponent<Button>().interactable = i == 0;
         Label(world, &boost, i == 0 ? "Play" : "Shop", {0.0f, 0.0f}, 64);
@@ -174,6 +183,7 @@ int main(int argc, char** argv) {
     std::printf("start to first frame:  %8.2f ms\n", Milliseconds(firstFrame - start));
     std::printf("draw median:           %8.3f ms\n", Percentile(draws, 0.5));
     std::printf("draw p99:              %8.3f ms\n", Percentile(draws, 0.99));
-    std::printf("window start to first frame (window, audio, art, one frame): %8.2f ms\n", WindowStartToFirstFrame());
+    std::printf("window start to first frame (window, audio, art, one frame): %8.2f ms\n",
+                WindowStartToFirstFrame());
     return 0;
 }

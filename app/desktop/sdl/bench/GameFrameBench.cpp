@@ -25,13 +25,17 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrameSeconds = ScreenDriver::kFrameSeconds;
 constexpr int kBenchLevel = 1;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-void Report(const char* what, const std::vector<double>& samples) {
-    std::printf("  %s median %7.3f ms, p99 %7.3f ms\n", what, Percentile(samples, 0.5), Percentile(samples, 0.99));
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-void MeasureAt(World& world, const ArtBook& book, int width, int height, int frames, const std::filesystem::path& png) {
+void Report(const char* what, const std::vector<double>& samples) {
+    std::printf("  %s median %7.3f ms, p99 %7.3f ms\n", what, Percentile(samples, 0.5),
+                Percentile(samples, 0.99));
+}
+
+void MeasureAt(World& world, const ArtBook& book, int width, int height, int frames,
+               const std::filesystem::path& png) {
     HeadlessFrame frame(width, height, book);
     frame.Draw(world);  // the first draw at a size renders its text and scaled copies
     std::vector<double> updates;

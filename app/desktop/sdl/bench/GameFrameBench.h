@@ -14,8 +14,8 @@ namespace tessera {
 class GameFrameBench {
 public:
     // 0 when every figure was taken; `start` is when the program began.
-    static int Run(int frames, std::chrono::steady_clock::time_point start, const std::filesystem::path& levels,
-                   const std::filesystem::path& png = {});
+    static int Run(int frames, std::chrono::steady_clock::time_point start,
+                   const std::filesystem::path& levels, const std::filesystem::path& png = {});
 };
 
 }  // namespace tessera
