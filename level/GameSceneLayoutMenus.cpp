@@ -76,6 +76,7 @@ constexpr MenuLook kLooks[] = {
     {"MenuPreGameOver", "Last chance"},
     {"MenuGameOver", "Game over"},
     {"PrePlay", "Level goal", 760.0f},
+    {"LevelError", "Level unavailable"},
 };
 
 const MenuLook* LookOf(std::string_view menu) {
@@ -184,6 +185,9 @@ void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
     DressGoalSummary(panel);
     if (GameObject* close = panel.Find("Close")) Kit::Place(close, kCloseAt, kCloseSize);
     Kit::Style(panel.Find("BestScore"), kCaptionSize, Kit::kPanelText);
+    for (int line = 1; panel.Find("Line" + std::to_string(line)) != nullptr; ++line) {
+        Kit::Style(panel.Find("Line" + std::to_string(line)), kCaptionSize, Kit::kPanelText);
+    }
     if (GameObject* score = panel.Find("Score")) {
         Kit::Caption(panel, "ScoreCaption", "Score", {0.0f, 90.0f}, kCaptionSize, Kit::kPanelText);
         Kit::Place(score, {0.0f, 10.0f});

@@ -8,6 +8,7 @@
 #include "meta/AnimationManager.h"
 #include "meta/ComfortSettings.h"
 #include "meta/GUIEvents.h"
+#include "meta/LevelErrorMenu.h"
 #include "meta/LifeShop.h"
 #include "meta/PreFailed.h"
 #include "meta/RewardIcon.h"
@@ -34,6 +35,8 @@ constexpr float kMarkRowY = 100.0f;
 constexpr Vector3 kComfortAt{0.0f, -120.0f, 0.0f};
 constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
+constexpr float kLevelErrorTopY = 260.0f;
+constexpr float kLevelErrorLineGap = 90.0f;
 
 // Builds the named parts of one menu.
 class MenuParts {
@@ -226,6 +229,17 @@ void BuildSecondOffer(const MenuParts& parts) {
     parts.Close();
 }
 
+void BuildLevelError(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    for (int line = 1; line <= LevelErrorMenu::kLines; ++line) {
+        parts.Label(parts.Image(), "Line" + std::to_string(line), "").gameObject().transform().localPosition =
+            {0.0f, kLevelErrorTopY - static_cast<float>(line - 1) * kLevelErrorLineGap, 0.0f};
+    }
+    parts.Captioned(parts.Image(), "Map", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, "Map",
+                    [&menu] { menu.CloseMenu(); });
+    parts.Close();
+}
+
 void BuildReward(const MenuParts& parts) {
     parts.Picture(parts.Image(), "RewardIcon", "ui/gem", {200.0f, 200.0f}, Vector3::zero())
         .AddComponent<RewardIcon>();
@@ -256,6 +270,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     settings.Close();
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));
+    BuildLevelError(added(LevelErrorMenu::kName));
     BuildSecondOffer(added("MenuPreGameOver"));
 }
 
