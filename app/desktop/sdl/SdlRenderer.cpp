@@ -89,8 +89,15 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
     const ViewMapping mapping(world, letterbox);
     list_.Collect(world);
     SDL_RenderSetClipRect(renderer_, &view);
+    const std::vector<SDL_Rect> boards = BoardClips(mapping, view);
+    int clippedTo = -1;
     for (const DrawItem& item : list_.items()) {
         if (item.canvas == nullptr && !mapping.hasCamera()) continue;
+        if (item.board != clippedTo) {
+            clippedTo = item.board;
+            SDL_RenderSetClipRect(renderer_,
+                                  clippedTo >= 0 ? &boards[static_cast<std::size_t>(clippedTo)] : &view);
+        }
         const auto* sprite = item.object->GetComponent<SpriteRenderer>();
         const auto* bar = item.object->GetComponent<FillBar>();
         const auto* label = item.object->GetComponent<TextLabel>();
@@ -98,12 +105,35 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
             DrawSprite(item, *sprite, mapping, pressedButton);
         if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, mapping);
         if (item.kind == DrawKind::Text && label != nullptr) {
-            DrawText(*label, mapping.Place(*item.object, item.canvas, {}), focusedField);
+            DrawText(*label, mapping.Place(*item.object, item.canvas, {}, item.warp), item.warp,
+                     focusedField);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
     scaled_.EndFrame();
+}
+
+// The cells' bounds on the target, within the view: what the pieces of each board are cut to.
+std::vector<SDL_Rect> SdlRenderer::BoardClips(const ViewMapping& mapping, const SDL_Rect& view) {
+    std::vector<SDL_Rect> clips;
+    for (const BoardArea& board : list_.boards()) {
+        const auto* picture = board.cell->GetComponent<SpriteRenderer>();
+        const Vector2 cell =
+            picture != nullptr
+                ? mapping.Place(*board.cell, nullptr, atlas_.Get(picture->sprite).worldSize).size
+                : Vector2{};
+        const Vector2 topLeft = mapping.PixelOf(board.min) + Vector2{-cell.x, cell.y} * 0.5f;
+        const Vector2 bottomRight = mapping.PixelOf(board.max) + Vector2{cell.x, -cell.y} * 0.5f;
+        const int left = static_cast<int>(std::lround(topLeft.x));
+        const int right = static_cast<int>(std::lround(bottomRight.x));
+        const int top = static_cast<int>(std::lround(bottomRight.y));
+        const int bottom = static_cast<int>(std::lround(topLeft.y));
+        SDL_Rect area{left, top, right - left, bottom - top};
+        if (!SDL_IntersectRect(&area, &view, &area)) area = {view.x, view.y, 0, 0};
+        clips.push_back(area);
+    }
+    return clips;
 }
 
 // Opaque, so it is copied without blending; a gradient the software renderer fills band by
@@ -131,10 +161,10 @@ void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite,
     const bool pressed = button != nullptr && item.object == pressedButton && !greyed;
     const std::string& name = sprite.sprite.empty() ? kPlainRectangleName : sprite.sprite;
     const AtlasEntry& entry = greyed ? atlas_.Grey(name) : atlas_.Get(name);
-    Placement shown = mapping.Place(*item.object, item.canvas, entry.worldSize);
+    Placement shown = mapping.Place(*item.object, item.canvas, entry.worldSize, item.warp);
     shown.flipX = shown.flipX != sprite.flipX;
     shown.flipY = shown.flipY != sprite.flipY;
-    Color colour = sprite.color;
+    Color colour = item.warp.Tinted(sprite.color);
     if (greyed) {
         const float luma = 0.30f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
         const float soft = 0.45f + luma * 0.55f;
@@ -153,24 +183,26 @@ void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, const ViewMa
         sprite != nullptr && !sprite->sprite.empty() ? std::string_view(sprite->sprite) : kDefaultBarFill);
     const float fill = bar.fillAmount();
     if (fill <= 0.0f) return;
-    Placement placement = mapping.Place(*item.object, item.canvas, entry.worldSize);
+    Placement placement = mapping.Place(*item.object, item.canvas, entry.worldSize, item.warp);
     // Shrinks towards the left end, along the bar's own axis.
     const float cut = placement.size.x * (1.0f - fill);
     const float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
     placement.centre = placement.centre - Vector2{std::cos(radians), std::sin(radians)} * (cut * 0.5f);
     placement.size.x -= cut;
-    Blit(entry, placement, sprite != nullptr ? sprite->color : Color::white(), item.canvas != nullptr);
+    Blit(entry, placement, item.warp.Tinted(sprite != nullptr ? sprite->color : Color::white()),
+         item.canvas != nullptr);
 }
 
-void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement,
+void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement, const DrawWarp& warp,
                            const InputField* focusedField) {
     const float pixelSize = static_cast<float>(label.fontSize) * placement.unit;
-    if (pixelSize < 1.0f || label.color.a <= 0.0f) return;
+    const Color colour = warp.Tinted(label.color);
+    if (pixelSize < 1.0f || colour.a <= 0.0f) return;
     const auto* field = label.gameObject().GetComponent<InputField>();
     const FieldText::Shown shown =
         field != nullptr ? FieldText::Of(*field, field == focusedField) : FieldText::Shown{label.text, false};
     // The colour is rendered into the texture; alpha stays a modulation so fades reuse it.
-    const Color opaque{label.color.r, label.color.g, label.color.b, 1.0f};
+    const Color opaque{colour.r, colour.g, colour.b, 1.0f};
     const TextStyle style{static_cast<int>(std::ceil(pixelSize)), ToSdl(opaque), label.outline,
                           ToSdl(label.outlineColor)};
     const TextImage* image = text_.Get(shown.text, style);
@@ -180,7 +212,7 @@ void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement,
                            placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
                            static_cast<float>(image->width) * shrink,
                            static_cast<float>(image->height) * shrink};
-    SDL_SetTextureAlphaMod(image->texture, ToSdl(label.color).a / (shown.placeholder ? 2 : 1));
+    SDL_SetTextureAlphaMod(image->texture, ToSdl(colour).a / (shown.placeholder ? 2 : 1));
     if (placement.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
     } else {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "app/desktop/sdl/ArtAtlas.h"
 #include "app/desktop/sdl/GradientBands.h"
@@ -46,7 +47,9 @@ private:
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
                     const GameObject* pressedButton);
     void DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping);
-    void DrawText(const TextLabel& label, const Placement& placement, const InputField* focusedField);
+    void DrawText(const TextLabel& label, const Placement& placement, const DrawWarp& warp,
+                  const InputField* focusedField);
+    std::vector<SDL_Rect> BoardClips(const ViewMapping& mapping, const SDL_Rect& view);
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
