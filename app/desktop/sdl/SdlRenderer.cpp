@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "app/desktop/sdl/FieldText.h"
+#include "app/desktop/sdl/FrameSignature.h"
 #include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/ShadeFill.h"
 #include "app/desktop/sdl/ViewMapping.h"
@@ -74,6 +75,23 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surfac
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
                        const InputField* focusedField) {
+    list_.Collect(world);
+    Paint(world, letterbox, pressedButton, focusedField);
+}
+
+bool SdlRenderer::DrawIfChanged(const World& world, const Letterbox& letterbox,
+                                const GameObject* pressedButton, const InputField* focusedField) {
+    list_.Collect(world);
+    const std::uint64_t signature =
+        FrameSignature::Of(world, list_.items(), letterbox.view(), pressedButton, focusedField);
+    if (drawn_ == signature) return false;
+    drawn_ = signature;
+    Paint(world, letterbox, pressedButton, focusedField);
+    return true;
+}
+
+void SdlRenderer::Paint(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+                        const InputField* focusedField) {
     const SDL_Rect& view = letterbox.view();
     // The opaque backdrop covers the view, so only the bars beside it need the clear, which
     // the software renderer pays for pixel by pixel over the whole target.
@@ -87,7 +105,6 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
     DrawBackdrop(view);
 
     const ViewMapping mapping(world, letterbox);
-    list_.Collect(world);
     SDL_RenderSetClipRect(renderer_, &view);
     const std::vector<SDL_Rect> boards = BoardClips(mapping, view);
     int clippedTo = -1;

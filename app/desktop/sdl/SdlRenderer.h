@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,16 @@ public:
     // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
               const InputField* focusedField = nullptr);
+    // Draws only when the frame would look unlike the last one drawn (FrameSignature), or
+    // after Invalidate; true when it drew.
+    bool DrawIfChanged(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+                       const InputField* focusedField);
+    // The next DrawIfChanged draws: the window's picture was lost or resized.
+    void Invalidate() { drawn_.reset(); }
 
 private:
+    void Paint(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+               const InputField* focusedField);
     void DrawBackdrop(const SDL_Rect& view);
     bool FillBands(SDL_Surface& picture, const SDL_Rect& view);
     void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
@@ -71,6 +81,7 @@ private:
     bool software_;
     ScaledCopies scaled_;
     GradientBands backdropBands_;
+    std::optional<std::uint64_t> drawn_;
 };
 
 }  // namespace tessera
