@@ -1,8 +1,8 @@
 #include "app/desktop/MousePlayer.h"
 
-#include "app/desktop/sdl/InterfaceHitTest.h"
-#include "app/desktop/sdl/SceneDrawList.h"
-#include "app/desktop/sdl/ViewMapping.h"
+#include "app/render/InterfaceHitTest.h"
+#include "app/render/SceneDrawList.h"
+#include "app/render/ViewMapping.h"
 #include "board/Item.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/sdl/ArtBook.h"
+#include "app/render/ArtBook.h"
 #include "tests/desktop/SharedArt.h"
 
 namespace tessera::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop/sdl/ArtBook.h"
 #include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/ArtBook.h"
 
 namespace tessera {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/desktop/sdl/InterfaceHitTest.h"
 #include "app/desktop/sdl/SdlInput.h"
+#include "app/render/InterfaceHitTest.h"
 #include "platform/ILog.h"
 #include "platform/engine/World.h"
 

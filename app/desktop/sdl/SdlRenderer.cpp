@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/desktop/sdl/FieldText.h"
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/ShadeFill.h"
-#include "app/desktop/sdl/ViewMapping.h"
+#include "app/render/FieldText.h"
+#include "app/render/Letterbox.h"
+#include "app/render/ViewMapping.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/FillBar.h"
 #include "platform/engine/GameObject.h"

@@ -7,8 +7,8 @@
 #include "app/desktop/sdl/ArtAtlas.h"
 #include "app/desktop/sdl/GradientBands.h"
 #include "app/desktop/sdl/ScaledCopies.h"
-#include "app/desktop/sdl/SceneDrawList.h"
 #include "app/desktop/sdl/TextCache.h"
+#include "app/render/SceneDrawList.h"
 #include "platform/engine/Color.h"
 
 namespace tessera {

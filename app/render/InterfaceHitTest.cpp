@@ -1,8 +1,8 @@
-#include "app/desktop/sdl/InterfaceHitTest.h"
+#include "app/render/InterfaceHitTest.h"
 
 #include <cmath>
 
-#include "app/desktop/sdl/ViewMapping.h"
+#include "app/render/ViewMapping.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/sdl/Letterbox.h"
+#include "app/render/Letterbox.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 

@@ -1,10 +1,10 @@
-#include "app/desktop/sdl/ArtBook.h"
+#include "app/render/ArtBook.h"
 
 #include <functional>
 #include <thread>
 
-#include "app/desktop/sdl/ArtKit.h"
-#include "app/desktop/sdl/Painters.h"
+#include "app/render/ArtKit.h"
+#include "app/render/Painters.h"
 
 namespace tessera {
 

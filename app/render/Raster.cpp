@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/Raster.h"
+#include "app/render/Raster.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/sdl/Raster.h"
 #include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/Raster.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {
