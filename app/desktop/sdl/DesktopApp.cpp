@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/desktop/sdl/InterfaceHitTest.h"
+#include "app/desktop/sdl/ImageSurface.h"
 #include "app/desktop/sdl/SdlInput.h"
+#include "app/render/InterfaceHitTest.h"
 #include "platform/ILog.h"
 #include "platform/engine/World.h"
 
@@ -72,7 +73,10 @@ bool DesktopApp::OpenWindow() {
         Report(LogLevel::Error, std::string("The window could not be opened: ") + SDL_GetError());
         return false;
     }
-    if (const Picture* icon = book_.Find(kIconPicture)) SDL_SetWindowIcon(window_.get(), icon->surface.get());
+    if (const Picture* icon = book_.Find(kIconPicture)) {
+        const SurfacePtr surface = ImageSurface(icon->image);
+        SDL_SetWindowIcon(window_.get(), surface.get());
+    }
     if (OpenGlWouldBeSoftware()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     } else {
