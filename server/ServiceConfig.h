@@ -29,6 +29,8 @@ struct ServiceConfig {
     std::size_t maxJsonDepth = 32;
     std::int64_t accessTokenSeconds = 3600;
     std::int64_t refreshTokenSeconds = 30 * 24 * 3600;
+    // How long a just-spent refresh token still answers once, while its successor is unused.
+    std::int64_t refreshGraceSeconds = 30;
 };
 
 }  // namespace tessera::cloud
