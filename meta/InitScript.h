@@ -42,6 +42,9 @@ public:
     float TotalTimeForRestLifeSec = 60.0f;
     // When false, a won level gives back the life spent to play it.
     bool losingLifeEveryGame = false;
+    // The frame in which a countdown label last advanced RestLifeTimer: the other labels
+    // of that frame only show it. Empty while no label runs the countdown.
+    std::optional<std::uint64_t> lifeTimerFrame;
     // Rating prompt cadence in levels started since launch; 0 never shows it.
     std::int32_t ShowRateEvery = 0;
     // Opened by the rating prompt's button.
