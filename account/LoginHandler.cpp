@@ -25,6 +25,8 @@ constexpr std::string_view kRecordKey = "user";
 // The e-mail of the account last used for a form sign-in.
 constexpr std::string_view kLoginKey = "login";
 constexpr std::string_view kUnreadableRecordKey = "user.unreadable";
+constexpr std::string_view kUnreadableCloudCopy =
+    "Your cloud save could not be read. It was kept as it is; this device keeps its own progress.";
 
 User::Level LevelOrNone(const User& record, const std::string& key) {
     const User::Level* level = record.level ? record.level->Find(key) : nullptr;
@@ -243,6 +245,7 @@ bool LoginHandler::TakeCloudCopy(const ICloudDatabase::Document& document) {
     if (!cloud.user) {
         Log::Error("cloud copy " + cloud_.path() + " cannot be read (" + cloud.error +
                    "); the record is kept as it was and the cloud copy is not written over");
+        onCloudCopyUnreadable.Raise(kUnreadableCloudCopy);
         return false;
     }
     for (const std::string& member : cloud.members) Log::Info(member);
@@ -256,6 +259,7 @@ std::optional<std::string> LoginHandler::MergeNewerCloudCopy(const ICloudDatabas
     if (!cloud.user) {
         Log::Error("newer cloud copy " + cloud_.path() + " cannot be read (" + cloud.error +
                    "); it is not written over");
+        onCloudCopyUnreadable.Raise(kUnreadableCloudCopy);
         return std::nullopt;
     }
     user = GreaterUser(user, *cloud.user);

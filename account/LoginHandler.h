@@ -69,6 +69,9 @@ public:
     Event<> onLoadData;
     // Raised when the signed-in account signs out.
     Event<> onLogout;
+    // Raised with a line for the player when the account's cloud copy cannot be read: it is
+    // kept as it is, and nothing writes over it.
+    Event<std::string_view> onCloudCopyUnreadable;
 
     // Adds the level, or keeps the better stars and the better score of the two. A record
     // still without its map gets level 1 back first, as the next frame would give it.

@@ -68,6 +68,9 @@ void LevelManager::HandleTouchDown() {
     Vector3 pointer;
     Item* piece = PieceUnderPointer(pointer);
     if (!piece || DragBlocked() || GameStatus != GameState::Playing) return;
+    // With the limit out (or a bomb going off) the level's end is being decided: no move
+    // may slip in before it.
+    if (Limit <= 0 || bombGoingOff) return;
 
     const BoostIcon* boost = ActivatedBoost();
     const ItemsTypes kind = piece->currentType;

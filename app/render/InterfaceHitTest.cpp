@@ -1,8 +1,8 @@
-#include "app/desktop/sdl/InterfaceHitTest.h"
+#include "app/render/InterfaceHitTest.h"
 
 #include <cmath>
 
-#include "app/desktop/sdl/ViewMapping.h"
+#include "app/render/ViewMapping.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -30,7 +30,7 @@ GameObject* InterfaceHitTest::ElementAt(const World& world, const Letterbox& let
     SceneDrawList list;
     list.Collect(world);
     const ViewMapping mapping(world, letterbox);
-    const SDL_Rect& view = letterbox.view();
+    const PixelRect& view = letterbox.view();
     const Vector2 target{static_cast<float>(view.x) + screen.x,
                          static_cast<float>(view.y + view.h) - screen.y};
     const auto& items = list.items();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/sdl/Letterbox.h"
+#include "app/render/Letterbox.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -40,7 +40,7 @@ private:
 
     const Camera* camera_;
     Vector3 cameraPosition_;
-    SDL_Rect view_;
+    PixelRect view_;
     float pixelsPerUnit_ = 1.0f;
     float canvasScale_ = 1.0f;
 };

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/desktop/sdl/ArtBook.h"
-#include "app/desktop/sdl/ArtKit.h"
-#include "app/desktop/sdl/Painters.h"
+#include "app/render/ArtBook.h"
+#include "app/render/ArtKit.h"
+#include "app/render/Painters.h"
 
 namespace tessera {
 

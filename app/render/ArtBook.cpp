@@ -1,10 +1,10 @@
-#include "app/desktop/sdl/ArtBook.h"
+#include "app/render/ArtBook.h"
 
 #include <functional>
 #include <thread>
 
-#include "app/desktop/sdl/ArtKit.h"
-#include "app/desktop/sdl/Painters.h"
+#include "app/render/ArtKit.h"
+#include "app/render/Painters.h"
 
 namespace tessera {
 
@@ -32,7 +32,7 @@ std::vector<std::string> ArtBook::names() const {
 }
 
 void ArtBook::Add(std::string name, const Raster& painted, Vector2 worldSize, int sliceInset) {
-    Picture picture{painted.ToSurface(), worldSize, sliceInset};
+    Picture picture{painted.ToImage(), worldSize, sliceInset};
     const std::lock_guard lock(adding_);
     pictures_[std::move(name)] = std::move(picture);
 }
@@ -42,7 +42,7 @@ void ArtBook::Alias(std::string name, std::string_view existing) {
     aliases_[std::move(name)] = std::string(existing);
 }
 
-SurfacePtr ArtBook::PaintPlaceholder() {
+RgbaImage ArtBook::PaintPlaceholder() {
     using namespace shapes;
     Raster raster(64, 64, 100.0f);
     for (int row = 0; row < 4; ++row) {
@@ -56,7 +56,7 @@ SurfacePtr ArtBook::PaintPlaceholder() {
     raster.Fill(Union(Capsule({-40.0f, -40.0f}, {40.0f, 40.0f}, 5.0f),
                       Capsule({-40.0f, 40.0f}, {40.0f, -40.0f}, 5.0f)),
                 art::kWhite);
-    return raster.ToSurface();
+    return raster.ToImage();
 }
 
 }  // namespace tessera

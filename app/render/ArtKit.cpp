@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/ArtKit.h"
+#include "app/render/ArtKit.h"
 
 namespace tessera::art {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/sdl/Synth.h"
+#include "app/sound/Synth.h"
 
 namespace tessera {
 

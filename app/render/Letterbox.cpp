@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/Letterbox.h"
+#include "app/render/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

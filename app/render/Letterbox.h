@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include "app/render/PixelRect.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {
@@ -17,7 +16,7 @@ public:
     // For a target of that many pixels (the window's drawable size).
     Letterbox(int targetWidth, int targetHeight);
 
-    const SDL_Rect& view() const { return view_; }
+    const PixelRect& view() const { return view_; }
     // Interface units (1080 across the view) to pixels.
     float canvasScale() const { return static_cast<float>(view_.w) / kReferenceWidth; }
 
@@ -29,7 +28,7 @@ public:
 private:
     int targetWidth_;
     int targetHeight_;
-    SDL_Rect view_;
+    PixelRect view_;
 };
 
 }  // namespace tessera

@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/Synth.h"
+#include "app/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>

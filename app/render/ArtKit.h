@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/desktop/sdl/Raster.h"
-#include "app/desktop/sdl/Shapes.h"
+#include "app/render/Raster.h"
+#include "app/render/Shapes.h"
 #include "platform/engine/Color.h"
 
 // The painting moves every picture shares: gradients, the glossy tile, drop shadows.

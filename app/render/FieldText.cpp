@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/FieldText.h"
+#include "app/render/FieldText.h"
 
 #include <algorithm>
 

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/sdl/Raster.h"
-#include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/Raster.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {
@@ -16,7 +15,7 @@ namespace tessera {
 // own size instead). Pictures with a slice inset stretch by nine-slicing, so panels and
 // buttons of any size keep round corners.
 struct Picture {
-    SurfacePtr surface;
+    RgbaImage image;
     Vector2 worldSize = {1.0f, 1.0f};
     int sliceInset = 0;
 };
@@ -37,7 +36,7 @@ public:
     void Alias(std::string name, std::string_view existing);
 
     // The picture drawn for a name nobody has painted: loud on purpose.
-    static SurfacePtr PaintPlaceholder();
+    static RgbaImage PaintPlaceholder();
 
 private:
     // Painters add from several threads while the book is made.

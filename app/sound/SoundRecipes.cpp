@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/SoundRecipes.h"
+#include "app/sound/SoundRecipes.h"
 
 #include <cmath>
 #include <functional>

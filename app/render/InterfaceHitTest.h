@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/desktop/sdl/Letterbox.h"
-#include "app/desktop/sdl/SceneDrawList.h"
+#include "app/render/Letterbox.h"
+#include "app/render/SceneDrawList.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {

@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/ViewMapping.h"
+#include "app/render/ViewMapping.h"
 
 #include <cmath>
 

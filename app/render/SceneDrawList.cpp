@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/SceneDrawList.h"
+#include "app/render/SceneDrawList.h"
 
 #include <algorithm>
 #include <tuple>

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/RgbaImage.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 
@@ -46,8 +46,8 @@ public:
         }
     }
 
-    // An SDL surface (32-bit, straight alpha) of the picture.
-    SurfacePtr ToSurface() const;
+    // The picture in bytes, straight alpha, clear pixels bled (see Raster.cpp).
+    RgbaImage ToImage() const;
 
 private:
     Vector2 DesignPoint(int x, int y) const {

@@ -1,4 +1,4 @@
-#include "app/desktop/sdl/Raster.h"
+#include "app/render/Raster.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,16 +14,15 @@ std::uint8_t ToByte(float channel) {
 
 // Clear pixels take the colour of a painted neighbour, twice over, so that filtering
 // at a shape's edge blends towards the shape's colour rather than towards black.
-void BleedIntoClear(SDL_Surface& surface) {
-    auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
-    const int width = surface.w;
-    const int height = surface.h;
+void BleedIntoClear(RgbaImage& image) {
+    const int width = image.width;
+    const int height = image.height;
     std::vector<std::uint8_t> before;
     for (int pass = 0; pass < 2; ++pass) {
-        before.assign(pixels, pixels + static_cast<std::ptrdiff_t>(height) * surface.pitch);
+        before = image.bytes;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                std::uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + x * 4;
+                std::uint8_t* pixel = image.PixelAt(x, y);
                 if (pixel[3] != 0 || pixel[0] + pixel[1] + pixel[2] != 0) continue;
                 for (const auto& [dx, dy] :
                      {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
@@ -31,7 +30,7 @@ void BleedIntoClear(SDL_Surface& surface) {
                     const int ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
                     const std::uint8_t* near =
-                        before.data() + static_cast<std::ptrdiff_t>(ny) * surface.pitch + nx * 4;
+                        before.data() + (static_cast<std::size_t>(ny) * width + nx) * 4;
                     if (near[0] + near[1] + near[2] == 0) continue;
                     pixel[0] = near[0];
                     pixel[1] = near[1];
@@ -61,13 +60,10 @@ void Raster::Blend(int x, int y, Color colour, float amount) {
     pixel[3] = alpha + pixel[3] * keep;
 }
 
-SurfacePtr Raster::ToSurface() const {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return surface;
-    SDL_LockSurface(surface.get());
+RgbaImage Raster::ToImage() const {
+    RgbaImage image(width_, height_);
     for (int y = 0; y < height_; ++y) {
-        auto* row =
-            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::uint8_t* row = image.PixelAt(0, y);
         for (int x = 0; x < width_; ++x) {
             const float* pixel = &premultiplied_[static_cast<std::size_t>(y * width_ + x) * 4];
             const float alpha = pixel[3];
@@ -78,9 +74,8 @@ SurfacePtr Raster::ToSurface() const {
             row[x * 4 + 3] = ToByte(alpha);
         }
     }
-    BleedIntoClear(*surface);
-    SDL_UnlockSurface(surface.get());
-    return surface;
+    BleedIntoClear(image);
+    return image;
 }
 
 }  // namespace tessera
