@@ -19,6 +19,9 @@ namespace {
 
 // Drawing order of a tap boost's effect: above the pieces.
 constexpr int kBoostEffectOrder = 4;
+// A tap during the closing sequence plays the rest this many times faster: every frame
+// still runs, so the rules give the points they would have given.
+constexpr int kFastForwardFrames = 8;
 
 std::string_view Clip(const std::string SoundBase::*clip) {
     return SoundBase::Instance ? std::string_view(SoundBase::Instance->*clip) : std::string_view();
@@ -32,6 +35,8 @@ void LevelManager::Update() {
         HandleDeveloperKeys();
         HandleBackKey();
     }
+    if (GameStatus == GameState::PreWinAnimations && Input::GetMouseButtonDown(0))
+        world().SetFramesPerStep(kFastForwardFrames);
     if (GameStatus != GameState::Playing) return;
     if (Input::GetMouseButtonDown(0)) HandleTouchDown();
     if (Input::GetMouseButtonUp(0)) HandleTouchUp();
