@@ -5,6 +5,7 @@
 #include "meta/BoostAnimation.h"
 #include "meta/BoostIcon.h"
 #include "meta/SoundBase.h"
+#include "meta/TouchBarrier.h"
 #include "platform/IApplication.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
@@ -38,7 +39,8 @@ void LevelManager::Update() {
     if (GameStatus == GameState::PreWinAnimations && Input::GetMouseButtonDown(0))
         world().SetFramesPerStep(kFastForwardFrames);
     if (GameStatus != GameState::Playing) return;
-    if (Input::GetMouseButtonDown(0)) HandleTouchDown();
+    // A press on an open menu or shop is the menu's alone.
+    if (Input::GetMouseButtonDown(0) && !TouchBarrier::Holds(world())) HandleTouchDown();
     if (Input::GetMouseButtonUp(0)) HandleTouchUp();
 }
 
