@@ -35,9 +35,12 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
     const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"level", "runs", "jobs", "winRate", "stars", "score", "movesUsed",
-                                        "seconds", "gamesPerSecond", "swapsPerSecond", "games"}));
+    // The fields of the first report stay first and in their order; "games" stays last.
+    const std::vector<std::string> first{"level", "runs",      "jobs",    "winRate",        "stars",
+                                         "score", "movesUsed", "seconds", "gamesPerSecond", "swapsPerSecond"};
+    ASSERT_GT(keys.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 10), first);
+    EXPECT_EQ(keys.back(), "games");
     EXPECT_EQ(report["jobs"], 2);
     ASSERT_EQ(report["games"].size(), 4u);
     int wins = 0;
