@@ -18,7 +18,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
     outcome.seed = seed;
     HeadlessGame game(levels, seed);
     ReplayRecorder& recorder = ReplayRecorder::Attach(game.controller().world(), seed);
-    const BotWatch& watch = BotWatch::Attach(game.controller().world(), style.watchCells);
+    BotWatch& watch = BotWatch::Attach(game.controller().world(), style.watchCells);
     if (style.boosts) {
         std::ostringstream refused;
         for (const BoostType kind : {BoostType::Packages, BoostType::Stripes, BoostType::Colorful_bomb}) {
@@ -32,6 +32,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
         outcome.swaps = bot.swaps();
     }
     recorder.Finish();
+    watch.Finish();
     outcome.replay = recorder.replay();
     const LevelManager& controller = game.controller();
     outcome.end = ReplayRecorder::EndOf(controller);

@@ -31,6 +31,13 @@ void BotWatch::Update() {
     if (watchCells_ && playing) WatchCells(*level);
 }
 
+void BotWatch::Finish() {
+    const LevelManager* level = LevelManager::THIS;
+    if (level == nullptr) return;
+    if (playing_ && level->gameStatus() != GameState::Playing) NoteStop(*level);
+    playing_ = level->gameStatus() == GameState::Playing;
+}
+
 void BotWatch::NoteStop(const LevelManager& level) {
     stop_.happened = true;
     stop_.limitLeft = level.Limit;

@@ -26,6 +26,10 @@ public:
 
     static BotWatch& Attach(World& world, bool watchCells);
 
+    // Takes in how the level stands after the last frame: a level that ends at the end of a
+    // frame, with nothing run after it, has stopped too.
+    void Finish();
+
     // Game seconds in the Playing state.
     double playSeconds() const { return playSeconds_; }
     // The limit the level started with (moves or seconds).
