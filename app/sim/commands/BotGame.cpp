@@ -42,6 +42,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
     outcome.limitAtStart = watch.limitAtStart();
     outcome.limitLeft = watch.lastStop().limitLeft;
     outcome.goalLeft = watch.lastStop().goalLeft;
+    outcome.scoreAtStop = watch.lastStop().score;
     outcome.playSeconds = watch.playSeconds();
     outcome.continues = bot.continuesBought();
     outcome.boosts = bot.boostsUsed();
@@ -49,6 +50,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
     if (stillPlaying) {
         outcome.limitLeft = controller.Limit;
         outcome.goalLeft = BotGoal::Left(controller);
+        outcome.scoreAtStop = LevelManager::Score;
     }
     outcome.loss = LossOf(outcome, watch.lastStop().bombWentOff, stillPlaying);
     if (style.watchCells) {

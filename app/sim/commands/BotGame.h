@@ -30,6 +30,8 @@ public:
         // Moves or seconds left, and the goal left (BotGoal::Left), when play last stopped.
         int limitLeft = 0;
         int goalLeft = 0;
+        // The score then, before a won level's closing sequence adds to it.
+        int scoreAtStop = 0;
         double playSeconds = 0.0;
         int continues = 0;
         int boosts = 0;
