@@ -71,9 +71,13 @@ protected:
     std::string Expected(const LintCase& test) const {
         std::istringstream lines(test.warnings);
         std::string expected;
-        for (std::string line; std::getline(lines, line);)
+        int warnings = 0;
+        for (std::string line; std::getline(lines, line); ++warnings)
             expected += (folder_ / "1").string() + ":" + line + "\n";
-        return expected;
+        const std::string counted = warnings == 0   ? "no warnings"
+                                    : warnings == 1 ? "1 warning"
+                                                    : std::to_string(warnings) + " warnings";
+        return expected + "checked 1 level file: no faults, " + counted + "\n";
     }
 
     std::filesystem::path folder_;

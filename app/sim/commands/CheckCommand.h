@@ -10,7 +10,8 @@ namespace tessera {
 // "check PATH... [--strict]": loads level files the way the game does and prints one line
 // per fault, "FILE:LINE: message" (or "FILE: message" when the file as a whole is at
 // fault); then lints each file that loads (see LevelLint), "FILE:LINE: warning: message".
-// Warnings fail the check only with --strict.
+// Warnings fail the check only with --strict. The last line sums up: "checked N level
+// files: no faults, no warnings".
 class CheckCommand : public SimCommand {
 public:
     explicit CheckCommand(std::filesystem::path levelsFolder) : finder_(std::move(levelsFolder)) {}
@@ -27,6 +28,8 @@ public:
 private:
     // Prints the file's fault, if any, or its warnings, counted in `warnings`; true when the file loads.
     static bool CheckFile(const std::filesystem::path& file, std::ostream& out, int& warnings);
+    // The closing line: "checked 40 level files: no faults, no warnings".
+    static std::string Summary(int files, int faults, int warnings);
 
     LevelFileFinder finder_;
 };

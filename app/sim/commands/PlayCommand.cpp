@@ -75,6 +75,12 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     return kExitSuccess;
 }
 
+void PlayCommand::Help(std::ostream& out) const {
+    SimCommand::Help(out);
+    out << '\n';
+    PlayOptions::Describe(out);
+}
+
 bool PlayCommand::StepCellsOnBoard(const HeadlessGame& game, const std::vector<PlayStep>& script,
                                    std::ostream& err) {
     const LevelManager& level = game.controller();

@@ -26,6 +26,7 @@ public:
     }
 
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
+    void Help(std::ostream& out) const override;
 
 private:
     // Every swap and tap names a cell of the level's board; false (and which does not on `err`) otherwise.
