@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/replay/Replay.h"
@@ -18,9 +19,12 @@ public:
     struct Outcome {
         std::uint64_t seed = 0;
         bool loaded = false;
+        // Why the level did not load, as the loader says it.
+        std::string loadFault;
         Replay::End end;
         bool won = false;
         int swaps = 0;
+        // Only when the game was recorded.
         Replay replay;
 
         BotLoss loss = BotLoss::None;
@@ -44,9 +48,10 @@ public:
         std::vector<bool> cellsOnBoard;
     };
 
-    // The run of `seed`: the same seed and style play the same game. Safe to call on several
-    // threads at once, each game being its own world, when `levels` is.
-    static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {});
+    // The run of `seed`: the same seed and style play the same game, recorded or not. Safe to
+    // call on several threads at once, each game being its own world, when `levels` is.
+    static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {},
+                        bool record = false);
 
 private:
     static BotLoss LossOf(const Outcome& outcome, bool bombWentOff, bool stillPlaying);

@@ -16,9 +16,8 @@ std::optional<Replay::End> ReplayCommand::Play(const Replay& replay,
     HeadlessGame game(levelsFolder, replay.seed);
     World& world = game.controller().world();
     world.SetScreenSize(replay.screenWidth, replay.screenHeight);
+    // Seeds the random source as the recorder did when the level started.
     if (!game.StartLevel(replay.level)) return std::nullopt;
-    // As the recorder did when the level started.
-    world.random().Seed(replay.seed);
     auto touch = replay.touches.begin();
     auto key = replay.keys.begin();
     std::uint64_t frame = 0;
