@@ -7,7 +7,8 @@
 
 namespace tessera {
 
-BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed) {
+BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed,
+                               const std::function<void(const LevelManager&)>& atEnd) {
     Outcome outcome;
     outcome.seed = seed;
     HeadlessGame game(levels, seed);
@@ -22,6 +23,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
     outcome.replay = recorder.replay();
     outcome.end = ReplayRecorder::EndOf(game.controller());
     outcome.won = game.controller().gameStatus() == GameState::Win;
+    if (atEnd) atEnd(game.controller());
     return outcome;
 }
 
