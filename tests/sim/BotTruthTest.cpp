@@ -54,7 +54,7 @@ TEST(BotTruth, AGameKeepsItsReplayOnlyWhenRecordedAndPlaysTheSameEitherWay) {
     NullLog quiet;
     DirectoryResources levels({{"Levels/", kShippedLevels}}, quiet);
     const BotGame::Outcome plain = BotGame::Play(levels, 1, 4);
-    const BotGame::Outcome recorded = BotGame::Play(levels, 1, 4, {}, true);
+    const BotGame::Outcome recorded = BotGame::Play(levels, 1, 4, {}, {}, true);
     EXPECT_TRUE(plain.replay.frames.empty());
     EXPECT_TRUE(plain.replay.touches.empty());
     EXPECT_FALSE(recorded.replay.touches.empty());

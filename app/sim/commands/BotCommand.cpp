@@ -71,7 +71,7 @@ std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options, int
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t run = next++; run < outcomes.size(); run = next++) {
-            outcomes[run] = BotGame::Play(levels, level, options.seed + run, options.style,
+            outcomes[run] = BotGame::Play(levels, level, options.seed + run, options.style, {},
                                           options.recordFolder.has_value());
         }
     };

@@ -14,7 +14,7 @@
 namespace tessera {
 
 BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style,
-                               bool record) {
+                               const std::function<void(const LevelManager&)>& atEnd, bool record) {
     Outcome outcome;
     outcome.seed = seed;
     HeadlessGame game(levels, seed);
@@ -72,6 +72,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
             }
         }
     }
+    if (atEnd) atEnd(controller);
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/IResources.h"
 
 namespace tessera {
+
+class LevelManager;
 
 // One game of a level played by the bot in a world of its own, recorded as it goes.
 class BotGame {
@@ -50,8 +53,9 @@ public:
 
     // The run of `seed`: the same seed and style play the same game, recorded or not. Safe to
     // call on several threads at once, each game being its own world, when `levels` is.
+    // `atEnd`, when given, sees the level as it ended, before its world goes.
     static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {},
-                        bool record = false);
+                        const std::function<void(const LevelManager&)>& atEnd = {}, bool record = false);
 
 private:
     static BotLoss LossOf(const Outcome& outcome, bool bombWentOff, bool stillPlaying);
