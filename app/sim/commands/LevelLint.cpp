@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/sim/commands/LevelLintCells.h"
 #include "app/sim/commands/LevelLintLocations.h"
+#include "app/sim/commands/LevelLintMoves.h"
 #include "app/sim/commands/LevelLintReach.h"
 
 namespace tessera {
@@ -51,7 +53,10 @@ void CheckIngredients(const LevelDefinition& level, const LevelLintReach& reach,
             if (level.levelSquaresFile[static_cast<std::size_t>(level.CellIndex(col, row))].block ==
                 SquareTypes::NONE)
                 continue;
-            if (reach.Reached(col, row)) return;
+            if (reach.Reached(col, row)) {
+                LevelLintMoves::CheckIngredientExits(level, reach, lines, warnings);
+                return;
+            }
             break;
         }
     }
@@ -96,10 +101,12 @@ std::vector<LevelLintWarning> LevelLint::Check(std::string_view text, const Leve
     if (level.target == Target::INGREDIENT && reach.AnyCell())
         CheckIngredients(level, reach, lines, warnings);
     if (level.target == Target::BOMB) CheckBombs(level, lines, warnings);
+    LevelLintCells::Check(level, reach, lines, warnings);
     if (!reach.AnyCell()) {
         warnings.push_back({lines.Of({"SIZE "}), "the board has no cell: every cell is a hole"});
     } else {
         CheckReach(level, reach, lines, warnings);
+        LevelLintMoves::CheckLines(level, reach, lines, warnings);
     }
     return warnings;
 }
