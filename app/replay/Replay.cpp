@@ -164,8 +164,11 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
     }
     replay.seed = read.Whole<std::uint64_t>(json, "seed", "the replay", 0);
     if (const Json* screen = read.Array(json, "screen", "the replay")) {
-        if (screen->size() != 2 || !(*screen)[0].is_number_integer() || !(*screen)[1].is_number_integer() ||
-            (*screen)[0].get<int>() < 1 || (*screen)[1].get<int>() < 1) {
+        const auto pixels = [](const Json& side) {
+            return side.is_number_integer() && side.get<double>() >= 1.0 &&
+                   side.get<double>() <= static_cast<double>(Largest<std::int32_t>());
+        };
+        if (screen->size() != 2 || !pixels((*screen)[0]) || !pixels((*screen)[1])) {
             read.Fail("the replay: \"screen\" must be [width, height] in pixels, not " + screen->dump());
         } else {
             replay.screenWidth = (*screen)[0].get<std::int32_t>();

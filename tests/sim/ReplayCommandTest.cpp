@@ -117,6 +117,8 @@ TEST_F(ReplayCommandTest, AFileThatIsNoReplaySaysWhatIsWrongAndWhere) {
         {R"({"level": 0})", "the replay: \"level\" must be a whole number from 1 to 2147483647, not 0"},
         {R"({"level": 1, "seed": 1, "screen": [1080], "frames": [], "touches": [], "end": null})",
          "\"screen\" must be [width, height]"},
+        {R"({"level": 1, "seed": 1, "screen": [4294967297, 1920], "frames": [], "touches": [], "end": null})",
+         "\"screen\" must be [width, height]"},
         {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0.02, 2]],
              "touches": [{"frame": 2, "kind": "down", "x": 1, "y": 1}], "end": null})",
          "touches[0]: frame 2 is past the last frame (2 frames)"},
