@@ -149,6 +149,10 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
         const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
         fault = "not JSON: a fault at " + PlaceOf(text, at) + " (byte " + std::to_string(at) + ")";
         return std::nullopt;
+    } catch (const Json::exception& error) {
+        // A number too large for any JSON number type ("1e999") stops the parse without a place.
+        fault = std::string("not JSON: ") + error.what();
+        return std::nullopt;
     }
     if (!json.is_object()) {
         fault = "not a JSON object";

@@ -99,6 +99,8 @@ TEST_F(ReplayCommandTest, AFileThatIsNoReplaySaysWhatIsWrongAndWhere) {
         {"[1, 2", "not JSON: a fault at line 1, column 6 (byte 5)"},
         {"{\"level\": 1,\n  \"seed\": 1,,\n}", "not JSON: a fault at line 2, column 13 (byte 25)"},
         {"[1, 2]", "not a JSON object"},
+        {R"({"level": 1, "seed": 1, "screen": [1080E1920, 1920]})",
+         "not JSON: [json.exception.out_of_range.406] number overflow parsing '1080E1920'"},
         {R"({"level": 10000000000})",
          "the replay: \"level\" must be a whole number from 1 to 2147483647, not 10000000000"},
         {R"({"level": 1, "seed": -1})",
