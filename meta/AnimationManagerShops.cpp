@@ -5,6 +5,7 @@
 #include "meta/AnimationManager.h"
 #include "meta/InitScript.h"
 #include "meta/MenuLookup.h"
+#include "meta/MusicBase.h"
 #include "meta/RewardIcon.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
@@ -24,7 +25,7 @@ void Toggle(AudioSource* source, GameObject& offMark, const SettingKey<int>& set
             ISettingsStore& settings) {
     const bool turnOff = !offMark.activeSelf();
     const int volume = turnOff ? 0 : 1;
-    if (source) source->volume = static_cast<float>(volume);
+    if (source) source->SetVolume(static_cast<float>(volume));
     offMark.SetActive(turnOff);
     StoredSettings::Write(settings, setting, volume);
 }
@@ -94,9 +95,7 @@ void AnimationManager::SoundOff(GameObject& Off) {
 }
 
 void AnimationManager::MusicOff(GameObject& Off) {
-    const GameObject* music = world().Find("Music");
-    Toggle(music ? music->GetComponent<AudioSource>() : nullptr, Off, StoredSettings::Music,
-           *world().services().settings);
+    Toggle(MusicBase::Source(world()), Off, StoredSettings::Music, *world().services().settings);
 }
 
 void AnimationManager::GoRate() {

@@ -201,6 +201,10 @@ void BuildContinueOffer(const MenuParts& parts) {
     auto& offer = offerMenu.AddComponent<PreFailed>();
     offerMenu.AddComponent<Animator>().AddClip(
         AnimationClip(AnimationManager::kOpenClip, MenuScene::kBannerSeconds)
+            .AddOffsetKey(0.0f, {0.0f, MenuScene::kDropHeight, 0.0f})
+            .AddOffsetKey(MenuScene::kBannerInSeconds * 0.6f, {0.0f, 0.0f, 0.0f}, Ease::OutBack)
+            .AddAlphaKey(0.0f, 0.0f)
+            .AddAlphaKey(MenuScene::kBannerInSeconds * 0.3f, 1.0f)
             .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
             .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
     parts.GoalMarks();

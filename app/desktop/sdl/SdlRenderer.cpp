@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/sdl/ShadeFill.h"
+#include "app/render/FrameSignature.h"
 #include "app/render/Letterbox.h"
 
 namespace tessera {
@@ -59,6 +60,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surfac
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
                        const InputField* focusedField) {
+    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
+    Paint(letterbox);
+}
+
+bool SdlRenderer::DrawIfChanged(const World& world, const Letterbox& letterbox,
+                                const GameObject* pressedButton, const InputField* focusedField) {
+    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
+    const std::uint64_t signature = FrameSignature::Of(commands_.commands());
+    if (drawn_ == signature) return false;
+    drawn_ = signature;
+    Paint(letterbox);
+    return true;
+}
+
+void SdlRenderer::Paint(const Letterbox& letterbox) {
     const SDL_Rect view = ToSdl(letterbox.view());
     // The opaque backdrop covers the view, so only the bars beside it need the clear, which
     // the software renderer pays for pixel by pixel over the whole target.
@@ -69,7 +85,6 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
         SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
         SDL_RenderClear(renderer_);
     }
-    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
     commands_.PaintOn(*this);
     text_.EndFrame();
     scaled_.EndFrame();
