@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "meta/AnimationManager.h"
 #include "meta/BoostShop.h"
@@ -114,6 +116,33 @@ TEST(MenusThatRead, TheStartMenuAndTheGoalPanelSayTheLevelTheGoalAndTheFirstStar
     const GameObject& panel = *game.Menu("PrePlay", "Canvas").Find("Image");
     EXPECT_EQ(panel.Find("TargetDescription1")->GetComponent<TextLabel>()->text, "Clear every glass block");
     EXPECT_EQ(panel.Find("StarNote")->GetComponent<TextLabel>()->text, "and score at least 150");
+}
+
+// The lowest and highest drawing order of a menu's pictures.
+std::pair<int, int> Orders(const GameObject& menu) {
+    std::pair<int, int> range{1 << 30, -(1 << 30)};
+    for (const SpriteRenderer* picture : menu.GetComponentsInChildren<SpriteRenderer>(true)) {
+        range.first = std::min(range.first, picture->sortingOrder);
+        range.second = std::max(range.second, picture->sortingOrder);
+    }
+    return range;
+}
+
+TEST(MenusThatRead, AMenuOpenedOverTheStartMenuDrawsWhollyAboveIt) {
+    MenuGame game;
+    game.user().life = 0;
+    game.ChooseLevel(1);
+    game.Click("MenuPlay", "Image/Play");  // no life: the life shop opens over the start menu
+    ASSERT_TRUE(game.Open("MenuPlay"));
+    ASSERT_TRUE(game.Open("LiveShop"));
+    EXPECT_GT(Orders(game.Menu("LiveShop")).first, Orders(game.Menu("MenuPlay")).second)
+        << "the shop's dimming lies over the whole start menu";
+
+    game.Manager("LiveShop").CloseMenu();
+    game.Manager("MenuPlay").CloseMenu();
+    MenuLookup::Open(game.game.world, "LiveShop");
+    EXPECT_EQ(Orders(game.Menu("LiveShop")).first, Orders(game.Menu("MenuPlay")).first)
+        << "alone, a menu draws at its own orders again";
 }
 
 }  // namespace
