@@ -39,7 +39,7 @@ constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
 constexpr float kNoticeLineGap = 110.0f;
 constexpr Vector2 kToggleMarkSize{64.0f, 64.0f};
-constexpr Vector3 kToggleMarkAt{150.0f, 45.0f, 0.0f};
+constexpr Vector3 kToggleMarkAt{140.0f, 40.0f, 0.0f};
 constexpr float kInfoRowY = -330.0f;
 constexpr float kGivesDrop = 115.0f;
 constexpr float kCaptionRowY = 130.0f;

@@ -39,8 +39,14 @@ TEST(MenusThatRead, TheBoostShopNamesTheBoostAndItsPacksLieApartOnThePanel) {
     MenuGame game;
     game.Menu("BoostShop").GetComponent<BoostShop>()->SetBoost(BoostType::Colorful_bomb);
     EXPECT_EQ(Text(game, "BoostShop", "Image/Name"), "Colour bomb");
-    EXPECT_EQ(Text(game, "BoostShop", "Image/Description"), "A colour bomb on the board at the start");
+    EXPECT_EQ(Text(game, "BoostShop", "Image/Description"), "A colour bomb at the start");
 
+    // Every kind's words fit the panel's width at their size: 33 letters.
+    for (int kind = 0; kind < static_cast<int>(BoostType::None); ++kind) {
+        game.Menu("BoostShop").GetComponent<BoostShop>()->SetBoost(static_cast<BoostType>(kind));
+        EXPECT_LE(Text(game, "BoostShop", "Image/Description").size(), 33u) << kind;
+        EXPECT_FALSE(Text(game, "BoostShop", "Image/Name").empty()) << kind;
+    }
     const GameObject& panel = *game.Menu("BoostShop").Find("Image");
     const Box panelBox{-panel.transform().sizeDelta.x * 0.5f, panel.transform().sizeDelta.x * 0.5f,
                        -panel.transform().sizeDelta.y * 0.5f, panel.transform().sizeDelta.y * 0.5f};
