@@ -14,13 +14,13 @@ class World;
 class StateJson {
 public:
     static nlohmann::ordered_json Build(const LevelManager& level, const MemoryLog& log);
+    static nlohmann::ordered_json Board(const LevelManager& level);
     // Seconds to the next life as the heart plate would count them; null with every life there.
     static nlohmann::ordered_json LifeTimer(const World& world);
 
 private:
     // The stock of every boost kind and the one armed ("None" when none is).
     static nlohmann::ordered_json Boosts(const LevelManager& level);
-    static nlohmann::ordered_json Board(const LevelManager& level);
     static nlohmann::ordered_json Log(const MemoryLog& log);
 };
 
