@@ -26,6 +26,7 @@
 #include "meta/MenuKeyboard.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
+#include "meta/PurseScene.h"
 #include "meta/SoundBase.h"
 #include "meta/TutorialScene.h"
 #include "platform/engine/AnimationClip.h"
@@ -73,6 +74,7 @@ void GameScene::Build(World& world) {
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     AccountScene::Build(world);
     GemWheelScene::BuildMapButton(world);
+    PurseScene::Build(world);
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
     AdvertsScene::Build(world);
     GameSceneLayout::Apply(world);

@@ -5,6 +5,7 @@
 #include "meta/BoostAnimation.h"
 #include "meta/BoostIcon.h"
 #include "meta/SoundBase.h"
+#include "meta/TouchBarrier.h"
 #include "platform/IApplication.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
@@ -33,7 +34,8 @@ void LevelManager::Update() {
         HandleBackKey();
     }
     if (GameStatus != GameState::Playing) return;
-    if (Input::GetMouseButtonDown(0)) HandleTouchDown();
+    // A press on an open menu or shop is the menu's alone.
+    if (Input::GetMouseButtonDown(0) && !TouchBarrier::Holds(world())) HandleTouchDown();
     if (Input::GetMouseButtonUp(0)) HandleTouchUp();
 }
 
@@ -66,6 +68,9 @@ void LevelManager::HandleTouchDown() {
     Vector3 pointer;
     Item* piece = PieceUnderPointer(pointer);
     if (!piece || DragBlocked() || GameStatus != GameState::Playing) return;
+    // With the limit out (or a bomb going off) the level's end is being decided: no move
+    // may slip in before it.
+    if (Limit <= 0 || bombGoingOff) return;
 
     const BoostIcon* boost = ActivatedBoost();
     const ItemsTypes kind = piece->currentType;

@@ -8,8 +8,10 @@
 #include "meta/AnimationManager.h"
 #include "meta/ComfortSettings.h"
 #include "meta/GUIEvents.h"
+#include "meta/LIFESAddCounter.h"
 #include "meta/LifeShop.h"
 #include "meta/PreFailed.h"
+#include "meta/PurseScene.h"
 #include "meta/RewardIcon.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
@@ -208,6 +210,9 @@ void BuildLifeShop(const MenuParts& parts) {
     parts.Label(refill, "Price", "");
     refill.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &refill] { menu.BuyLife(refill); });
     parts.Video(parts.Image(), {-kSideButtonX, 0.0f, 0.0f});
+    parts.Label(parts.Image(), "NextLife", "Next life in");
+    GameObject& timer = parts.Label(parts.Image(), PurseScene::kTimerName, "").gameObject();
+    timer.AddComponent<LIFESAddCounter>();
     parts.Close();
 }
 

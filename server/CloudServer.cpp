@@ -48,6 +48,9 @@ bool refuseUnreadBody(const httplib::Request& req, httplib::Response& res, std::
     return true;
 }
 
+// The service's own paths; everything else is the web page's.
+bool isApiPath(const std::string& path) { return path.rfind("/v1/", 0) == 0 || path == "/healthz"; }
+
 }  // namespace
 
 CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink,
@@ -62,7 +65,9 @@ CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* lo
       records_(storage_, clock, config_.recordWrites),
       addresses_(config_.trustedProxies),
       accountRoutes_(accounts_, tokens_, addresses_, config_, log_),
-      recordRoutes_(records_, tokens_, storage_, config_, log_) {
+      recordRoutes_(records_, tokens_, storage_, config_, log_),
+      cors_(config_.allowedOrigins) {
+    if (!config_.webDir.empty()) web_.emplace(config_.webDir);
     configureHttp();
 }
 
@@ -78,8 +83,15 @@ void CloudServer::configureHttp() {
     http_.set_keep_alive_max_count(1000);
     http_.set_tcp_nodelay(true);
     std::size_t maxBody = config_.maxBodyBytes;
-    http_.set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response& res) {
+    http_.set_pre_routing_handler([this, maxBody](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();
+        const std::string origin = req.get_header_value("Origin");
+        if (isApiPath(req.path) && req.method == "OPTIONS") {
+            answerPreflight(origin, res);
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (isApiPath(req.path))
+            for (const auto& [name, value] : cors_.answerHeaders(origin)) res.set_header(name, value);
         return refuseUnreadBody(req, res, maxBody) ? httplib::Server::HandlerResponse::Handled
                                                    : httplib::Server::HandlerResponse::Unhandled;
     });
@@ -100,6 +112,25 @@ void CloudServer::configureHttp() {
     });
     accountRoutes_.install(http_);
     recordRoutes_.install(http_);
+    if (web_)
+        http_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            auto file =
+                web_->get(req.target.substr(0, req.target.find('?')), req.get_header_value("If-None-Match"));
+            res.status = file.status;
+            for (const auto& [name, value] : WebFiles::securityHeaders()) res.set_header(name, value);
+            if (!file.etag.empty()) res.set_header("ETag", file.etag);
+            if (!file.notModified) res.set_content(std::move(file.body), file.contentType);
+        });
+}
+
+void CloudServer::answerPreflight(const std::string& origin, httplib::Response& res) const {
+    auto headers = cors_.preflightHeaders(origin);
+    if (headers.empty()) {
+        HttpReply::error(res, ApiError(403, "origin_not_allowed", "this origin may not call the API"));
+        return;
+    }
+    res.status = 204;
+    for (const auto& [name, value] : headers) res.set_header(name, value);
 }
 
 int CloudServer::start() {

@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "server/AccountRoutes.h"
 #include "server/AccountService.h"
 #include "server/ClientAddress.h"
 #include "server/Clock.h"
+#include "server/CorsPolicy.h"
 #include "server/HashWorkerPool.h"
 #include "server/HttpServer.h"
 #include "server/PasswordHasher.h"
@@ -20,6 +22,7 @@
 #include "server/Storage.h"
 #include "server/Throttle.h"
 #include "server/TokenService.h"
+#include "server/WebFiles.h"
 
 namespace tessera::cloud {
 
@@ -40,6 +43,7 @@ public:
 
 private:
     void configureHttp();
+    void answerPreflight(const std::string& origin, httplib::Response& res) const;
 
     ServiceConfig config_;
     RequestLog log_;
@@ -52,6 +56,8 @@ private:
     ClientAddress addresses_;
     AccountRoutes accountRoutes_;
     RecordRoutes recordRoutes_;
+    CorsPolicy cors_;
+    std::optional<WebFiles> web_;
     HttpServer http_;
     std::thread serving_;
     std::atomic<bool> stopped_{false};

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "server/CorsPolicy.h"
+
 namespace tessera::cloud {
 
 namespace {
@@ -65,7 +67,14 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 setListen(c, value);
             else if (option == "--trusted-proxy")
                 c.trustedProxies.push_back(value);
-            else if (option == "--threads")
+            else if (option == "--web")
+                c.webDir = value;
+            else if (option == "--allow-origin") {
+                if (!CorsPolicy::validOrigin(value))
+                    throw std::invalid_argument("--allow-origin needs scheme://host[:port], not '" + value +
+                                                "'");
+                c.allowedOrigins.push_back(value);
+            } else if (option == "--threads")
                 c.threads = static_cast<std::size_t>(positive(option, value));
             else if (option == "--address-attempts")
                 c.addressAttempts.limit = positive(option, value);
@@ -99,6 +108,9 @@ Accounts (e-mail and password) and one JSON player record per account, over HTTP
                           sqlite:PATH for a SQLite file elsewhere (default: SQLite in --data)
   --listen HOST:PORT      address to serve on (default 127.0.0.1:8787)
   --trusted-proxy ADDR    a proxy whose X-Forwarded-For is believed; repeat for several
+  --web DIR               also serve the built browser game from DIR at /
+  --allow-origin ORIGIN   answer CORS on the API for a page from ORIGIN
+                          (scheme://host[:port]); repeat for several; none by default
   --threads N             HTTP worker threads (default 64)
   --address-attempts N    sign-ins and sign-ups per client address per minute (default 20)
   --account-failures N    failed sign-ins per e-mail per minute before 429 (default 5)

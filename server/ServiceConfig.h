@@ -18,6 +18,8 @@ struct ServiceConfig {
     std::string listenHost = "127.0.0.1";
     int listenPort = 8787;  // 0 = any free port (tests)
     std::vector<std::string> trustedProxies;
+    std::filesystem::path webDir;             // the browser game served at /; empty: none
+    std::vector<std::string> allowedOrigins;  // answered with CORS on the API
 
     HashCost hashCost;
     RateRule addressAttempts{20, 60};  // sign-ins and account creations per client address
@@ -29,6 +31,8 @@ struct ServiceConfig {
     std::size_t maxJsonDepth = 32;
     std::int64_t accessTokenSeconds = 3600;
     std::int64_t refreshTokenSeconds = 30 * 24 * 3600;
+    // How long a just-spent refresh token still answers once, while its successor is unused.
+    std::int64_t refreshGraceSeconds = 30;
 };
 
 }  // namespace tessera::cloud

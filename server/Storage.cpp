@@ -87,28 +87,48 @@ std::optional<StoredSession> Storage::sessionByAccessHash(const std::string& acc
     return StoredSession{r[0], r[1], r[2], r[3], number(r[4]), number(r[5])};
 }
 
-RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now) {
+RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now,
+                                      std::int64_t graceSeconds) {
     RefreshOutcome outcome = RefreshOutcome::Unknown;
     db_->transaction([&](SqlConnection& c) {
-        auto rotated = c.run(
-            "UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
-            "access_expires_at = $4, refresh_expires_at = $5 "
-            "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
-            "RETURNING family_id, account_id",
-            {spentHash, next.accessHash, next.refreshHash, next.accessExpiresAt, next.refreshExpiresAt, now});
-        if (!rotated.rows.empty()) {
+        // Replaces the session whose refresh token is `presentedHash` by `next` and files it as spent.
+        const auto rotate = [&](const std::string& presentedHash) {
+            auto rotated = c.run(
+                "UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
+                "access_expires_at = $4, refresh_expires_at = $5 "
+                "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
+                "RETURNING family_id, account_id",
+                {presentedHash, next.accessHash, next.refreshHash, next.accessExpiresAt,
+                 next.refreshExpiresAt, now});
+            if (rotated.rows.empty()) return false;
             next.familyId = rotated.rows.front()[0];
             next.accountId = rotated.rows.front()[1];
             c.run(
-                "INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) "
-                "VALUES ($1, $2, $3)",
-                {spentHash, next.familyId, next.refreshExpiresAt});
+                "INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) VALUES ($1, $2, $3) "
+                "ON CONFLICT (hash) DO NOTHING",
+                {presentedHash, next.familyId, next.refreshExpiresAt});
+            return true;
+        };
+        if (rotate(spentHash)) {
+            c.run("DELETE FROM refresh_grace WHERE family_id = $1", {next.familyId});
+            c.run("INSERT INTO refresh_grace (hash, family_id, child_hash, until) VALUES ($1, $2, $3, $4)",
+                  {spentHash, next.familyId, next.refreshHash, now + graceSeconds});
+            outcome = RefreshOutcome::Rotated;
+            return;
+        }
+        // The answer to the last rotation may never have arrived: while its successor has not been
+        // used, the spent token is answered once more, and the unseen successor is spent in its place.
+        auto grace =
+            c.run("DELETE FROM refresh_grace WHERE hash = $1 AND until > $2 RETURNING family_id, child_hash",
+                  {spentHash, now});
+        if (!grace.rows.empty() && rotate(grace.rows.front()[1])) {
             outcome = RefreshOutcome::Rotated;
             return;
         }
         auto spent = c.run("SELECT family_id FROM spent_refresh_tokens WHERE hash = $1", {spentHash});
         if (spent.rows.empty()) return;
         c.run("DELETE FROM sessions WHERE family_id = $1", {spent.rows.front()[0]});
+        c.run("DELETE FROM refresh_grace WHERE family_id = $1", {spent.rows.front()[0]});
         outcome = RefreshOutcome::Reused;
     });
     return outcome;
@@ -118,6 +138,7 @@ void Storage::deleteSession(const std::string& familyId) {
     db_->transaction([&](SqlConnection& c) {
         c.run("DELETE FROM sessions WHERE family_id = $1", {familyId});
         c.run("DELETE FROM spent_refresh_tokens WHERE family_id = $1", {familyId});
+        c.run("DELETE FROM refresh_grace WHERE family_id = $1", {familyId});
     });
 }
 
@@ -125,6 +146,7 @@ void Storage::purgeExpired(std::int64_t now) {
     db_->transaction([&](SqlConnection& c) {
         c.run("DELETE FROM sessions WHERE refresh_expires_at <= $1", {now});
         c.run("DELETE FROM spent_refresh_tokens WHERE expires_at <= $1", {now});
+        c.run("DELETE FROM refresh_grace WHERE until <= $1", {now});
         c.run("DELETE FROM attempts WHERE window_start <= $1", {now - kAttemptRetention});
     });
 }

@@ -28,7 +28,8 @@ public:
     std::optional<StoredSession> sessionByAccessHash(const std::string& accessHash);
     // Moves the family holding `spentHash` to the hashes and expiries in `next`, filling in its
     // family and account. A spent token coming back ends its family.
-    RefreshOutcome rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now);
+    RefreshOutcome rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now,
+                                 std::int64_t graceSeconds);
     void deleteSession(const std::string& familyId);
     void purgeExpired(std::int64_t now);
 

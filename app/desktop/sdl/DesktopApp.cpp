@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/desktop/sdl/InterfaceHitTest.h"
+#include "app/desktop/sdl/ImageSurface.h"
 #include "app/desktop/sdl/SdlInput.h"
+#include "app/render/InterfaceHitTest.h"
 #include "platform/ILog.h"
 #include "platform/engine/World.h"
 
@@ -47,7 +48,10 @@ bool DesktopApp::OpenWindow() {
         Report(LogLevel::Error, std::string("The window could not be opened: ") + SDL_GetError());
         return false;
     }
-    if (const Picture* icon = book_.Find(kIconPicture)) SDL_SetWindowIcon(window_.get(), icon->surface.get());
+    if (const Picture* icon = book_.Find(kIconPicture)) {
+        const SurfacePtr surface = ImageSurface(icon->image);
+        SDL_SetWindowIcon(window_.get(), surface.get());
+    }
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));

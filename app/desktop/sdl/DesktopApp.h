@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/sdl/ArtBook.h"
 #include "app/desktop/sdl/DesktopApplication.h"
 #include "app/desktop/sdl/DesktopOptions.h"
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/SdlAudio.h"
 #include "app/desktop/sdl/SdlRenderer.h"
+#include "app/render/ArtBook.h"
+#include "app/render/Letterbox.h"
 #include "platform/ILog.h"
 
 namespace tessera {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/desktop/sdl/SoundRecipes.h"
+#include "app/sound/SoundRecipes.h"
 #include "platform/ILog.h"
 
 namespace tessera {

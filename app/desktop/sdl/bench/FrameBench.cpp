@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/sdl/ArtBook.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
 #include "app/desktop/sdl/bench/GameFrameBench.h"
 #include "app/desktop/sdl/bench/Percentile.h"
+#include "app/render/ArtBook.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
