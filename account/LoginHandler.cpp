@@ -67,6 +67,7 @@ void LoginHandler::Awake() {
     Instance = this;
     world().DontDestroyOnLoad(&gameObject());
     LoadRecord(*world().services().settings);
+    StartCoroutine(CommitEveryFrame());
     ApplicationLifecycle::OnPause.Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
     ApplicationLifecycle::OnQuit.Subscribe(this, [this] { OnApplicationQuit(); });
 
@@ -124,10 +125,14 @@ void LoginHandler::LoadRecord(ISettingsStore& settings) {
     StartFreshRecord();
     settings.SetInt("Music", 1);
     settings.SetInt("Sound", 1);
-    settings.Flush();
     LegacyProgress::TakePurse(settings, user);
     OrderedMap<User::Level> migrated = LegacyProgress::TakeLevels(settings, oldLevelCount);
     if (!migrated.empty()) user = GreaterUser(user, User{user.gem, user.life, std::move(migrated)});
+    // Stored with the toggles it set and the old keys it took, in one commit: a first run
+    // that ends without quitting must not find itself a first run again next time, and
+    // reset the toggles the player chose.
+    LocalSave();
+    CommitChanges();
 }
 
 // An unreadable record is never the end of the player's progress: the text is copied aside
@@ -138,12 +143,15 @@ void LoginHandler::LoadStoredRecord(ISettingsStore& settings) {
     UserJson::ReadResult read = UserJson::Read(text);
     if (read.user) {
         user = std::move(*read.user);
+        saved_ = user;
         return;
     }
     StartFreshRecord();
     const std::string copyKey = KeepUnreadableCopy(settings, text);
     Log::Error("stored \"" + std::string(kRecordKey) + "\" cannot be read (" + read.error +
                "); its text is kept under \"" + copyKey + "\" and a fresh record is used");
+    settings.SetString(ISettingsStore::kSaveNoticeKey, copyKey);
+    settings.Flush();
 }
 
 void LoginHandler::StartFreshRecord() {
@@ -196,6 +204,8 @@ User LoginHandler::GreaterUser(const User& userA, const User& userB) {
 void LoginHandler::LocalSave() {
     const std::string text = UserJson::Write(user);
     world().services().settings->SetString(kRecordKey, text);
+    saved_ = user;
+    unflushed_ = true;
     Log::Info("Local Save " + text);
 }
 
@@ -274,6 +284,7 @@ void LoginHandler::SaveAtExitPoint() {
         Log::Warning("Save Online");
     }
     world().services().settings->Flush();
+    unflushed_ = false;
 }
 
 void LoginHandler::ReadinessChecked(IAuthService& service, const IAuthService::Readiness& readiness) {

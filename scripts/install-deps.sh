@@ -11,6 +11,7 @@ packages=(
   libmimalloc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   curl
+  xvfb xauth
 )
 
 missing=()
