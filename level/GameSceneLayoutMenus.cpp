@@ -76,6 +76,7 @@ constexpr MenuLook kLooks[] = {
     {"MenuPreGameOver", "Last chance"},
     {"MenuGameOver", "Game over"},
     {"PrePlay", "Level goal", 760.0f},
+    {"QuitMenu", "Leave Tessera?", 640.0f},
 };
 
 const MenuLook* LookOf(std::string_view menu) {

@@ -13,6 +13,7 @@
 #include "meta/PreFailed.h"
 #include "meta/PurseScene.h"
 #include "meta/RewardIcon.h"
+#include "platform/IApplication.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
@@ -241,6 +242,14 @@ void BuildReward(const MenuParts& parts) {
     parts.Close();
 }
 
+// Asked on the map before the back key quits the game.
+void BuildQuitQuestion(const MenuParts& parts, World& world) {
+    AnimationManager& menu = parts.manager();
+    parts.MainButtons(
+        "Quit", "Quit", [&world] { world.services().application->Quit(); }, "Stay", "Stay",
+        [&menu] { menu.CloseMenu(); });
+}
+
 }  // namespace
 
 void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
@@ -266,6 +275,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));
     BuildSecondOffer(added("MenuPreGameOver"));
+    BuildQuitQuestion(added(AnimationManager::kQuitMenu), world);
 }
 
 void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {
