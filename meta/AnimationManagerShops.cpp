@@ -78,10 +78,13 @@ void AnimationManager::BuyGems() {
     MenuLookup::Open(world(), "GemsShop");
 }
 
-void AnimationManager::ShowReward(const World& world, int picture) {
+void AnimationManager::ShowReward(const World& world, int picture, std::int32_t amount) {
     GameObject* reward = MenuLookup::Find(world, "Reward");
     if (!reward) return;
     if (auto* icon = reward->GetComponentInChildren<RewardIcon>(true)) icon->SetIconSprite(picture);
+    if (GameObject* label = reward->Find(std::string("Image/") + kRewardAmount)) {
+        if (auto* text = label->GetComponent<TextLabel>()) text->text = "+" + std::to_string(amount);
+    }
     reward->SetActive(true);
 }
 
@@ -103,7 +106,7 @@ void AnimationManager::GoRate() {
     economy.AddGems(kRatingGems);
     settings.Flush();
     gameObject().SetActive(false);
-    ShowReward(world(), RewardIcon::kGems);
+    ShowReward(world(), RewardIcon::kGems, kRatingGems);
 }
 
 }  // namespace tessera

@@ -26,8 +26,8 @@ protected:
 
     // A second handle on the same database, as a restarted service or another node has.
     std::unique_ptr<Storage> open() {
-        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url()));
-        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3"));
+        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url(), DatabaseLimits{}));
+        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3", DatabaseLimits{}));
     }
 
     StoredSession session(const std::string& family, const std::string& tag) {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "app/sim/commands/ContinueAnswer.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
+#include "meta/InitScript.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
@@ -30,6 +32,23 @@ bool BotPlayer::RunUntilStill(HeadlessGame& game) {
 }
 
 void BotPlayer::PlayOut(HeadlessGame& game) {
+    PlayUntilStopped(game);
+    while (BuyContinue(game)) PlayUntilStopped(game);
+}
+
+bool BotPlayer::BuyContinue(HeadlessGame& game) {
+    LevelManager& level = game.controller();
+    if (continuesLeft_ <= 0 || level.gameStatus() != GameState::PreFailed) return false;
+    --continuesLeft_;
+    // The bot buys the gems it needs: what it may spend is the number of continues.
+    InitScript::Instance().AddGems(level.FailedCost);
+    ContinueAnswer::AnswerOffer(game, ContinueAnswer::Choice::Gems);
+    if (level.gameStatus() != GameState::Playing) return false;
+    ++continuesBought_;
+    return true;
+}
+
+void BotPlayer::PlayUntilStopped(HeadlessGame& game) {
     LevelManager& level = game.controller();
     int idle = 0;
     // The move count when the last swap was made; a swap that stood has raised it by now.
@@ -48,6 +67,7 @@ void BotPlayer::PlayOut(HeadlessGame& game) {
             thought = true;
             continue;
         }
+        if (boosts_ && boosts_->UseOne(game)) continue;
         const std::vector<BotSwap> swaps = finder_.Find(level);
         if (swaps.empty()) {
             level.world().RunFor(kReshuffleWaitSeconds, kFrameSeconds);

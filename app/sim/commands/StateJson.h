@@ -13,11 +13,11 @@ class MemoryLog;
 class StateJson {
 public:
     static nlohmann::ordered_json Build(const LevelManager& level, const MemoryLog& log);
+    static nlohmann::ordered_json Board(const LevelManager& level);
 
 private:
     // The stock of every boost kind and the one armed ("None" when none is).
     static nlohmann::ordered_json Boosts(const LevelManager& level);
-    static nlohmann::ordered_json Board(const LevelManager& level);
     static nlohmann::ordered_json Log(const MemoryLog& log);
 };
 
