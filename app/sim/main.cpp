@@ -5,6 +5,7 @@
 
 #include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/CheckCommand.h"
+#include "app/sim/commands/HeatmapCommand.h"
 #include "app/sim/commands/PlayCommand.h"
 #include "app/sim/commands/ReplayCommand.h"
 #include "app/sim/commands/SimCommandDispatcher.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     dispatcher.Add(std::make_unique<tessera::BotCommand>(TESSERA_DEFAULT_LEVELS));
     dispatcher.Add(std::make_unique<tessera::ReplayCommand>(TESSERA_DEFAULT_LEVELS));
     dispatcher.Add(std::make_unique<tessera::TuneCommand>(TESSERA_DEFAULT_LEVELS));
+    dispatcher.Add(std::make_unique<tessera::HeatmapCommand>(TESSERA_DEFAULT_LEVELS));
     const std::vector<std::string> args(argv + 1, argv + argc);
     return dispatcher.Run(args, std::cout, std::cerr);
 }
