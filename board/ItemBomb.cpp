@@ -92,10 +92,14 @@ void Item::HandleBombCountdown() {
         }
     }
     if (!bomb || stack > 0) return;
+    LevelManager& level = *LevelManager::THIS;
+    // A bomb goes off only in play; paused, it waits for play to resume.
+    if (level.gameStatus() != GameState::Playing) return;
     // The first bomb to reach zero freezes every other piece, a second bomb at zero
     // included, so one failure runs however many bombs ran out on the same move.
-    if (!destroying) {
-        LevelManager::THIS->Limit = 0;
+    if (!destroying && !level.bombGoingOff) {
+        level.bombGoingOff = true;
+        level.Limit = 0;
         StartCoroutine(
             BombFailed(gameObject().handle(), transform().position(), Vector3::zero(), kFailureSpeed));
     }
@@ -168,10 +172,11 @@ Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos,
         }
     }
 
-    // A level ends once: the limit is 0 now, and an end the win/lose check decided
-    // meanwhile stands.
-    if (LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Playing) {
-        LevelManager::THIS->gameStatus(GameState::PreFailed);
+    // The bomb alone ends the level: no check decided anything meanwhile, so this opens the
+    // one continue offer (unless the player left the level).
+    if (LevelManager* level = LevelManager::THIS; level && level->bombGoingOff) {
+        level->bombGoingOff = false;
+        if (level->gameStatus() == GameState::Playing) level->gameStatus(GameState::PreFailed);
     }
     if (obj) {
         if (picture) {

@@ -1,5 +1,6 @@
 #include "meta/AnimationManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
 #include "meta/BoostIcon.h"
+#include "meta/InitScript.h"
 #include "meta/MenuLookup.h"
 #include "meta/RewardedVideo.h"
 #include "meta/SoundBase.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/TextLabel.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -71,7 +74,13 @@ void AnimationManager::OnEnable() {
     } else if (Is("Settings") || Is("MenuPause")) {
         ShowToggleMark("Image/Sound/SoundOff", StoredSettings::Sound.name);
         ShowToggleMark("Image/Music/MusicOff", StoredSettings::Music.name);
+    } else if (Is("GemsShop")) {
+        if (GameObject* pays = menu.Find("Image/VideoPays")) {
+            if (auto* label = pays->GetComponent<TextLabel>())
+                label->text = "Video: +" + std::to_string(InitScript::Instance().rewardedGems) + " gems";
+        }
     }
+    DrawOnTop();
     if (!RewardedVideo::Network().IsReady()) ShowChild(menu, kImageVideo, false);
     Animator* animator = menu.GetComponent<Animator>();
     if (animator && animator->HasClip(kOpenClip)) {
@@ -80,6 +89,32 @@ void AnimationManager::OnEnable() {
         // Without an opening animation the menu is open at once. A caption's animation is
         // what keeps it on screen, so one without stays until hidden.
         OnFinished();
+    }
+}
+
+void AnimationManager::DrawOnTop() {
+    if (builtOrders_.empty()) {
+        for (SpriteRenderer* picture : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+            builtOrders_.emplace_back(picture, picture->sortingOrder);
+    }
+    int lowest = 0;
+    bool first = true;
+    for (const auto& [picture, order] : builtOrders_) {
+        lowest = first ? order : std::min(lowest, order);
+        first = false;
+    }
+    int highestBeneath = lowest - 1;
+    if (const GameObject* canvas = gameObject().parent()) {
+        for (const GameObject* other : canvas->children()) {
+            if (other == &gameObject() || !other->activeSelf() || !other->GetComponent<AnimationManager>())
+                continue;
+            for (const SpriteRenderer* picture : other->GetComponentsInChildren<SpriteRenderer>())
+                highestBeneath = std::max(highestBeneath, picture->sortingOrder);
+        }
+    }
+    const int lift = std::max(0, highestBeneath + 1 - lowest);
+    for (const auto& [picture, order] : builtOrders_) {
+        if (picture) picture->sortingOrder = order + lift;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meta/TouchBarrier.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -26,7 +27,11 @@ float ClampAxis(float centre, float half, float low, float high) {
 }  // namespace
 
 void MapCamera::Update() {
-    if (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) {
+    // Under an open menu the map neither follows a drag nor glides on.
+    if (TouchBarrier::Holds(world(), menuCanvas_)) {
+        dragging_ = false;
+        velocity_ = Vector2::zero();
+    } else if (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) {
         Drag();
     } else if (!dragging_) {
         Glide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {
@@ -38,6 +39,7 @@ private:
     Vector2 velocity_;
     Vector2 lastPointer_;
     bool dragging_ = false;
+    GameObjectHandle menuCanvas_;
 };
 
 }  // namespace tessera

@@ -1,6 +1,10 @@
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 
@@ -9,6 +13,25 @@
 #include "server/SystemClock.h"
 
 using namespace tessera::cloud;
+
+namespace {
+
+// Each client connection is a file descriptor; the usual soft limit of 1024 would refuse
+// connections long before the service's own limit does.
+void raiseOpenFileLimit(std::size_t connections) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    rlim_t wanted = std::min<rlim_t>(limit.rlim_max, connections + 1024);
+    if (wanted <= limit.rlim_cur) return;
+    limit.rlim_cur = wanted;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// Past this after SIGTERM the process ends whatever is still running: every write it
+// acknowledged is already committed.
+constexpr auto kStopDeadline = std::chrono::milliseconds(4900);
+
+}  // namespace
 
 int main(int argc, char** argv) {
     auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -20,6 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera-cloud: %s\n(see tessera-cloud --help)\n", parsed.error.c_str());
         return 2;
     }
+
+    raiseOpenFileLimit(parsed.config.http.maxConnections);
 
     std::unique_ptr<HashWorkerPool> hashWorkers;
     try {
@@ -45,10 +70,15 @@ int main(int argc, char** argv) {
             int signal = 0;
             sigwait(&stopSignals, &signal);
             std::fprintf(stderr, "tessera-cloud stopping\n");
+            std::thread([] {
+                std::this_thread::sleep_for(kStopDeadline);
+                std::fprintf(stderr, "tessera-cloud: requests still running at the stop deadline; ending\n");
+                std::_Exit(0);
+            }).detach();
             server.stop();
         });
         server.wait();
-        stopper.detach();
+        stopper.join();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessera-cloud: %s\n", e.what());
         return 1;

@@ -1,8 +1,8 @@
 #include "app/desktop/MousePlayer.h"
 
-#include "app/desktop/sdl/InterfaceHitTest.h"
-#include "app/desktop/sdl/SceneDrawList.h"
-#include "app/desktop/sdl/ViewMapping.h"
+#include "app/render/InterfaceHitTest.h"
+#include "app/render/SceneDrawList.h"
+#include "app/render/ViewMapping.h"
 #include "board/Item.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"
@@ -43,7 +43,7 @@ MousePlayer::~MousePlayer() { world_.input().SetPointerOverUiQuery({}); }
 Vector2 MousePlayer::WindowPointOf(Vector3 worldPoint) const {
     const Camera* camera = world_.mainCamera();
     const Vector2 screen = camera != nullptr ? camera->WorldToScreenPoint(worldPoint) : Vector2{};
-    const SDL_Rect& view = letterbox_.view();
+    const PixelRect& view = letterbox_.view();
     return {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y};
 }
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/SdlInput.h"
+#include "app/render/Letterbox.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/sdl/ArtBook.h"
+#include "app/render/ArtBook.h"
 #include "tests/desktop/SharedArt.h"
 
 namespace tessera::test {
@@ -16,12 +16,11 @@ namespace {
 // Every `name` in the pictures table of the front end's README, with <c> and <BoostType>
 // spelled out.
 std::vector<std::string> DocumentedNames() {
-    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/app/desktop/sdl/README.md");
+    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/app/render/README.md");
     std::stringstream text;
     text << file.rdbuf();
     const std::string readme = text.str();
-    const std::string table =
-        readme.substr(readme.find("## Pictures"), readme.find("## Sounds") - readme.find("## Pictures"));
+    const std::string table = readme.substr(readme.find("## Pictures"));
     std::vector<std::string> names;
     const std::regex quoted("`([a-z]+/[A-Za-z0-9_/<>]+)`");
     for (auto match = std::sregex_iterator(table.begin(), table.end(), quoted);
@@ -39,12 +38,10 @@ std::vector<std::string> DocumentedNames() {
     return names;
 }
 
-int OpaquePixels(const SDL_Surface& surface) {
+int OpaquePixels(const RgbaImage& image) {
     int count = 0;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x) count += row[x * 4 + 3] > 128 ? 1 : 0;
-    }
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) count += image.PixelAt(x, y)[3] > 128 ? 1 : 0;
     return count;
 }
 
@@ -54,7 +51,7 @@ TEST(ArtBook, PaintsEveryDocumentedPicture) {
     for (const std::string& name : names) {
         const Picture* picture = SharedArt().Find(name);
         ASSERT_NE(picture, nullptr) << name;
-        EXPECT_GT(OpaquePixels(*picture->surface), picture->surface->w * picture->surface->h / 50)
+        EXPECT_GT(OpaquePixels(picture->image), picture->image.width * picture->image.height / 50)
             << name << " is empty";
     }
 }
@@ -70,12 +67,10 @@ TEST(ArtBook, DocumentsEveryPictureItPaints) {
 TEST(ArtBook, EveryPieceColourHasAShapeOfItsOwn) {
     std::vector<std::vector<bool>> masks;
     for (int colour = 0; colour < 6; ++colour) {
-        const SDL_Surface& surface = *SharedArt().Find("piece/" + std::to_string(colour))->surface;
+        const RgbaImage& image = SharedArt().Find("piece/" + std::to_string(colour))->image;
         std::vector<bool> mask;
-        for (int y = 0; y < surface.h; ++y) {
-            const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-            for (int x = 0; x < surface.w; ++x) mask.push_back(row[x * 4 + 3] > 200);
-        }
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) mask.push_back(image.PixelAt(x, y)[3] > 200);
         masks.push_back(std::move(mask));
     }
     for (std::size_t a = 0; a < masks.size(); ++a) {

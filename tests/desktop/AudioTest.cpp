@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/desktop/sdl/SdlAudio.h"
-#include "app/desktop/sdl/SoundRecipes.h"
+#include "app/sound/SoundRecipes.h"
 #include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
 #include "platform/engine/MemoryLog.h"

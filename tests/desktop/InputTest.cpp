@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/sdl/DesktopApplication.h"
-#include "app/desktop/sdl/InterfaceHitTest.h"
 #include "app/desktop/sdl/SdlInput.h"
+#include "app/render/InterfaceHitTest.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"

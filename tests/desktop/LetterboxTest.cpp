@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/desktop/sdl/Letterbox.h"
+#include "app/render/Letterbox.h"
 #include "tests/desktop/CaseName.h"
 
 namespace tessera::test {

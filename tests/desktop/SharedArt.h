@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/sdl/ArtBook.h"
+#include "app/render/ArtBook.h"
 
 namespace tessera::test {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/desktop/sdl/HeadlessFrame.h"
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/SdlRenderer.h"
 #include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/Letterbox.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/engine/SpriteRenderer.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/desktop/sdl/DesktopApplication.h"
-#include "app/desktop/sdl/FieldText.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
 #include "app/desktop/sdl/SdlInput.h"
+#include "app/render/FieldText.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/InputField.h"
 #include "platform/engine/MemoryLog.h"

@@ -26,8 +26,8 @@ protected:
 
     // A second handle on the same database, as a restarted service or another node has.
     std::unique_ptr<Storage> open() {
-        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url()));
-        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3"));
+        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url(), DatabaseLimits{}));
+        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3", DatabaseLimits{}));
     }
 
     StoredSession session(const std::string& family, const std::string& tag) {
@@ -63,20 +63,57 @@ TEST_P(StorageTest, RefreshRotatesOnceAndAReusedTokenEndsTheFamily) {
     storage_->insertSession(session("fam-2", "other"));
 
     auto next = session("", "b");
-    EXPECT_EQ(storage_->rotateRefresh("refresh-a", next, 100), RefreshOutcome::Rotated);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", next, 100, 0), RefreshOutcome::Rotated);
     EXPECT_EQ(next.familyId, "fam-1");
     EXPECT_EQ(next.accountId, "acc-1");
     EXPECT_FALSE(storage_->sessionByAccessHash("access-a"));
     ASSERT_TRUE(storage_->sessionByAccessHash("access-b"));
 
     auto again = session("", "c");
-    EXPECT_EQ(storage_->rotateRefresh("refresh-a", again, 100), RefreshOutcome::Reused);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", again, 100, 0), RefreshOutcome::Reused);
     EXPECT_FALSE(storage_->sessionByAccessHash("access-b"));
-    EXPECT_EQ(storage_->rotateRefresh("refresh-b", again, 100), RefreshOutcome::Unknown);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-b", again, 100, 0), RefreshOutcome::Unknown);
     EXPECT_TRUE(storage_->sessionByAccessHash("access-other")) << "another family is untouched";
 
     auto expired = session("", "d");
-    EXPECT_EQ(storage_->rotateRefresh("refresh-other", expired, 5000), RefreshOutcome::Unknown);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-other", expired, 5000, 0), RefreshOutcome::Unknown);
+}
+
+TEST_P(StorageTest, AJustSpentRefreshTokenAnswersOnceMoreWhileItsSuccessorIsUnused) {
+    struct Case {
+        const char* name;
+        bool successorUsed;
+        std::int64_t presentedAgainAt;
+        RefreshOutcome expected;
+    };
+    for (const Case& c : {Case{"answer lost, retried at once", false, 110, RefreshOutcome::Rotated},
+                          Case{"retried after the grace", false, 131, RefreshOutcome::Reused},
+                          Case{"successor already used", true, 110, RefreshOutcome::Reused}}) {
+        SCOPED_TRACE(c.name);
+        storage_ = open();
+        storage_->deleteSession("fam-1");
+        storage_->insertSession(session("fam-1", "a"));
+        auto b = session("", "b");
+        ASSERT_EQ(storage_->rotateRefresh("refresh-a", b, 100, 30), RefreshOutcome::Rotated);
+        if (c.successorUsed) {
+            auto fromB = session("", "c");
+            ASSERT_EQ(storage_->rotateRefresh("refresh-b", fromB, 105, 30), RefreshOutcome::Rotated);
+        }
+        auto retry = session("", "d");
+        EXPECT_EQ(storage_->rotateRefresh("refresh-a", retry, c.presentedAgainAt, 30), c.expected);
+        if (c.expected == RefreshOutcome::Rotated) {
+            EXPECT_TRUE(storage_->sessionByAccessHash("access-d"));
+            EXPECT_FALSE(storage_->sessionByAccessHash("access-b")) << "the unseen successor is spent";
+            auto fromB = session("", "e");
+            EXPECT_EQ(storage_->rotateRefresh("refresh-b", fromB, 111, 30), RefreshOutcome::Reused);
+        } else {
+            EXPECT_FALSE(storage_->sessionByAccessHash("access-b"));
+            EXPECT_FALSE(storage_->sessionByAccessHash("access-c"));
+        }
+        auto thirdTime = session("", "f");
+        EXPECT_NE(storage_->rotateRefresh("refresh-a", thirdTime, 112, 30), RefreshOutcome::Rotated)
+            << "the grace answers once";
+    }
 }
 
 TEST_P(StorageTest, SignOutAndExpiryRemoveSessions) {

@@ -71,8 +71,9 @@ class HeatmapCommandTest : public testing::PlayScript {};
 
 TEST_F(HeatmapCommandTest, DrawsTheBoardAndCountsWhereTheGoalStaysAndPiecesGo) {
     // Block layers on the two top corners, which 3 moves rarely reach.
-    std::ofstream(folder_ / "2") << "MODE 3\nSIZE 5/5\nLIMIT 0/3\nCOLOR LIMIT 5\nSTARS 10/20/30\n"
-                                    "12 10 10 10 12\n00 10 10 10 10\n";
+    std::ofstream(folder_ / "2")
+        << "MODE 3\nSIZE 5/5\nLIMIT 0/3\nCOLOR LIMIT 5\nSTARS 10/20/30\n"
+           "12 10 10 10 12\n00 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
     const std::filesystem::path picture = folder_ / "heat.png";
     std::ostringstream out;
     std::ostringstream err;

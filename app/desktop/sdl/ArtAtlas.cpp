@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/desktop/sdl/ImageSurface.h"
 #include "platform/engine/Log.h"
 
 namespace tessera {
@@ -63,12 +64,14 @@ bool UniformRows(SDL_Surface& surface) {
 // Pictures are uploaded when first drawn: a scene shows a small part of the book, and on the
 // software renderer every texture is a full copy of its picture's pixels.
 ArtAtlas::ArtAtlas(SDL_Renderer* renderer, const ArtBook& book) : renderer_(renderer), book_(book) {
-    placeholder_ = Upload(ArtBook::PaintPlaceholder(), {1.0f, 1.0f}, 0);
+    placeholderImage_ = ArtBook::PaintPlaceholder();
+    placeholder_ = Upload(ImageSurface(placeholderImage_), {1.0f, 1.0f}, 0);
 }
 
 const AtlasEntry& ArtAtlas::Uploaded(const Picture& picture) {
     if (auto found = entries_.find(&picture); found != entries_.end()) return found->second.entry;
-    return (entries_[&picture] = Upload(*picture.surface, picture.worldSize, picture.sliceInset)).entry;
+    return (entries_[&picture] = Upload(ImageSurface(picture.image), picture.worldSize, picture.sliceInset))
+        .entry;
 }
 
 ArtAtlas::Slot ArtAtlas::Upload(SDL_Surface& surface, Vector2 worldSize, int sliceInset) const {
@@ -101,7 +104,8 @@ const AtlasEntry& ArtAtlas::Grey(std::string_view name) {
     const Picture* picture = book_.Find(name);
     if (picture == nullptr) return Get(name);
     if (auto found = greys_.find(picture); found != greys_.end()) return found->second.entry;
-    SurfacePtr grey = Greyed(*picture->surface);
+    const SurfacePtr source = ImageSurface(picture->image);
+    SurfacePtr grey = source ? Greyed(*source) : nullptr;
     if (!grey) return Uploaded(*picture);
     return (greys_[picture] = Upload(std::move(grey), picture->worldSize, picture->sliceInset)).entry;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop/sdl/ArtBook.h"
 #include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/ArtBook.h"
 
 namespace tessera {
 
@@ -47,7 +47,7 @@ private:
         TexturePtr texture;
         AtlasEntry entry;
     };
-    // Surfaces made here (placeholder, greys) are kept by the slot; the book keeps its own.
+    // The surface a slot draws from: over the book's own pixels, or a grey copy.
     Slot Upload(SDL_Surface& surface, Vector2 worldSize, int sliceInset) const;
     Slot Upload(SurfacePtr surface, Vector2 worldSize, int sliceInset) const;
     const AtlasEntry& Uploaded(const Picture& picture);
@@ -56,6 +56,7 @@ private:
     const ArtBook& book_;
     std::map<const Picture*, Slot> entries_;
     std::map<const Picture*, Slot> greys_;
+    RgbaImage placeholderImage_;
     Slot placeholder_;
     std::set<std::string, std::less<>> warned_;
 };

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/sdl/ArtBook.h"
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/SdlRenderer.h"
 #include "app/desktop/sdl/SurfacePtr.h"
+#include "app/render/ArtBook.h"
+#include "app/render/Letterbox.h"
 
 namespace tessera {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/desktop/sdl/InterfaceHitTest.h"
+#include "app/render/InterfaceHitTest.h"
 #include "platform/IApplication.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"

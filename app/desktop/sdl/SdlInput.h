@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/TextEntry.h"
+#include "app/render/Letterbox.h"
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Key.h"
 #include "platform/engine/Vector2.h"

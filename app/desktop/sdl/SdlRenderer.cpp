@@ -2,37 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "app/desktop/sdl/FieldText.h"
-#include "app/desktop/sdl/Letterbox.h"
 #include "app/desktop/sdl/ShadeFill.h"
-#include "app/desktop/sdl/ViewMapping.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/FillBar.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/TextLabel.h"
-#include "platform/engine/World.h"
+#include "app/render/FrameSignature.h"
+#include "app/render/Letterbox.h"
 
 namespace tessera {
 
 namespace {
 
 constexpr SDL_Color kBarColour{14, 11, 36, 255};
-constexpr const char* kBackdrop = "background/game";
-constexpr const char* kDefaultBarFill = "ui/bar_fill";
-// An interface picture without a name is a plain rectangle in its colour (dimming layers);
-// in the world it shows nothing.
-const std::string kPlainRectangleName = "ui/white";
-constexpr float kPressedScale = 0.94f;
-constexpr float kPressedShade = 0.82f;
 
 std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 SDL_Color ToSdl(Color colour) { return {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)}; }
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
 
 SDL_FRect Rect(const Placement& placement) {
     return {placement.centre.x - placement.size.x * 0.5f, placement.centre.y - placement.size.y * 0.5f,
@@ -64,6 +49,7 @@ SDL_Surface* BlendableTarget(SDL_Renderer* renderer, SDL_Surface* target) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget,
                          const std::string& fontPath)
     : renderer_(renderer),
+      book_(book),
       softwareTarget_(BlendableTarget(renderer, softwareTarget)),
       atlas_(renderer, book),
       text_(renderer, fontPath),
@@ -74,7 +60,22 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surfac
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
                        const InputField* focusedField) {
-    const SDL_Rect& view = letterbox.view();
+    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
+    Paint(letterbox);
+}
+
+bool SdlRenderer::DrawIfChanged(const World& world, const Letterbox& letterbox,
+                                const GameObject* pressedButton, const InputField* focusedField) {
+    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
+    const std::uint64_t signature = FrameSignature::Of(commands_.commands());
+    if (drawn_ == signature) return false;
+    drawn_ = signature;
+    Paint(letterbox);
+    return true;
+}
+
+void SdlRenderer::Paint(const Letterbox& letterbox) {
+    const SDL_Rect view = ToSdl(letterbox.view());
     // The opaque backdrop covers the view, so only the bars beside it need the clear, which
     // the software renderer pays for pixel by pixel over the whole target.
     int width = 0;
@@ -84,32 +85,16 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
         SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
         SDL_RenderClear(renderer_);
     }
-    DrawBackdrop(view);
-
-    const ViewMapping mapping(world, letterbox);
-    list_.Collect(world);
-    SDL_RenderSetClipRect(renderer_, &view);
-    for (const DrawItem& item : list_.items()) {
-        if (item.canvas == nullptr && !mapping.hasCamera()) continue;
-        const auto* sprite = item.object->GetComponent<SpriteRenderer>();
-        const auto* bar = item.object->GetComponent<FillBar>();
-        const auto* label = item.object->GetComponent<TextLabel>();
-        if (item.kind == DrawKind::Sprite && sprite != nullptr)
-            DrawSprite(item, *sprite, mapping, pressedButton);
-        if (item.kind == DrawKind::Bar && bar != nullptr) DrawBar(item, *bar, mapping);
-        if (item.kind == DrawKind::Text && label != nullptr) {
-            DrawText(*label, mapping.Place(*item.object, item.canvas, {}), focusedField);
-        }
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    commands_.PaintOn(*this);
     text_.EndFrame();
     scaled_.EndFrame();
 }
 
 // Opaque, so it is copied without blending; a gradient the software renderer fills band by
 // band, since even an unblended stretch across the view costs it a sixth of a frame.
-void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
-    const AtlasEntry& backdrop = atlas_.Get(kBackdrop);
+void SdlRenderer::DrawBackdrop(const DrawCommand& command) {
+    const SDL_Rect view = ToSdl(command.area);
+    const AtlasEntry& backdrop = atlas_.Get(command.picture);
     if (software_ && backdrop.uniformRows && backdrop.source != nullptr && FillBands(*backdrop.source, view))
         return;
     const ScaledCopies::Copy copy = software_ && backdrop.source != nullptr
@@ -123,64 +108,35 @@ void SdlRenderer::DrawBackdrop(const SDL_Rect& view) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
-                             const GameObject* pressedButton) {
-    if (sprite.sprite.empty() && item.canvas == nullptr) return;
-    const auto* button = item.object->GetComponent<Button>();
-    const bool greyed = button != nullptr && !button->interactable;
-    const bool pressed = button != nullptr && item.object == pressedButton && !greyed;
-    const std::string& name = sprite.sprite.empty() ? kPlainRectangleName : sprite.sprite;
-    const AtlasEntry& entry = greyed ? atlas_.Grey(name) : atlas_.Get(name);
-    Placement shown = mapping.Place(*item.object, item.canvas, entry.worldSize);
-    shown.flipX = shown.flipX != sprite.flipX;
-    shown.flipY = shown.flipY != sprite.flipY;
-    Color colour = sprite.color;
-    if (greyed) {
-        const float luma = 0.30f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
-        const float soft = 0.45f + luma * 0.55f;
-        colour = {soft, soft, soft, colour.a};
+void SdlRenderer::SetClip(const PixelRect* area) {
+    if (area == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
     }
-    if (pressed) {
-        shown.size = shown.size * kPressedScale;
-        colour = {colour.r * kPressedShade, colour.g * kPressedShade, colour.b * kPressedShade, colour.a};
-    }
-    Blit(entry, shown, colour, item.canvas != nullptr);
+    const SDL_Rect clip = ToSdl(*area);
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void SdlRenderer::DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping) {
-    const auto* sprite = item.object->GetComponent<SpriteRenderer>();
-    const AtlasEntry& entry = atlas_.Get(
-        sprite != nullptr && !sprite->sprite.empty() ? std::string_view(sprite->sprite) : kDefaultBarFill);
-    const float fill = bar.fillAmount();
-    if (fill <= 0.0f) return;
-    Placement placement = mapping.Place(*item.object, item.canvas, entry.worldSize);
-    // Shrinks towards the left end, along the bar's own axis.
-    const float cut = placement.size.x * (1.0f - fill);
-    const float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
-    placement.centre = placement.centre - Vector2{std::cos(radians), std::sin(radians)} * (cut * 0.5f);
-    placement.size.x -= cut;
-    Blit(entry, placement, sprite != nullptr ? sprite->color : Color::white(), item.canvas != nullptr);
+void SdlRenderer::DrawPicture(const DrawCommand& command) {
+    const AtlasEntry& entry = command.grey ? atlas_.Grey(command.picture) : atlas_.Get(command.picture);
+    Blit(entry, command.placement, command.colour, command.sliced);
 }
 
-void SdlRenderer::DrawText(const TextLabel& label, const Placement& placement,
-                           const InputField* focusedField) {
-    const float pixelSize = static_cast<float>(label.fontSize) * placement.unit;
-    if (pixelSize < 1.0f || label.color.a <= 0.0f) return;
-    const auto* field = label.gameObject().GetComponent<InputField>();
-    const FieldText::Shown shown =
-        field != nullptr ? FieldText::Of(*field, field == focusedField) : FieldText::Shown{label.text, false};
+void SdlRenderer::DrawText(const DrawCommand& command) {
+    const Color& colour = command.colour;
     // The colour is rendered into the texture; alpha stays a modulation so fades reuse it.
-    const Color opaque{label.color.r, label.color.g, label.color.b, 1.0f};
-    const TextStyle style{static_cast<int>(std::ceil(pixelSize)), ToSdl(opaque), label.outline,
-                          ToSdl(label.outlineColor)};
-    const TextImage* image = text_.Get(shown.text, style);
+    const Color opaque{colour.r, colour.g, colour.b, 1.0f};
+    const TextStyle style{static_cast<int>(std::ceil(command.pixelSize)), ToSdl(opaque), command.outline,
+                          ToSdl(command.outlineColour)};
+    const TextImage* image = text_.Get(command.text, style);
     if (image == nullptr) return;
-    const float shrink = pixelSize / static_cast<float>(image->renderedSize);
+    const Placement& placement = command.placement;
+    const float shrink = command.pixelSize / static_cast<float>(image->renderedSize);
     const SDL_FRect target{placement.centre.x - static_cast<float>(image->width) * shrink * 0.5f,
                            placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
                            static_cast<float>(image->width) * shrink,
                            static_cast<float>(image->height) * shrink};
-    SDL_SetTextureAlphaMod(image->texture, ToSdl(label.color).a / (shown.placeholder ? 2 : 1));
+    SDL_SetTextureAlphaMod(image->texture, ToSdl(colour).a / (command.placeholder ? 2 : 1));
     if (placement.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
     } else {

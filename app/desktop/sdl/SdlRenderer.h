@@ -2,36 +2,32 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/desktop/sdl/ArtAtlas.h"
 #include "app/desktop/sdl/GradientBands.h"
 #include "app/desktop/sdl/ScaledCopies.h"
-#include "app/desktop/sdl/SceneDrawList.h"
 #include "app/desktop/sdl/TextCache.h"
+#include "app/render/Canvas.h"
+#include "app/render/DrawCommandList.h"
 #include "platform/engine/Color.h"
 
 namespace tessera {
 
-class FillBar;
 class GameObject;
 class InputField;
 class Letterbox;
-class SpriteRenderer;
-class TextLabel;
-class ViewMapping;
 class World;
 struct Placement;
 
-// Draws a world's scene onto an SDL renderer: the night backdrop in the letterboxed view,
-// world sprites through the main camera, then the interface (see SceneDrawList for the
-// order). Sprites are tinted by their colour, turned, scaled and flipped with their
-// objects; labels are drawn with DejaVu Sans Bold and their outline; bars fill from the
-// left; buttons look pressed while held and grey while not interactable. An input field
-// shows in the style of its object's label what FieldText gives: dots for a password.
-// Given the surface a software renderer draws on, it blends flat shades into it itself and
-// blits its scaled copies onto it as run-length coded surfaces, SDL's fastest blended copy.
-class SdlRenderer {
+// Paints a world's draw commands (DrawCommandList) onto an SDL renderer: bars beside the
+// letterboxed view, pictures tinted, turned, scaled and flipped, labels in DejaVu Sans Bold
+// with their outline. Given the surface a software renderer draws on, it blends flat shades
+// into it itself and blits its scaled copies onto it as run-length coded surfaces, SDL's
+// fastest blended copy.
+class SdlRenderer : private Canvas {
 public:
     SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget = nullptr,
                 const std::string& fontPath = TESSERA_FONT_PATH);
@@ -39,14 +35,21 @@ public:
     // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
               const InputField* focusedField = nullptr);
+    // Draws only when the frame would look unlike the last one drawn (FrameSignature), or
+    // after Invalidate; true when it drew.
+    bool DrawIfChanged(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+                       const InputField* focusedField);
+    // The next DrawIfChanged draws: the window's picture was lost or resized.
+    void Invalidate() { drawn_.reset(); }
 
 private:
-    void DrawBackdrop(const SDL_Rect& view);
+    void Paint(const Letterbox& letterbox);
+    void DrawBackdrop(const DrawCommand& command) override;
+    void SetClip(const PixelRect* area) override;
+    void DrawPicture(const DrawCommand& command) override;
+    void DrawText(const DrawCommand& command) override;
+
     bool FillBands(SDL_Surface& picture, const SDL_Rect& view);
-    void DrawSprite(const DrawItem& item, const SpriteRenderer& sprite, const ViewMapping& mapping,
-                    const GameObject* pressedButton);
-    void DrawBar(const DrawItem& item, const FillBar& bar, const ViewMapping& mapping);
-    void DrawText(const TextLabel& label, const Placement& placement, const InputField* focusedField);
     void Blit(const AtlasEntry& entry, const Placement& placement, Color tint, bool sliced);
     void BlitSliced(const AtlasEntry& entry, const SDL_FRect& target, float unit);
     bool BlitSlicedCopy(const AtlasEntry& entry, const SDL_FRect& target, float unit, Color tint);
@@ -61,13 +64,15 @@ private:
     void CopyUpright(const AtlasEntry& entry, const SDL_FRect& target);
 
     SDL_Renderer* renderer_;
+    const ArtBook& book_;
     SDL_Surface* softwareTarget_;
     ArtAtlas atlas_;
     TextCache text_;
-    SceneDrawList list_;
+    DrawCommandList commands_;
     bool software_;
     ScaledCopies scaled_;
     GradientBands backdropBands_;
+    std::optional<std::uint64_t> drawn_;
 };
 
 }  // namespace tessera

@@ -1,7 +1,7 @@
 #include "app/desktop/sdl/TextEntry.h"
 
-#include "app/desktop/sdl/FieldText.h"
-#include "app/desktop/sdl/SceneDrawList.h"
+#include "app/render/FieldText.h"
+#include "app/render/SceneDrawList.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 

@@ -39,11 +39,6 @@ bool CheckCommand::CheckFile(const std::filesystem::path& file, std::ostream& ou
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    // The game takes a level that yields no text for a missing one.
-    if (SplitLevelFileLines(text.view()).empty()) {
-        out << file.string() << ": the level file is empty\n";
-        return false;
-    }
     LevelDefinition level;
     if (const auto error = LevelFileReader::ProcessGameDataFromString(text.view(), level, file.string())) {
         out << error->ToString() << '\n';

@@ -10,9 +10,9 @@
 #include "app/desktop/HeadlessServices.h"
 #include "app/desktop/MousePlayer.h"
 #include "app/desktop/ScreenDriver.h"
-#include "app/desktop/sdl/ArtBook.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
 #include "app/desktop/sdl/bench/Percentile.h"
+#include "app/render/ArtBook.h"
 #include "level/LevelManager.h"
 #include "platform/engine/World.h"
 
