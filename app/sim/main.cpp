@@ -6,6 +6,7 @@
 
 #include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/CheckCommand.h"
+#include "app/sim/commands/HeatmapCommand.h"
 #include "app/sim/commands/PlayCommand.h"
 #include "app/sim/commands/PurseCommand.h"
 #include "app/sim/commands/ReplayCommand.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     dispatcher.Add(std::make_unique<tessera::ReplayCommand>(levels));
     dispatcher.Add(std::make_unique<tessera::TuneCommand>(levels));
     dispatcher.Add(std::make_unique<tessera::PurseCommand>(levels));
+    dispatcher.Add(std::make_unique<tessera::HeatmapCommand>(levels));
     const std::vector<std::string> args(argv + 1, argv + argc);
     return dispatcher.Run(args, std::cout, std::cerr);
 }
