@@ -100,6 +100,7 @@ constexpr MenuLook kLooks[] = {
     {"SaveNotice", "Save not read"},
     {"GemWheel", "Prize wheel", 1400.0f},
     {"PrePlay", "Level goal", 760.0f},
+    {"QuitMenu", "Leave Tessera?", 640.0f},
 };
 
 const MenuLook* LookOf(std::string_view menu) {

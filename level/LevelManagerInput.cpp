@@ -59,7 +59,7 @@ void LevelManager::HandleBackKey() {
     if (GameStatus == GameState::Playing) {
         ShowMenu("CanvasGlobal", "MenuPause");
     } else if (GameStatus == GameState::Map) {
-        world().services().application->Quit();
+        AnimationManager::AskBeforeQuitting(world());
     }
 }
 

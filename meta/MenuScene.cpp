@@ -14,6 +14,7 @@
 #include "meta/PurseScene.h"
 #include "meta/RewardIcon.h"
 #include "meta/SaveNotice.h"
+#include "platform/IApplication.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
@@ -292,6 +293,14 @@ void BuildReward(const MenuParts& parts) {
     parts.Close();
 }
 
+// Asked on the map before the back key quits the game.
+void BuildQuitQuestion(const MenuParts& parts, World& world) {
+    AnimationManager& menu = parts.manager();
+    parts.MainButtons(
+        "Quit", "Quit", [&world] { world.services().application->Quit(); }, "Stay", "Stay",
+        [&menu] { menu.CloseMenu(); });
+}
+
 }  // namespace
 
 void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
@@ -318,6 +327,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     BuildSecondOffer(added("MenuPreGameOver"));
     BuildSaveNotice(added(SaveNotice::kMenu));
     menuCanvas.AddComponent<SaveNotice>();
+    BuildQuitQuestion(added(AnimationManager::kQuitMenu), world);
 }
 
 void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {
