@@ -11,7 +11,8 @@ namespace tessera {
 // per fault, "FILE:LINE: message" (or "FILE: message" when the file as a whole is at
 // fault); then lints each file that loads (see LevelLint), "FILE:LINE: warning: message".
 // Warnings fail the check only with --strict. The last line sums up: "checked N level
-// files: no faults, no warnings".
+// files: no faults, no warnings". "check --curve FOLDER" plays the levels instead and holds
+// them to their targets (CurveCheck).
 class CheckCommand : public SimCommand {
 public:
     explicit CheckCommand(std::filesystem::path levelsFolder) : finder_(std::move(levelsFolder)) {}
