@@ -36,7 +36,8 @@ T* ComponentCast(Component* component) {
     // Exactly a T: the downcast needs no search.
     if (type == &typeid(T)) return static_cast<T*>(component);
     const auto key = reinterpret_cast<std::uintptr_t>(type);
-    std::uintptr_t& slot = seen[(key * 0x9E3779B97F4A7C15u) >> (sizeof(std::uintptr_t) * 8 - kSlotBits)];
+    // Fibonacci hashing in 64 bits whatever a pointer's width (32 bits on WebAssembly).
+    std::uintptr_t& slot = seen[(std::uint64_t{key} * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
     if ((slot & ~std::uintptr_t{1}) == key) return (slot & 1) ? static_cast<T*>(component) : nullptr;
     T* found = dynamic_cast<T*>(component);
     // Only a found T that the static downcast gives back may be answered that way later.
