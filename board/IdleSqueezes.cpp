@@ -1,13 +1,13 @@
 #include "board/IdleSqueezes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
 #include "board/Item.h"
+#include "platform/engine/BitCast.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -23,7 +23,7 @@ inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity,
     const bool turn = (narrowing & !(width > squeezedWidth)) | (!narrowing & !(width < restWidth));
     // Turning flips the sign bit, which is what negating does.
     constexpr std::uint32_t kSign = 0x80000000u;
-    velocity = std::bit_cast<float>(std::bit_cast<std::uint32_t>(velocity) ^ (turn ? kSign : 0u));
+    velocity = BitCast<float>(BitCast<std::uint32_t>(velocity) ^ (turn ? kSign : 0u));
     const float squeeze = deltaTime * velocity;
     width += squeeze;
     height -= squeeze;
