@@ -43,6 +43,9 @@ void CloudRecord::Write(std::string json) {
         waiting_ = std::move(json);
         return;
     }
+    // Every text is the whole live record, so one held back by a failure is contained in this
+    // newer one: sending it afterwards would put an older record over a newer.
+    waiting_.reset();
     conflicts_ = 0;
     Send(std::move(json));
 }
@@ -64,7 +67,8 @@ void CloudRecord::Send(std::string json) {
 
 void CloudRecord::Written(const ICloudDatabase::Written& written) {
     if (written.conflict) {
-        version_ = written.version;
+        // The refused write's version stays: the newer copy's version is taken only once that
+        // copy has been read and merged, so nothing ever writes over a copy it has not seen.
         if (++conflicts_ > kMaxConflicts) {
             Log::Error("Cloud Save of " + path_ + " gave up after " + std::to_string(kMaxConflicts) +
                        " newer copies in a row; the cloud copy stays as it is until the next save point");

@@ -25,6 +25,8 @@ constexpr std::string_view kRecordKey = "user";
 // The e-mail of the account last used for a form sign-in.
 constexpr std::string_view kLoginKey = "login";
 constexpr std::string_view kUnreadableRecordKey = "user.unreadable";
+constexpr std::string_view kUnreadableCloudCopy =
+    "Your cloud save could not be read. It was kept as it is; this device keeps its own progress.";
 
 User::Level LevelOrNone(const User& record, const std::string& key) {
     const User::Level* level = record.level ? record.level->Find(key) : nullptr;
@@ -65,6 +67,7 @@ void LoginHandler::Awake() {
     Instance = this;
     world().DontDestroyOnLoad(&gameObject());
     LoadRecord(*world().services().settings);
+    StartCoroutine(CommitEveryFrame());
     ApplicationLifecycle::OnPause.Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
     ApplicationLifecycle::OnQuit.Subscribe(this, [this] { OnApplicationQuit(); });
 
@@ -122,10 +125,14 @@ void LoginHandler::LoadRecord(ISettingsStore& settings) {
     StartFreshRecord();
     settings.SetInt("Music", 1);
     settings.SetInt("Sound", 1);
-    settings.Flush();
     LegacyProgress::TakePurse(settings, user);
     OrderedMap<User::Level> migrated = LegacyProgress::TakeLevels(settings, oldLevelCount);
     if (!migrated.empty()) user = GreaterUser(user, User{user.gem, user.life, std::move(migrated)});
+    // Stored with the toggles it set and the old keys it took, in one commit: a first run
+    // that ends without quitting must not find itself a first run again next time, and
+    // reset the toggles the player chose.
+    LocalSave();
+    CommitChanges();
 }
 
 // An unreadable record is never the end of the player's progress: the text is copied aside
@@ -136,12 +143,15 @@ void LoginHandler::LoadStoredRecord(ISettingsStore& settings) {
     UserJson::ReadResult read = UserJson::Read(text);
     if (read.user) {
         user = std::move(*read.user);
+        saved_ = user;
         return;
     }
     StartFreshRecord();
     const std::string copyKey = KeepUnreadableCopy(settings, text);
     Log::Error("stored \"" + std::string(kRecordKey) + "\" cannot be read (" + read.error +
                "); its text is kept under \"" + copyKey + "\" and a fresh record is used");
+    settings.SetString(ISettingsStore::kSaveNoticeKey, copyKey);
+    settings.Flush();
 }
 
 void LoginHandler::StartFreshRecord() {
@@ -194,6 +204,8 @@ User LoginHandler::GreaterUser(const User& userA, const User& userB) {
 void LoginHandler::LocalSave() {
     const std::string text = UserJson::Write(user);
     world().services().settings->SetString(kRecordKey, text);
+    saved_ = user;
+    unflushed_ = true;
     Log::Info("Local Save " + text);
 }
 
@@ -233,6 +245,7 @@ bool LoginHandler::TakeCloudCopy(const ICloudDatabase::Document& document) {
     if (!cloud.user) {
         Log::Error("cloud copy " + cloud_.path() + " cannot be read (" + cloud.error +
                    "); the record is kept as it was and the cloud copy is not written over");
+        onCloudCopyUnreadable.Raise(kUnreadableCloudCopy);
         return false;
     }
     for (const std::string& member : cloud.members) Log::Info(member);
@@ -246,6 +259,7 @@ std::optional<std::string> LoginHandler::MergeNewerCloudCopy(const ICloudDatabas
     if (!cloud.user) {
         Log::Error("newer cloud copy " + cloud_.path() + " cannot be read (" + cloud.error +
                    "); it is not written over");
+        onCloudCopyUnreadable.Raise(kUnreadableCloudCopy);
         return std::nullopt;
     }
     user = GreaterUser(user, *cloud.user);
@@ -270,6 +284,7 @@ void LoginHandler::SaveAtExitPoint() {
         Log::Warning("Save Online");
     }
     world().services().settings->Flush();
+    unflushed_ = false;
 }
 
 void LoginHandler::ReadinessChecked(IAuthService& service, const IAuthService::Readiness& readiness) {

@@ -69,6 +69,9 @@ public:
     Event<> onLoadData;
     // Raised when the signed-in account signs out.
     Event<> onLogout;
+    // Raised with a line for the player when the account's cloud copy cannot be read: it is
+    // kept as it is, and nothing writes over it.
+    Event<std::string_view> onCloudCopyUnreadable;
 
     // Adds the level, or keeps the better stars and the better score of the two. A record
     // still without its map gets level 1 back first, as the next frame would give it.
@@ -77,7 +80,14 @@ public:
     // "1" to N, N being the larger map's size. Neither input is changed.
     static User GreaterUser(const User& userA, const User& userB);
 
+    // Writes the record to the settings store under "user"; the next flush of the store
+    // makes it durable, together with whatever else was written since the last one.
     void LocalSave();
+    // Saves the record when it changed since it was last saved, then flushes whatever the
+    // store holds unflushed: run at the end of every frame, so a change a player would be
+    // upset to lose (a purchase, a reward, a level's result) reaches the disk in the frame
+    // it happened, in one commit with the balance it came from.
+    void CommitChanges();
     // Points the cloud database at initValues.databaseUrl; false when there is none to use.
     bool SaveSetup();
     void CloudSave();
@@ -116,6 +126,7 @@ private:
     void StartFreshRecord();
     std::string KeepUnreadableCopy(ISettingsStore& settings, const std::string& text) const;
     void SaveAtExitPoint();
+    Routine CommitEveryFrame();
 
     void ReadinessChecked(IAuthService& service, const IAuthService::Readiness& readiness);
     void InitializeAuth(IAuthService& service);
@@ -130,6 +141,9 @@ private:
     std::optional<std::string> MergeNewerCloudCopy(const ICloudDatabase::Document& document);
 
     bool readinessChecked_ = false;
+    // The record as last written to the store, and whether that write awaits a flush.
+    User saved_;
+    bool unflushed_ = false;
     CloudRecord cloud_{[this](const ICloudDatabase::Document& newer) { return MergeNewerCloudCopy(newer); }};
 };
 

@@ -21,6 +21,7 @@ void LoginLoading::Start() {
     handler->onCreateAccountSuccess.Subscribe(this,
                                               [this](std::string_view info) { CreateAccountSucess(info); });
     handler->onCreateAccountFail.Subscribe(this, [this](std::string_view info) { CreateAccountFail(info); });
+    handler->onCloudCopyUnreadable.Subscribe(this, [this](std::string_view info) { Show(info); });
 }
 
 void LoginLoading::OnDestroy() {
@@ -28,7 +29,7 @@ void LoginLoading::OnDestroy() {
     if (!handler) return;
     for (Event<std::string_view>* notification :
          {&handler->onLoginSuccess, &handler->onLoginFail, &handler->onCreateAccountSuccess,
-          &handler->onCreateAccountFail})
+          &handler->onCreateAccountFail, &handler->onCloudCopyUnreadable})
         notification->Unsubscribe(this);
 }
 

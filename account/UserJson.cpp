@@ -55,7 +55,7 @@ void ReadLevels(const Json& document, std::optional<OrderedMap<User::Level>>& fi
 }
 
 // The parser's message without its "[json.exception.parse_error.101] " prefix.
-std::string ParseErrorText(const Json::parse_error& error) {
+std::string ParseErrorText(const Json::exception& error) {
     const std::string_view text = error.what();
     const auto end = text.find("] ");
     return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
@@ -85,7 +85,8 @@ UserJson::ReadResult UserJson::ReadOnto(User base, std::string_view text) {
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A number too large for any type (1e400) is refused by the parser as out of range.
         return {std::nullopt, std::string(kPrefix) + ParseErrorText(error), {}};
     }
     if (!document.is_object())

@@ -22,8 +22,10 @@ namespace tessera {
 
 namespace {
 
-// The countdown sits in the bomb's lower right corner, over the piece.
-constexpr Vector3 kCountdownOffset{0.45f, -0.45f, -0.01f};
+// The countdown sits on the bomb's white disc, over the piece; red at its last move.
+constexpr Vector3 kCountdownOffset{0.0f, -0.08f, -0.01f};
+constexpr Color kCountdownInk = Color::FromBytes(0x3A, 0x2A, 0x4A);
+constexpr Color kCountdownDanger = Color::FromBytes(0xD8, 0x00, 0x00);
 constexpr float kFailureSpeed = 10.0f;
 constexpr int kGoingOffSortingOrder = 10;
 constexpr int kFlashSortingOrder = 9;
@@ -88,14 +90,19 @@ void Item::HandleBombCountdown() {
             const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), stack).ptr;
             const std::string_view count(digits.data(), static_cast<std::size_t>(end - digits.data()));
             if (stackUI->text != count) stackUI->text = count;
+            stackUI->color = stack <= 1 ? kCountdownDanger : kCountdownInk;
             labelCount_ = stack;
         }
     }
     if (!bomb || stack > 0) return;
+    LevelManager& level = *LevelManager::THIS;
+    // A bomb goes off only in play; paused, it waits for play to resume.
+    if (level.gameStatus() != GameState::Playing) return;
     // The first bomb to reach zero freezes every other piece, a second bomb at zero
     // included, so one failure runs however many bombs ran out on the same move.
-    if (!destroying) {
-        LevelManager::THIS->Limit = 0;
+    if (!destroying && !level.bombGoingOff) {
+        level.bombGoingOff = true;
+        level.Limit = 0;
         StartCoroutine(
             BombFailed(gameObject().handle(), transform().position(), Vector3::zero(), kFailureSpeed));
     }
@@ -168,10 +175,11 @@ Routine Item::BombFailed(GameObjectHandle obj, Vector3 startPos, Vector3 endPos,
         }
     }
 
-    // A level ends once: the limit is 0 now, and an end the win/lose check decided
-    // meanwhile stands.
-    if (LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Playing) {
-        LevelManager::THIS->gameStatus(GameState::PreFailed);
+    // The bomb alone ends the level: no check decided anything meanwhile, so this opens the
+    // one continue offer (unless the player left the level).
+    if (LevelManager* level = LevelManager::THIS; level && level->bombGoingOff) {
+        level->bombGoingOff = false;
+        if (level->gameStatus() == GameState::Playing) level->gameStatus(GameState::PreFailed);
     }
     if (obj) {
         if (picture) {

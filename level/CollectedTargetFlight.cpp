@@ -64,6 +64,7 @@ void CollectedTargetFlight::Launch(LevelManager& level, std::string picture, Vec
                                    int slot) {
     auto& count = level.ingrCountTarget[static_cast<std::size_t>(slot)];
     if (count > 0) --count;
+    ++level.copiesInFlight;
     level.ingredientFly = true;
 
     World& world = level.world();
@@ -79,6 +80,7 @@ void CollectedTargetFlight::Launch(LevelManager& level, std::string picture, Vec
     const float arc = Random::Range(kArcLow, kArcHigh);
     const float speed = Random::Range(kSpeedLow, kSpeedHigh);
     auto& flight = copy->AddComponent<CollectedTargetFlight>();
+    flight.level_ = &level;
     flight.StartCoroutine(flight.Fly(
         FlightCurve{{0.0f, position.x}, {kHorizontalArrival, target.x}},
         FlightCurve{{0.0f, position.y}, {kArcKey, position.y + arc}, {kVerticalArrival, target.y}}, speed));
@@ -97,11 +99,21 @@ Routine CollectedTargetFlight::Fly(FlightCurve horizontal, FlightCurve vertical,
 }
 
 void CollectedTargetFlight::Arrive() {
+    Land();
     if (LevelManager* level = LevelManager::THIS) {
         if (level->gameStatus() == GameState::Playing) level->CheckWinLose();
-        level->ingredientFly = false;
     }
     world().Destroy(&gameObject());
+}
+
+// A copy removed on its way (the board cleared for the map) is no longer in the air either.
+void CollectedTargetFlight::OnDestroy() { Land(); }
+
+void CollectedTargetFlight::Land() {
+    if (level_ != LevelManager::THIS || level_ == nullptr) return;
+    if (level_->copiesInFlight > 0) --level_->copiesInFlight;
+    level_->ingredientFly = level_->copiesInFlight > 0;
+    level_ = nullptr;
 }
 
 }  // namespace tessera

@@ -19,9 +19,17 @@ public:
     // goal slot 0 or 1.
     static void Launch(LevelManager& level, std::string picture, Vector3 position, Vector3 scale, int slot);
 
+protected:
+    void OnDestroy() override;
+
 private:
     Routine Fly(FlightCurve horizontal, FlightCurve vertical, float speed);
     void Arrive();
+    // Counts this copy off the level's copies in flight, once.
+    void Land();
+
+    // The level that counts this copy in flight, until it lands.
+    LevelManager* level_ = nullptr;
 };
 
 }  // namespace tessera

@@ -20,12 +20,14 @@
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
 #include "meta/GemWheelScene.h"
+#include "meta/GoalWordsScene.h"
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
 #include "meta/MapScene.h"
 #include "meta/MenuKeyboard.h"
 #include "meta/MenuScene.h"
 #include "meta/MusicBase.h"
+#include "meta/PurseScene.h"
 #include "meta/SoundBase.h"
 #include "meta/TutorialScene.h"
 #include "platform/engine/AnimationClip.h"
@@ -73,6 +75,7 @@ void GameScene::Build(World& world) {
     world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
     AccountScene::Build(world);
     GemWheelScene::BuildMapButton(world);
+    PurseScene::Build(world);
     world.CreateGameObject("InitScript")->AddComponent<InitScript>();
     AdvertsScene::Build(world);
     GameSceneLayout::Apply(world);
@@ -91,7 +94,16 @@ void GameScene::BuildLevelCanvas(World& world) {
     GameObject* canvas = world.CreateGameObject("Canvas");
     GameObject* prePlay = CreateMenu(world, "PrePlay", *canvas);
     auto& animator = prePlay->AddComponent<Animator>();
+    // The goals drop in from above with a small overshoot, stay, and rise away.
     animator.AddClip(AnimationClip(AnimationManager::kOpenClip, kPrePlaySeconds)
+                         .AddOffsetKey(0.0f, {0.0f, MenuScene::kDropHeight, 0.0f})
+                         .AddOffsetKey(0.35f, {0.0f, 0.0f, 0.0f}, Ease::OutBack)
+                         .AddOffsetKey(kPrePlaySeconds - 0.3f, {0.0f, 0.0f, 0.0f})
+                         .AddOffsetKey(kPrePlaySeconds, {0.0f, MenuScene::kDropHeight, 0.0f}, Ease::In)
+                         .AddAlphaKey(0.0f, 0.0f)
+                         .AddAlphaKey(0.2f, 1.0f)
+                         .AddAlphaKey(kPrePlaySeconds - 0.15f, 1.0f)
+                         .AddAlphaKey(kPrePlaySeconds, 0.0f)
                          .AddEvent(kPrePlaySeconds, AnimationManager::kOpeningFinished));
     CreateMenu(world, "NoMoreMatches", *canvas);
     GoalPanels::BuildCompletionCaptions(world, *canvas);
@@ -130,6 +142,7 @@ void GameScene::BuildLevelController(World& world) {
     BoostButtons::BuildPlayScreen(world, *levelCanvas, controller);
     GoalPanels::BuildTopBar(world, *panel, controller);
     HudScene::Build(world, controller, *panel, *map);
+    GoalWordsScene::Build(world, controller);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
     controllerObject->AddComponent<BoardCursor>();

@@ -31,6 +31,9 @@ constexpr Vector2 kLifeAt{-400.0f, 885.0f};
 constexpr Vector2 kGemAt{320.0f, 885.0f};
 constexpr Vector2 kPlateOffset{45.0f, 0.0f};
 constexpr Vector2 kPlateSize{230.0f, 110.0f};
+// The heart's plate also holds the countdown to the next life.
+constexpr Vector2 kLifePlateOffset{95.0f, 0.0f};
+constexpr Vector2 kLifePlateSize{330.0f, 110.0f};
 constexpr int kPurseCountSize = 52;
 
 void DressNumber(GameObject& marker) {
@@ -49,7 +52,9 @@ void DressPurse(GameObject& map) {
         GameObject* icon = canvas->Find(holder);
         if (icon == nullptr) continue;
         Kit::Place(icon, at);
-        Kit::Decoration(*canvas, "PursePlate", "ui/panel", at + kPlateOffset, kPlateSize, 0, Kit::kBarTint);
+        const bool life = std::string_view(holder) == "Life";
+        Kit::Decoration(*canvas, "PursePlate", "ui/panel", at + (life ? kLifePlateOffset : kPlateOffset),
+                        life ? kLifePlateSize : kPlateSize, 0, Kit::kBarTint);
         for (const char* counter : {"Lifes", "Gems"}) {
             Kit::Style(icon->Find(counter), kPurseCountSize, Color::white(), Kit::kCounterOutline);
         }

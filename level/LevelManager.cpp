@@ -54,6 +54,8 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::gameStatus(GameState state) {
     GameStatus = state;
+    // A tap fast-forwards the closing sequence only: whatever comes next runs at its pace.
+    if (state != GameState::PreWinAnimations) world().SetFramesPerStep(1);
     InitScript::Instance().CheckAdsEvents(state);
     RunEntryActions(state);
 }
@@ -129,6 +131,9 @@ void LevelManager::PrepareGame() {
     stars = 0;
     currentBombsToWinGame = 0;
     currentBombsActive = 0;
+    bombGoingOff = false;
+    copiesInFlight = 0;
+    ingredientFly = false;
     for (GameObjectHandle panel :
          {blocksObject, ingrObject, scoreTargetObject, star1Anim, star2Anim, star3Anim}) {
         if (panel) panel->SetActive(false);
@@ -173,7 +178,8 @@ void LevelManager::InitLevel() {
 
 Routine LevelManager::TimeTick() {
     while (true) {
-        if (GameStatus == GameState::Playing && limitType == LIMIT::TIME) {
+        // A bomb going off has ended the level already; the offer's extra time is not eaten.
+        if (GameStatus == GameState::Playing && limitType == LIMIT::TIME && !bombGoingOff) {
             --Limit;
             if (IsAllItemsFallDown()) CheckWinLose();
         }

@@ -143,7 +143,12 @@ public:
 
     // --- Runtime state ----------------------------------------------------------------
     bool matchesGot = false;
+    // A collected copy is on its way to the goal panel; copiesInFlight counts them.
     bool ingredientFly = false;
+    int copiesInFlight = 0;
+    // A timed bomb ran out and is going off: until its sequence opens the continue offer,
+    // no win/lose check decides anything.
+    bool bombGoingOff = false;
     std::vector<GameObjectHandle> gratzWords;
     GameObjectHandle Level;
     GameObjectHandle LevelsMapGO;
@@ -270,6 +275,9 @@ public:
     void CheckCollectedTarget(GameObject& obj);
     // Starts the win/lose decision of a settled board.
     void CheckWinLose();
+    // The last move has run its course: its cascade, its specials and its collected copies
+    // have all ended, so a limit that ran out may now decide the level.
+    bool MoveHasEnded() const;
     // Whether the level's goal other than score is met; a score goal is never met early.
     bool IsGoalMet() const;
     // Sets up the goal panels of the level just built.

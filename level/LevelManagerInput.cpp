@@ -5,6 +5,7 @@
 #include "meta/BoostAnimation.h"
 #include "meta/BoostIcon.h"
 #include "meta/SoundBase.h"
+#include "meta/TouchBarrier.h"
 #include "platform/IApplication.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
@@ -19,6 +20,9 @@ namespace {
 
 // Drawing order of a tap boost's effect: above the pieces.
 constexpr int kBoostEffectOrder = 4;
+// A tap during the closing sequence plays the rest this many times faster: every frame
+// still runs, so the rules give the points they would have given.
+constexpr int kFastForwardFrames = 8;
 
 std::string_view Clip(const std::string SoundBase::*clip) {
     return SoundBase::Instance ? std::string_view(SoundBase::Instance->*clip) : std::string_view();
@@ -32,8 +36,11 @@ void LevelManager::Update() {
         HandleDeveloperKeys();
         HandleBackKey();
     }
+    if (GameStatus == GameState::PreWinAnimations && Input::GetMouseButtonDown(0))
+        world().SetFramesPerStep(kFastForwardFrames);
     if (GameStatus != GameState::Playing) return;
-    if (Input::GetMouseButtonDown(0)) HandleTouchDown();
+    // A press on an open menu or shop is the menu's alone.
+    if (Input::GetMouseButtonDown(0) && !TouchBarrier::Holds(world())) HandleTouchDown();
     if (Input::GetMouseButtonUp(0)) HandleTouchUp();
 }
 
@@ -45,11 +52,14 @@ void LevelManager::HandleDeveloperKeys() {
 }
 
 void LevelManager::HandleBackKey() {
-    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world())) return;
+    // A menu open over the board or the map has the key, whether or not it closes on it.
+    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world()) ||
+        TouchBarrier::Holds(world()))
+        return;
     if (GameStatus == GameState::Playing) {
         ShowMenu("CanvasGlobal", "MenuPause");
     } else if (GameStatus == GameState::Map) {
-        world().services().application->Quit();
+        AnimationManager::AskBeforeQuitting(world());
     }
 }
 
@@ -66,6 +76,9 @@ void LevelManager::HandleTouchDown() {
     Vector3 pointer;
     Item* piece = PieceUnderPointer(pointer);
     if (!piece || DragBlocked() || GameStatus != GameState::Playing) return;
+    // With the limit out (or a bomb going off) the level's end is being decided: no move
+    // may slip in before it.
+    if (Limit <= 0 || bombGoingOff) return;
 
     const BoostIcon* boost = ActivatedBoost();
     const ItemsTypes kind = piece->currentType;

@@ -6,12 +6,14 @@ namespace tessera {
 namespace {
 
 // Several checks may be under way at once (the cascade's end, arriving copies, the
-// countdown), and those waiting here resume together at the end of the frame. A level ends
-// once: only a check that still finds the game in play decides, so one pre-win sequence or
-// one continue offer starts.
+// countdown). A level ends once: only a check that still finds the game in play, its limit
+// out and no bomb going off decides, so one pre-win sequence or one continue offer starts.
+// The last move decides only once it has run its course, so a goal its own cascade meets
+// wins; a continue taken meanwhile gave the level a new limit, and the waiting check leaves it.
 Routine DecideWhenLimitIsOut(LevelManager& level) {
     co_await WaitForEndOfFrame{};
-    if (level.gameStatus() != GameState::Playing) co_return;
+    co_await WaitUntil{[&level] { return level.gameStatus() != GameState::Playing || level.MoveHasEnded(); }};
+    if (level.gameStatus() != GameState::Playing || level.bombGoingOff || level.Limit > 0) co_return;
     level.Limit = 0;
     const bool won =
         LevelManager::Score >= level.star1 && (level.target == Target::SCORE || level.IsGoalMet());
@@ -23,6 +25,7 @@ Routine DecideWhenLimitIsOut(LevelManager& level) {
 // A goal met below the first star does not end the level early: it ends when the limit
 // runs out, and then as a failure.
 void LevelManager::CheckWinLose() {
+    if (bombGoingOff) return;
     if (Limit > 0) {
         if (GameStatus == GameState::Playing && IsGoalMet() && Score >= star1) {
             gameStatus(GameState::PreWinAnimations);
@@ -30,6 +33,10 @@ void LevelManager::CheckWinLose() {
         return;
     }
     StartCoroutine(DecideWhenLimitIsOut(*this));
+}
+
+bool LevelManager::MoveHasEnded() const {
+    return !DragBlocked() && copiesInFlight == 0 && IsAllDestoyFinished() && IsAllItemsFallDown();
 }
 
 bool LevelManager::IsGoalMet() const {

@@ -21,8 +21,9 @@ struct User;
 // the advert schedule. One per run, reached through Instance() and kept across scene loads;
 // the copy a reloaded scene builds hands that scene to the kept one and removes itself.
 //
-// Gems and lives are changed in place in LoginHandler's record and saved with it; only
-// AdsRestoreLifes saves at once. Without a record (no LoginHandler) an operation on it
+// Gems and lives are changed in place in LoginHandler's record, which every operation here
+// writes to the store at once; the store commits it with the frame's other changes.
+// Without a record (no LoginHandler) an operation on it
 // logs a warning and changes nothing.
 class InitScript : public Behaviour {
 public:
@@ -42,6 +43,9 @@ public:
     float TotalTimeForRestLifeSec = 60.0f;
     // When false, a won level gives back the life spent to play it.
     bool losingLifeEveryGame = false;
+    // The frame in which a countdown label last advanced RestLifeTimer: the other labels
+    // of that frame only show it. Empty while no label runs the countdown.
+    std::optional<std::uint64_t> lifeTimerFrame;
     // Rating prompt cadence in levels started since launch; 0 never shows it.
     std::int32_t ShowRateEvery = 0;
     // Opened by the rating prompt's button.
@@ -100,6 +104,7 @@ private:
     // The live record, or nullptr with a warning naming what could not be done.
     User* Record(std::string_view operation) const;
     std::int32_t CapOfLife() const;
+    static void KeepRecord();
     void ReadLifeTimer();
     // Volumes from the stored toggles and every menu closed, for each scene loaded.
     void SetUpScene();

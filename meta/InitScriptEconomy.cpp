@@ -36,33 +36,53 @@ std::int32_t InitScript::CapOfLife() const {
     return LoginHandler::Instance ? LoginHandler::Instance->initValues.capOfLife : InitValues{}.capOfLife;
 }
 
+// Into the store at once, unflushed: a flush later in the frame (the stock of a boost
+// bought with these gems) then commits both, and the frame's end commits it anyway.
+void InitScript::KeepRecord() {
+    if (LoginHandler::Instance) LoginHandler::Instance->LocalSave();
+}
+
 void InitScript::AddGems(std::int32_t count) {
-    if (User* user = Record("AddGems")) user->gem += count;
+    User* user = Record("AddGems");
+    if (!user) return;
+    user->gem += count;
+    KeepRecord();
 }
 
 void InitScript::SpendGems(std::int32_t count) {
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->cash);
-    if (User* user = Record("SpendGems")) user->gem -= count;
+    User* user = Record("SpendGems");
+    if (!user) return;
+    user->gem -= count;
+    KeepRecord();
 }
 
 void InitScript::AddLife(std::int32_t count) {
-    if (User* user = Record("AddLife")) user->life = std::min(user->life + count, CapOfLife());
+    User* user = Record("AddLife");
+    if (!user) return;
+    user->life = std::min(user->life + count, CapOfLife());
+    KeepRecord();
 }
 
 void InitScript::SpendLife(std::int32_t count) {
     User* user = Record("SpendLife");
-    if (user && user->life > 0) user->life -= count;
+    if (!user || user->life <= 0) return;
+    user->life -= count;
+    KeepRecord();
 }
 
 void InitScript::RestoreLifes() {
-    if (User* user = Record("RestoreLifes")) user->life = CapOfLife();
+    User* user = Record("RestoreLifes");
+    if (!user) return;
+    user->life = CapOfLife();
+    KeepRecord();
 }
 
 void InitScript::AdsRestoreLifes() {
     User* user = Record("AdsRestoreLifes");
     if (!user) return;
     user->life += 1;
-    LoginHandler::Instance->LocalSave();
+    KeepRecord();
 }
 
 std::int32_t InitScript::BoostStock(BoostType boostType) const {

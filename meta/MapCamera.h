@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Vector2.h"
 
 namespace tessera {
@@ -8,7 +9,8 @@ namespace tessera {
 class Camera;
 
 // The map's scrolling, carried by the main camera: the map follows one finger, glides on
-// after the finger lifts, and the view never leaves Bounds. The level controller enables
+// after the finger lifts, steps along the path with the mouse wheel, and the view never
+// leaves Bounds. The level controller enables
 // it only while the map is shown, so a drag on the board never moves the camera.
 class MapCamera : public Behaviour {
 public:
@@ -38,6 +40,7 @@ private:
     Vector2 velocity_;
     Vector2 lastPointer_;
     bool dragging_ = false;
+    GameObjectHandle menuCanvas_;
 };
 
 }  // namespace tessera

@@ -11,6 +11,10 @@ namespace tessera {
 // durable.
 class ISettingsStore {
 public:
+    // Where word is left that saved data could not be read and was set aside: the text
+    // names the copy kept. The game tells the player once and deletes the key.
+    static constexpr std::string_view kSaveNoticeKey = "SaveNotice";
+
     virtual ~ISettingsStore() = default;
     virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;

@@ -28,6 +28,13 @@ std::optional<std::int64_t> returnedVersion(const SqlResult& result) {
     return number(result.rows.front()[0]);
 }
 
+// A family's rows all go together: once it has ended, none of its tokens means anything.
+void endFamily(SqlConnection& c, const std::string& familyId) {
+    c.run("DELETE FROM sessions WHERE family_id = $1", {familyId});
+    c.run("DELETE FROM spent_refresh_tokens WHERE family_id = $1", {familyId});
+    c.run("DELETE FROM refresh_grace WHERE family_id = $1", {familyId});
+}
+
 // Counters older than a day belong to windows long closed.
 constexpr std::int64_t kAttemptRetention = 24 * 3600;
 
@@ -52,7 +59,8 @@ bool Storage::insertAccount(const StoredAccount& a) {
 }
 
 std::optional<StoredAccount> Storage::accountByEmail(const std::string& email) {
-    auto result = db_->read(std::string(kAccountColumns) + "WHERE email = $1", {email});
+    // One account per address whatever its case: the unique index on lower(email) says so too.
+    auto result = db_->read(std::string(kAccountColumns) + "WHERE lower(email) = lower($1)", {email});
     if (result.rows.empty()) return std::nullopt;
     return accountFrom(result.rows.front());
 }
@@ -67,6 +75,13 @@ void Storage::updateProfile(const std::string& id, const std::string& displayNam
                             const std::string& photoUrl) {
     db_->write("UPDATE accounts SET display_name = $2, photo_url = $3 WHERE id = $1",
                {id, displayName, photoUrl});
+}
+
+bool Storage::replacePasswordHash(const std::string& id, const std::string& oldHash,
+                                  const std::string& newHash) {
+    return db_->write("UPDATE accounts SET password_hash = $3 WHERE id = $1 AND password_hash = $2",
+                      {id, oldHash, newHash})
+               .changes == 1;
 }
 
 void Storage::insertSession(const StoredSession& s) {
@@ -87,44 +102,64 @@ std::optional<StoredSession> Storage::sessionByAccessHash(const std::string& acc
     return StoredSession{r[0], r[1], r[2], r[3], number(r[4]), number(r[5])};
 }
 
-RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now) {
+RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now,
+                                      std::int64_t graceSeconds) {
     RefreshOutcome outcome = RefreshOutcome::Unknown;
     db_->transaction([&](SqlConnection& c) {
-        auto rotated = c.run(
-            "UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
-            "access_expires_at = $4, refresh_expires_at = $5 "
-            "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
-            "RETURNING family_id, account_id",
-            {spentHash, next.accessHash, next.refreshHash, next.accessExpiresAt, next.refreshExpiresAt, now});
-        if (!rotated.rows.empty()) {
-            next.familyId = rotated.rows.front()[0];
-            next.accountId = rotated.rows.front()[1];
+        // Replaces the session whose refresh token is `presentedHash` by `next` and files it as spent.
+        const auto rotate = [&](const std::string& presentedHash) {
+            // Filed first, under the presented token's own expiry: past it the token could not
+            // be presented anyway, so the row goes then rather than with its successor.
             c.run(
                 "INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) "
-                "VALUES ($1, $2, $3)",
-                {spentHash, next.familyId, next.refreshExpiresAt});
+                "SELECT refresh_hash, family_id, refresh_expires_at FROM sessions "
+                "WHERE refresh_hash = $1 AND refresh_expires_at > $2 ON CONFLICT (hash) DO NOTHING",
+                {presentedHash, now});
+            auto rotated = c.run(
+                "UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
+                "access_expires_at = $4, refresh_expires_at = $5 "
+                "WHERE refresh_hash = $1 AND refresh_expires_at > $6 "
+                "RETURNING family_id, account_id",
+                {presentedHash, next.accessHash, next.refreshHash, next.accessExpiresAt,
+                 next.refreshExpiresAt, now});
+            if (rotated.rows.empty()) return false;
+            next.familyId = rotated.rows.front()[0];
+            next.accountId = rotated.rows.front()[1];
+            return true;
+        };
+        if (rotate(spentHash)) {
+            c.run("DELETE FROM refresh_grace WHERE family_id = $1", {next.familyId});
+            c.run("INSERT INTO refresh_grace (hash, family_id, child_hash, until) VALUES ($1, $2, $3, $4)",
+                  {spentHash, next.familyId, next.refreshHash, now + graceSeconds});
+            outcome = RefreshOutcome::Rotated;
+            return;
+        }
+        // The answer to the last rotation may never have arrived: while its successor has not been
+        // used, the spent token is answered once more, and the unseen successor is spent in its place.
+        auto grace =
+            c.run("DELETE FROM refresh_grace WHERE hash = $1 AND until > $2 RETURNING family_id, child_hash",
+                  {spentHash, now});
+        if (!grace.rows.empty() && rotate(grace.rows.front()[1])) {
             outcome = RefreshOutcome::Rotated;
             return;
         }
         auto spent = c.run("SELECT family_id FROM spent_refresh_tokens WHERE hash = $1", {spentHash});
         if (spent.rows.empty()) return;
-        c.run("DELETE FROM sessions WHERE family_id = $1", {spent.rows.front()[0]});
+        endFamily(c, spent.rows.front()[0]);
         outcome = RefreshOutcome::Reused;
     });
     return outcome;
 }
 
 void Storage::deleteSession(const std::string& familyId) {
-    db_->transaction([&](SqlConnection& c) {
-        c.run("DELETE FROM sessions WHERE family_id = $1", {familyId});
-        c.run("DELETE FROM spent_refresh_tokens WHERE family_id = $1", {familyId});
-    });
+    db_->transaction([&](SqlConnection& c) { endFamily(c, familyId); });
 }
 
 void Storage::purgeExpired(std::int64_t now) {
     db_->transaction([&](SqlConnection& c) {
         c.run("DELETE FROM sessions WHERE refresh_expires_at <= $1", {now});
         c.run("DELETE FROM spent_refresh_tokens WHERE expires_at <= $1", {now});
+        c.run("DELETE FROM refresh_grace WHERE until <= $1", {now});
         c.run("DELETE FROM attempts WHERE window_start <= $1", {now - kAttemptRetention});
     });
 }

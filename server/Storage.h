@@ -23,12 +23,15 @@ public:
     std::optional<StoredAccount> accountByEmail(const std::string& email);
     std::optional<StoredAccount> accountById(const std::string& id);
     void updateProfile(const std::string& id, const std::string& displayName, const std::string& photoUrl);
+    // Only over `oldHash`, so a password changed meanwhile stays changed.
+    bool replacePasswordHash(const std::string& id, const std::string& oldHash, const std::string& newHash);
 
     void insertSession(const StoredSession& session);
     std::optional<StoredSession> sessionByAccessHash(const std::string& accessHash);
     // Moves the family holding `spentHash` to the hashes and expiries in `next`, filling in its
     // family and account. A spent token coming back ends its family.
-    RefreshOutcome rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now);
+    RefreshOutcome rotateRefresh(const std::string& spentHash, StoredSession& next, std::int64_t now,
+                                 std::int64_t graceSeconds);
     void deleteSession(const std::string& familyId);
     void purgeExpired(std::int64_t now);
 

@@ -50,7 +50,8 @@ TokenPair TokenService::refresh(const std::string& refreshToken) {
                        Secrets::sha256Hex(pair.refreshToken),
                        now + config_.accessTokenSeconds,
                        now + config_.refreshTokenSeconds};
-    switch (storage_.rotateRefresh(Secrets::sha256Hex(refreshToken), next, now)) {
+    switch (
+        storage_.rotateRefresh(Secrets::sha256Hex(refreshToken), next, now, config_.refreshGraceSeconds)) {
         case RefreshOutcome::Rotated:
             pair.accountId = next.accountId;
             return pair;

@@ -45,4 +45,16 @@ void MemorySettingsStore::DeleteKey(std::string_view key) {
     values_.erase(found);
 }
 
+void MemorySettingsStore::Flush() {
+    ++flushCount_;
+    durable_ = values_;
+}
+
+MemorySettingsStore MemorySettingsStore::AfterCrash() const {
+    MemorySettingsStore survivor;
+    survivor.values_ = durable_;
+    survivor.durable_ = durable_;
+    return survivor;
+}
+
 }  // namespace tessera

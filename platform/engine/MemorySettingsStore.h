@@ -13,7 +13,8 @@
 namespace tessera {
 
 // A settings store that lives and dies with the process. Flush counts its calls so a
-// test can see that the rules asked for durability.
+// test can see that the rules asked for durability, and keeps what it made durable, so a
+// test can see what a crash at that moment would leave (AfterCrash).
 class MemorySettingsStore : public ISettingsStore {
 public:
     int GetInt(std::string_view key, int fallback = 0) const override;
@@ -24,10 +25,13 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
-    void Flush() override { ++flushCount_; }
+    void Flush() override;
     std::uint64_t changeCount() const override { return changeCount_; }
 
     int flushCount() const { return flushCount_; }
+    // The store as the next start would find it if the process were killed now: what the
+    // last flush made durable, without the writes since.
+    MemorySettingsStore AfterCrash() const;
 
     using Value = std::variant<int, float, std::string>;
     // Every key and value, in no particular order: for a store that keeps them elsewhere.
@@ -45,7 +49,9 @@ private:
     template <class T>
     const T* Read(std::string_view key) const;
 
-    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    Values values_;
+    Values durable_;
     int flushCount_ = 0;
     std::uint64_t changeCount_ = 0;
 };

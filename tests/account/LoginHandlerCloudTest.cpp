@@ -152,11 +152,40 @@ TEST(LoginHandlerCloudTest, ConflictsStopAfterAFewRoundsAndAnUnreadableNewerCopy
     EXPECT_EQ(cloud.puts.size(), static_cast<std::size_t>(CloudRecord::kMaxConflicts + 1));
     ASSERT_EQ(signedIn.fixture.Lines(LogLevel::Error).size(), 1u);
 
+    std::vector<std::string> told;
+    signedIn.handler.onCloudCopyUnreadable.Subscribe(
+        &told, [&told](std::string_view line) { told.emplace_back(line); });
+    for (int save = 1; save <= 2; ++save) {
+        signedIn.handler.CloudSave();
+        EXPECT_EQ(cloud.puts.back().expectedVersion, "3")
+            << "save " << save << " names a version that was never read and merged";
+        cloud.puts.back().done(FakeCloudDatabase::Newer("9"));
+        cloud.gets.back().done(FakeCloudDatabase::Found("[1,2]", "9"));
+    }
+    EXPECT_EQ(cloud.puts.size(), static_cast<std::size_t>(CloudRecord::kMaxConflicts + 3))
+        << "an unreadable newer copy was written over";
+    EXPECT_EQ(signedIn.fixture.Lines(LogLevel::Error).size(), 3u);
+    EXPECT_EQ(told.size(), 2u) << "the player is told each time the copy cannot be read";
+}
+
+TEST(LoginHandlerCloudTest, ASaveHeldBackByAFailedReReadIsNeverSentAfterANewerOne) {
+    SignedIn signedIn(Record(10, 5, {{"1", {0, 0}}}));
+    FakeCloudDatabase& cloud = signedIn.fixture.cloud;
+    cloud.gets[0].done(FakeCloudDatabase::Found(R"({"gem":10})", "1"));
     signedIn.handler.CloudSave();
-    cloud.puts.back().done(FakeCloudDatabase::Newer("9"));
-    cloud.gets.back().done(FakeCloudDatabase::Found("[1,2]", "9"));
-    EXPECT_EQ(cloud.puts.back().expectedVersion, "4") << "an unreadable newer copy was written over";
-    EXPECT_EQ(signedIn.fixture.Lines(LogLevel::Error).size(), 2u);
+    signedIn.handler.user.gem = 11;
+    signedIn.handler.CloudSave();  // waits behind the first
+    cloud.puts[0].done(FakeCloudDatabase::Newer("2"));
+    cloud.gets[1].done({ServiceOutcome::Failed("", "no answer"), false, "", ""});
+
+    signedIn.handler.user.gem = 12;
+    signedIn.handler.CloudSave();
+    ASSERT_EQ(cloud.puts.size(), 2u);
+    EXPECT_EQ(cloud.puts[1].json, UserJson::Write(signedIn.handler.user));
+    EXPECT_EQ(cloud.puts[1].expectedVersion, "1") << "the refused copy was never read";
+    cloud.puts[1].done(FakeCloudDatabase::Stored("3"));
+
+    EXPECT_EQ(cloud.puts.size(), 2u) << "the older save held back was sent after the newer one";
 }
 
 TEST(LoginHandlerCloudTest, SavesMadeDuringAWriteWaitAndOnlyTheLatestIsSent) {

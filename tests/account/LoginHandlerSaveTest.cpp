@@ -65,12 +65,14 @@ TEST(LoginHandlerSaveTest, PauseAndQuitSaveTheRecordDurablyAndResumeDoesNot) {
     for (const Case& c : cases) {
         AccountFixture fixture;
         LoginHandler& handler = fixture.Start();
+        const std::string atStart = fixture.settings.GetString("user");
         handler.user.life = 1;
         const int flushesBefore = fixture.settings.flushCount();
 
         c.raise();
 
-        EXPECT_EQ(fixture.settings.GetString("user"), c.saves ? UserJson::Write(handler.user) : "") << c.name;
+        EXPECT_EQ(fixture.settings.GetString("user"), c.saves ? UserJson::Write(handler.user) : atStart)
+            << c.name;
         EXPECT_EQ(fixture.settings.flushCount() > flushesBefore, c.saves) << c.name;
     }
     EXPECT_EQ(ApplicationLifecycle::OnPause.listenerCount(), 0u) << "a destroyed controller still listens";

@@ -23,8 +23,12 @@ TEST(LoginHandlerStartTest, AFreshInstallStartsTheDefaultRecordWithSoundAndMusic
     EXPECT_EQ(UserJson::Write(handler.user), kFreshRecord);
     EXPECT_EQ(fixture.settings.GetInt("Music"), 1);
     EXPECT_EQ(fixture.settings.GetInt("Sound"), 1);
-    EXPECT_GE(fixture.settings.flushCount(), 1);
-    EXPECT_EQ(fixture.Lines(LogLevel::Info), std::vector<std::string>{"null save"});
+    // Kept at once with the toggles, so a first run cut short is not a first run again.
+    const MemorySettingsStore afterCrash = fixture.settings.AfterCrash();
+    EXPECT_EQ(afterCrash.GetString("user"), kFreshRecord);
+    EXPECT_EQ(afterCrash.GetInt("Sound"), 1);
+    EXPECT_EQ(fixture.Lines(LogLevel::Info),
+              (std::vector<std::string>{"null save", std::string("Local Save ") + kFreshRecord}));
 }
 
 TEST(LoginHandlerStartTest, LegacyProgressIsTakenIntoTheFirstRecordAndItsKeysDeleted) {

@@ -62,6 +62,7 @@ TEST(UserJsonTest, ABadTextGivesAnErrorSayingWhatAndWhereAndNoRecord) {
         {"[20,5]", "user record: the text is not a JSON object"},
         {R"({"gem":20,"life":5,"lev)", "user record: parse error at line 1, column 24"},
         {"", "user record: parse error at line 1, column 1"},
+        {R"({"gem":1e400,"life":5})", "user record: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         const UserJson::ReadResult read = UserJson::Read(c.text);

@@ -126,15 +126,17 @@ TEST(BombFailure, TwoBombsAtZeroRunOneSequenceIntoPreFailedAndRestartAtThreeAfte
     EXPECT_EQ(level.gameStatus(), GameState::Playing);
 }
 
-TEST(BombFailure, LeavesAnEndTheWinCheckDecidedMeanwhile) {
-    BoardFixture board(testing::OpenLevelText(5, 5, 5), BombDump({{2, 2}}, 0));
+// A level already won fires its bombs with its other special pieces; none goes off.
+TEST(BombFailure, NoBombGoesOffOnceTheLevelIsWon) {
+    BoardFixture board(testing::OpenLevelText(5, 5, 5), BombDump({{2, 2}}, 1));
     LevelManager& level = board.level();
     board.Step();
-    ASSERT_EQ(level.Limit, 0);
-    level.gameStatus(GameState::PreWinAnimations);  // the same move met the goal
+    level.gameStatus(GameState::PreWinAnimations);
+    PieceAt(board, 2, 2).stack = 0;
     board.RunFor(3.0f);
     EXPECT_NE(level.gameStatus(), GameState::PreFailed);
-    EXPECT_EQ(PieceAt(board, 2, 2).stack, 3);
+    EXPECT_FALSE(level.bombGoingOff);
+    EXPECT_GT(level.Limit, 0) << "a bomb going off would have spent the limit";
 }
 
 // Six bombs to clear, two at a time: each of the first four cleared is replaced, the

@@ -128,6 +128,42 @@ TEST_F(CloudSyncTest, AStaleSaveMergesTheNewerCloudCopyInsteadOfOverwritingIt) {
     EXPECT_TRUE(device->log().Contains(LogLevel::Warning, "met a newer cloud copy"));
 }
 
+TEST_F(CloudSyncTest, ACloudCopyTheGameCannotReadSurvivesTwoSavesAndThePlayerIsTold) {
+    TempDir folder;
+    MemorySettingsStore settings;
+    auto device = Start(folder, settings);
+    SignIn(*device);
+    int told = 0;
+    device->handler().onCloudCopyUnreadable.Subscribe(&told, [&told](std::string_view) { ++told; });
+    const std::string unreadable = R"({"gem":"lots","life":3})";
+    ASSERT_EQ(service_.putRecord(account_, unreadable)->status, 200);
+
+    for (int save = 1; save <= 2; ++save) {
+        device->handler().user.gem += 1;
+        device->handler().CloudSave();
+        ASSERT_TRUE(device->StepUntil([&] { return told == save; })) << "save " << save;
+    }
+
+    EXPECT_EQ(CloudCopy(), unreadable);
+}
+
+TEST_F(CloudSyncTest, ALostRefreshAnswerDoesNotSignThePlayerOut) {
+    const std::string spent = account_.at("refreshToken");
+    const auto refresh = [this](const std::string& token) {
+        return service_.client().Post("/v1/sessions/refresh", nlohmann::json{{"refreshToken", token}}.dump(),
+                                      "application/json");
+    };
+    ASSERT_EQ(refresh(spent)->status, 200);  // its answer never reaches the device
+
+    auto retried = refresh(spent);
+    ASSERT_EQ(retried->status, 200) << retried->body;
+    const nlohmann::json pair = nlohmann::json::parse(retried->body);
+    auto record = service_.client().Get(TestService::recordPath(account_.at("accountId")),
+                                        TestService::bearer(pair.at("idToken")));
+    EXPECT_NE(record->status, 401);
+    EXPECT_EQ(refresh(spent)->status, 401) << "a spent token answers once more, not forever";
+}
+
 TEST_F(CloudSyncTest, TheRememberedSignInSignsInAgainAtTheNextStartWithoutThePassword) {
     TempDir folder;
     MemorySettingsStore settings;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,12 @@ public:
         return text;
     }
 
-    explicit MenuGame(std::string_view secondLevelLimit = "0/20")
-        : game(1, [](GameFixture& fixture) {
+    // `restore` runs before the scene is built, as a device's stored state would be there
+    // at start: the place to hand in the settings and the clock of an earlier run.
+    explicit MenuGame(std::string_view secondLevelLimit = "0/20",
+                      const std::function<void(GameFixture&)>& restore = {})
+        : game(1, [&restore](GameFixture& fixture) {
+              if (restore) restore(fixture);
               fixture.world.CreateGameObject("LoginHandler")->AddComponent<LoginHandler>();
           }) {
         game.AddLevel(1, LevelText());
@@ -92,6 +97,15 @@ public:
         RunOut();
         return game.world.RunUntil([this] { return Offer().BannerStopped(); }, 5.0f,
                                    GameFixture::kFrameSeconds);
+    }
+
+    // The level ends in a loss and its failed menu leads back to the map.
+    bool LoseToMap() {
+        if (!FailToOffer()) return false;
+        Click("PreFailed", "Image/GiveUp");
+        if (!Until([this] { return Open("MenuFailed"); })) return false;
+        Click("MenuFailed", "Image/Map");
+        return Until([this] { return level().gameStatus() == GameState::Map; });
     }
 
     bool Until(const std::function<bool()>& condition, float seconds = 10.0f) {

@@ -26,8 +26,10 @@ protected:
 
     // A second handle on the same database, as a restarted service or another node has.
     std::unique_ptr<Storage> open() {
-        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url()));
-        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3"));
+        if (schema_)
+            return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url(), DatabaseLimits{}));
+        return std::make_unique<Storage>(
+            std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3", DatabaseLimits{}));
     }
 
     StoredSession session(const std::string& family, const std::string& tag) {
@@ -51,6 +53,12 @@ TEST_P(StorageTest, AccountsAreUniqueByEmailAndReadBackWhole) {
     EXPECT_EQ(byEmail->createdAt, 42);
     EXPECT_FALSE(storage_->accountByEmail("bob@example.com"));
 
+    EXPECT_FALSE(storage_->insertAccount({"id-3", "ANN@example.com", "h", "", "", 1})) << "one per address";
+    auto anyCase = storage_->accountByEmail("aNN@example.com");
+    ASSERT_TRUE(anyCase);
+    EXPECT_EQ(anyCase->id, "id-1");
+    EXPECT_EQ(anyCase->email, "ann@example.com") << "the spelling stored is kept";
+
     storage_->updateProfile("id-1", "Ann B.", "");
     auto byId = storage_->accountById("id-1");
     ASSERT_TRUE(byId);
@@ -63,20 +71,85 @@ TEST_P(StorageTest, RefreshRotatesOnceAndAReusedTokenEndsTheFamily) {
     storage_->insertSession(session("fam-2", "other"));
 
     auto next = session("", "b");
-    EXPECT_EQ(storage_->rotateRefresh("refresh-a", next, 100), RefreshOutcome::Rotated);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", next, 100, 0), RefreshOutcome::Rotated);
     EXPECT_EQ(next.familyId, "fam-1");
     EXPECT_EQ(next.accountId, "acc-1");
     EXPECT_FALSE(storage_->sessionByAccessHash("access-a"));
     ASSERT_TRUE(storage_->sessionByAccessHash("access-b"));
 
     auto again = session("", "c");
-    EXPECT_EQ(storage_->rotateRefresh("refresh-a", again, 100), RefreshOutcome::Reused);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", again, 100, 0), RefreshOutcome::Reused);
     EXPECT_FALSE(storage_->sessionByAccessHash("access-b"));
-    EXPECT_EQ(storage_->rotateRefresh("refresh-b", again, 100), RefreshOutcome::Unknown);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-b", again, 100, 0), RefreshOutcome::Unknown);
     EXPECT_TRUE(storage_->sessionByAccessHash("access-other")) << "another family is untouched";
 
     auto expired = session("", "d");
-    EXPECT_EQ(storage_->rotateRefresh("refresh-other", expired, 5000), RefreshOutcome::Unknown);
+    EXPECT_EQ(storage_->rotateRefresh("refresh-other", expired, 5000, 0), RefreshOutcome::Unknown);
+}
+
+TEST_P(StorageTest, SpentRefreshTokensGoWhenTheyCanNoLongerBePresented) {
+    storage_->insertSession(session("fam-1", "a"));  // refresh-a expires at 5000
+    auto b = session("", "b");
+    b.refreshExpiresAt = 9000;
+    ASSERT_EQ(storage_->rotateRefresh("refresh-a", b, 100, 0), RefreshOutcome::Rotated);
+    storage_->purgeExpired(4999);
+    auto c = session("", "c");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", c, 4999, 0), RefreshOutcome::Reused)
+        << "within its own life a spent token still ends its family";
+
+    storage_->insertSession(session("fam-2", "d"));
+    auto e = session("", "e");
+    e.refreshExpiresAt = 9000;
+    ASSERT_EQ(storage_->rotateRefresh("refresh-d", e, 100, 0), RefreshOutcome::Rotated);
+    storage_->purgeExpired(5000);
+    auto f = session("", "f");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-d", f, 5001, 0), RefreshOutcome::Unknown)
+        << "past its own expiry its row is gone, though its successor lives until 9000";
+    EXPECT_TRUE(storage_->sessionByAccessHash("access-e"));
+}
+
+TEST_P(StorageTest, APasswordHashIsReplacedOnlyOverTheOneRead) {
+    ASSERT_TRUE(storage_->insertAccount({"id-1", "ann@example.com", "old", "", "", 1}));
+    EXPECT_FALSE(storage_->replacePasswordHash("id-1", "other", "new"));
+    EXPECT_TRUE(storage_->replacePasswordHash("id-1", "old", "new"));
+    EXPECT_EQ(storage_->accountById("id-1")->passwordHash, "new");
+}
+
+TEST_P(StorageTest, AJustSpentRefreshTokenAnswersOnceMoreWhileItsSuccessorIsUnused) {
+    struct Case {
+        const char* name;
+        bool successorUsed;
+        std::int64_t presentedAgainAt;
+        RefreshOutcome expected;
+    };
+    for (const Case& c : {Case{"answer lost, retried at once", false, 110, RefreshOutcome::Rotated},
+                          Case{"retried after the grace", false, 131, RefreshOutcome::Reused},
+                          Case{"successor already used", true, 110, RefreshOutcome::Reused}}) {
+        SCOPED_TRACE(c.name);
+        storage_ = open();
+        storage_->deleteSession("fam-1");
+        storage_->insertSession(session("fam-1", "a"));
+        auto b = session("", "b");
+        ASSERT_EQ(storage_->rotateRefresh("refresh-a", b, 100, 30), RefreshOutcome::Rotated);
+        if (c.successorUsed) {
+            auto fromB = session("", "c");
+            ASSERT_EQ(storage_->rotateRefresh("refresh-b", fromB, 105, 30), RefreshOutcome::Rotated);
+        }
+        auto retry = session("", "d");
+        EXPECT_EQ(storage_->rotateRefresh("refresh-a", retry, c.presentedAgainAt, 30), c.expected);
+        if (c.expected == RefreshOutcome::Rotated) {
+            EXPECT_TRUE(storage_->sessionByAccessHash("access-d"));
+            EXPECT_FALSE(storage_->sessionByAccessHash("access-b")) << "the unseen successor is spent";
+            auto fromB = session("", "e");
+            EXPECT_EQ(storage_->rotateRefresh("refresh-b", fromB, 111, 30), RefreshOutcome::Reused);
+        } else {
+            EXPECT_FALSE(storage_->sessionByAccessHash("access-b"));
+            EXPECT_FALSE(storage_->sessionByAccessHash("access-c"));
+        }
+        auto thirdTime = session("", "f");
+        EXPECT_NE(storage_->rotateRefresh("refresh-a", thirdTime, 112, 30), RefreshOutcome::Rotated)
+            << "the grace answers once";
+    }
 }
 
 TEST_P(StorageTest, SignOutAndExpiryRemoveSessions) {

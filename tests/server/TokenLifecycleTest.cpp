@@ -71,6 +71,7 @@ TEST_F(TokenLifecycleTest, RefreshRotatesAndAReusedRefreshTokenEndsTheSession) {
     EXPECT_EQ(profileStatus(ann_["idToken"]), 401) << "the old id token is replaced";
     EXPECT_EQ(profileStatus(pair["idToken"]), 200);
 
+    service_.clock().advance(31);  // past the grace for a lost answer
     auto reused = refresh(ann_["refreshToken"]);
     EXPECT_EQ(reused->status, 401);
     EXPECT_EQ(code(reused), "refresh_token_reused");
