@@ -22,6 +22,9 @@ class TesseraHost {
     this.tinted = new Map();
     this.clipped = false;
     this.firstFrameAt = null;
+    // A canvas's drawing lands when the browser composites; a benchmark that wants a frame's
+    // whole cost reads a pixel back at its end, which waits for it.
+    this.finishEachFrame = false;
     this.sounds = new Map();
     this.voices = new Map();
     this.music = null;
@@ -165,6 +168,7 @@ class TesseraHost {
       this.context.restore();
       this.clipped = false;
     }
+    if (this.finishEachFrame) this.context.getImageData(0, 0, 1, 1);
     if (this.firstFrameAt === null) this.firstFrameAt = performance.now();
   }
 

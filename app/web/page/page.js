@@ -8,7 +8,7 @@ const KEYS = { Escape: 0, ' ': 1, Enter: 2, Tab: 3, Backspace: 4, ArrowLeft: 5, 
 const KEY_A = 9;
 const KEY_DIGIT0 = 35;
 // Frames kept for the figures the tests print.
-const FRAMES_KEPT = 2000;
+const FRAMES_KEPT = 20000;
 
 function keyNumber(event) {
   if (event.key in KEYS) return KEYS[event.key];
