@@ -14,8 +14,13 @@ ArtBook::ArtBook() {
         [this] { PaintInterface(*this); }, [this] { PaintMap(*this); }};
     for (int colour = 0; colour < 6; ++colour)
         families.emplace_back([this, colour] { PaintPieceColour(*this, colour); });
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page without workers has one thread: the families are painted in turn.
+    for (auto& family : families) family();
+#else
     std::vector<std::jthread> painters;
     for (auto& family : families) painters.emplace_back(family);
+#endif
 }
 
 const Picture* ArtBook::Find(std::string_view name) const {
