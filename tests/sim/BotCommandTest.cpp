@@ -67,7 +67,8 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
 TEST_F(BotCommandTest, LostGamesAreToldByCauseAndContinuesBoughtGoOnPlaying) {
     // Two moves can never reach the first star.
     std::ofstream(folder_ / "2")
-        << "MODE 0\nSIZE 5/5\nLIMIT 0/2\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n";
+        << "MODE 0\nSIZE 5/5\nLIMIT 0/2\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"
+           "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
     for (const int continues : {0, 1}) {
         SCOPED_TRACE(continues);
         ASSERT_EQ(Bot({"--level", "2", "--runs", "3", "--continues", std::to_string(continues)}), 0)

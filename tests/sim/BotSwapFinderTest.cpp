@@ -39,7 +39,12 @@ constexpr const char* kOpenLevel =
     "SIZE 5/5\n"
     "LIMIT 0/20\n"
     "COLOR LIMIT 4\n"
-    "STARS 100/200/300\n";
+    "STARS 100/200/300\n"
+    "10 10 10 10 10\n"
+    "10 10 10 10 10\n"
+    "10 10 10 10 10\n"
+    "10 10 10 10 10\n"
+    "10 10 10 10 10\n";
 
 using Exchange = std::tuple<int, int, int, int>;  // col, row, neighbour col, neighbour row
 

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "board/Item.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace tessera {
 
-class Item;
 class LevelManager;
 class World;
 
@@ -58,8 +59,10 @@ private:
     Stop stop_;
     std::vector<int> cleared_;
     std::vector<int> goalLeftCells_;
-    std::vector<const Item*> seenDestroying_;
-    std::vector<std::size_t> newlyDestroying_;
+    // Per cell, the piece it held at the last frame, and whether there was one: a piece
+    // destroyed since reads as none.
+    std::vector<Ref<Item>> lastPieces_;
+    std::vector<bool> lastPiecesLive_;
 };
 
 }  // namespace tessera
