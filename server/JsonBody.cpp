@@ -40,6 +40,9 @@ nlohmann::json JsonBody::parse(const std::string& text, std::size_t maxDepth) {
     } catch (const nlohmann::json::parse_error& e) {
         throw ApiError(400, "malformed_json",
                        "malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for any type (1e400): the parser says so without a place.
+        throw ApiError(400, "malformed_json", std::string("malformed JSON: ") + e.what());
     }
 }
 
