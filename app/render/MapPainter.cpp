@@ -102,12 +102,13 @@ Raster WheelHub() {
 
 Raster WheelRim() {
     Raster raster(192, 192, 100.0f);
-    const auto rim = Outline(Circle({0.0f, 0.0f}, 46.0f), 3.0f);
-    art::DropShadow(raster, rim, 2.0f, 2.0f);
-    raster.Fill(rim, art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.3f), -48.0f, 48.0f));
+    // Inside the picture with its shadow, which a turning wheel would otherwise cut.
+    const auto rim = Outline(Circle({0.0f, 0.0f}, 44.0f), 3.0f);
+    art::DropShadow(raster, rim, 1.5f, 1.5f);
+    raster.Fill(rim, art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.3f), -47.0f, 47.0f));
     for (int i = 0; i < 16; ++i) {
         const float angle = 2.0f * kPi * static_cast<float>(i) / 16.0f;
-        raster.Fill(Circle(Vector2{std::cos(angle), std::sin(angle)} * 46.0f, 1.6f), kWhite, 0.8f);
+        raster.Fill(Circle(Vector2{std::cos(angle), std::sin(angle)} * 44.0f, 1.6f), kWhite, 0.8f);
     }
     return raster;
 }
