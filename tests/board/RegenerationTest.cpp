@@ -150,12 +150,18 @@ TEST(Reshuffle, DoesNothingOutsidePlaying) {
     EXPECT_EQ(PiecesOnBoard(level), before);
 }
 
-TEST(Reshuffle, ASingleColourLevelStartsWithoutHanging) {
-    PlayingGame playing(OpenLevelText(5, 5, 1));
-    ASSERT_TRUE(playing.started);
-    EXPECT_FALSE(playing.level().DragBlocked());
-    EXPECT_FALSE(playing.level().onlyFalling);
-    EXPECT_TRUE(playing.game.log.Contains(LogLevel::Warning, "re-colouring passes"));
+// The loader refuses a level of fewer than three colours; the cap still keeps a board
+// dealt from one colour from hanging.
+TEST(Reshuffle, ASingleColourBoardStartsWithoutHanging) {
+    GameFixture game;
+    game.AddLevel(1, OpenLevelText(5, 5, 3));
+    game.controller().gameStatus(GameState::PrepareGame);
+    game.controller().colorLimit = 1;
+    ASSERT_TRUE(game.RunUntil(GameState::Playing, 10.0f));
+    ASSERT_TRUE(game.world.RunUntil([&game] { return !game.controller().DragBlocked(); }, 10.0f,
+                                    GameFixture::kFrameSeconds));
+    EXPECT_FALSE(game.controller().onlyFalling);
+    EXPECT_TRUE(game.log.Contains(LogLevel::Warning, "re-colouring passes"));
 }
 
 struct KeptPiece {

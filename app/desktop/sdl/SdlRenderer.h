@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/desktop/sdl/ArtAtlas.h"
@@ -11,6 +13,7 @@
 #include "app/render/Canvas.h"
 #include "app/render/DrawCommandList.h"
 #include "platform/engine/Color.h"
+#include "platform/services/InstallLayout.h"
 
 namespace tessera {
 
@@ -28,13 +31,20 @@ struct Placement;
 class SdlRenderer : private Canvas {
 public:
     SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget = nullptr,
-                const std::string& fontPath = TESSERA_FONT_PATH);
+                const std::string& fontPath = InstallLayout::Font().string());
 
     // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
               const InputField* focusedField = nullptr);
+    // Draws only when the frame would look unlike the last one drawn (FrameSignature), or
+    // after Invalidate; true when it drew.
+    bool DrawIfChanged(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+                       const InputField* focusedField);
+    // The next DrawIfChanged draws: the window's picture was lost or resized.
+    void Invalidate() { drawn_.reset(); }
 
 private:
+    void Paint(const Letterbox& letterbox);
     void DrawBackdrop(const DrawCommand& command) override;
     void SetClip(const PixelRect* area) override;
     void DrawPicture(const DrawCommand& command) override;
@@ -63,6 +73,7 @@ private:
     bool software_;
     ScaledCopies scaled_;
     GradientBands backdropBands_;
+    std::optional<std::uint64_t> drawn_;
 };
 
 }  // namespace tessera
