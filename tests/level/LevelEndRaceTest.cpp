@@ -46,8 +46,17 @@ TEST_P(BombGoingOff, FailsTheLevelOnceAndItsOfferChargesOnce) {
         if (now == GameState::PreWinAnimations) wonMeanwhile = true;
         before = now;
     };
+    if (GetParam().checksMeanwhile) {
+        // A copy of a piece the move collected lands during the sequence.
+        CollectedTargetFlight::Launch(level, "item/0", Vector3::zero(), Vector3::one(), 0);
+    }
     for (int frame = 0; game.level().gameStatus() == GameState::Playing && frame < 600; ++frame) {
         if (GetParam().checksMeanwhile && frame % 20 == 0) level.CheckWinLose();
+        if (frame == 30) {
+            level.NoMatches();               // a hint search finding no move on the frozen board
+            game.Click("PreFailed", "Buy");  // a tap where the offer will open
+            EXPECT_EQ(game.user().gem, 25) << "nothing is paid before the offer opens";
+        }
         game.game.RunFor(GameFixture::kFrameSeconds);
         watch();
     }
