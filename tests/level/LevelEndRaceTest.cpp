@@ -120,6 +120,12 @@ TEST_P(LastMove, IsDecidedOnlyOnceItsCascadeAndItsCopiesHaveEnded) {
         level.CheckWinLose();  // the cascade's own end
     } else {
         level.DragBlocked(false);  // its end skips the check: a copy is in the air
+        // The limit is out and the level about to be decided: a touch starts no move.
+        Item* piece = level.GetSquare(2, 2)->item.get();
+        ASSERT_NE(piece, nullptr);
+        game.PointerDown(piece->transform().position());
+        EXPECT_FALSE(piece->dragThis);
+        game.PointerUp(piece->transform().position());
     }
     ASSERT_TRUE(game.RunUntil(GameState::PreWinAnimations, 3.0f)) << static_cast<int>(level.gameStatus());
 }
