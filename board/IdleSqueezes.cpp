@@ -1,59 +1,21 @@
 #include "board/IdleSqueezes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <type_traits>
 
+#include "board/IdleSqueezeStep.h"
 #include "board/Item.h"
+#include "platform/engine/FloatLanes.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace tessera {
 
-// Inline: it runs for every squeezing piece every physics step. Narrowing by the speed
-// times the step and widening by its negation give the same floats as subtracting and
-// adding the product.
-inline void IdleSqueezes::StepLoop(float& width, float& height, float& velocity, float squeezedWidth,
-                                   float restWidth, float deltaTime) {
-    // The turn is decided before the step, on the width the previous step left.
-    const bool narrowing = velocity < 0.0f;
-    const bool turn = (narrowing & !(width > squeezedWidth)) | (!narrowing & !(width < restWidth));
-    // Turning flips the sign bit, which is what negating does.
-    constexpr std::uint32_t kSign = 0x80000000u;
-    velocity = std::bit_cast<float>(std::bit_cast<std::uint32_t>(velocity) ^ (turn ? kSign : 0u));
-    const float squeeze = deltaTime * velocity;
-    width += squeeze;
-    height -= squeeze;
-}
+namespace {
 
-inline void IdleSqueezes::StepBlock(Block& block, float deltaTime) {
-    // StepLoop for all lanes: a lane's comparisons give all ones for true.
-    const auto narrowing = block.velocity < 0.0f;
-    const auto turn =
-        (narrowing & ~(block.width > block.squeezedWidth)) | (~narrowing & ~(block.width < block.restWidth));
-    block.velocity = turn ? -block.velocity : block.velocity;
-    const Lanes squeeze = deltaTime * block.velocity;
-    block.width += squeeze;
-    block.height -= squeeze;
-    // The lanes' widths and heights paired as a scale holds them, width then height: each
-    // pair then goes with one store, unrolled, from the register it was paired in. The
-    // depth scale was set to 1 when the piece joined, and nothing else sets a listed
-    // piece's scale (a bomb swelling leaves first).
-    float shape[2 * kLanes];
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        shape[2 * lane] = block.width[lane];
-        shape[2 * lane + 1] = block.height[lane];
-    }
-    static_assert(std::is_trivially_copyable_v<Vector3>);
-    static_assert(offsetof(Vector3, x) == 0 && offsetof(Vector3, y) == sizeof(float));
-#pragma GCC unroll 4
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        std::memcpy(static_cast<void*>(block.scale[lane]), &shape[2 * lane], 2 * sizeof(float));
-    }
-}
+using Squeeze = IdleSqueezeStep<FloatLanes>;
+
+}  // namespace
 
 IdleSqueezes::~IdleSqueezes() {
     for (Item* piece : pieces_) piece->idleSqueezes_ = nullptr;
@@ -63,7 +25,7 @@ IdleSqueezes::~IdleSqueezes() {
 void IdleSqueezes::Join(Item& piece, float squeezedWidth, float speed, float deltaTime) {
     if (piece.idleSqueezes_) piece.idleSqueezes_->Leave(piece);
     Loop loop{piece.xScale, piece.yScale, squeezedWidth, piece.xScale, -speed};
-    StepLoop(loop.width, loop.height, loop.velocity, loop.squeezedWidth, loop.restWidth, deltaTime);
+    Squeeze::Loop(loop.width, loop.height, loop.velocity, loop.squeezedWidth, loop.restWidth, deltaTime);
     piece.transform().localScale = {loop.width, loop.height, 1.0f};
     piece.idleSqueezes_ = this;
     if (piece.lifeStarted_ && piece.isActiveAndEnabled()) {
@@ -77,10 +39,10 @@ void IdleSqueezes::Join(Item& piece, float squeezedWidth, float speed, float del
 void IdleSqueezes::Place(Item& piece, const Loop& loop) {
     const std::size_t lane = pieces_.size();
     if (lane % kLanes == 0) {
-        Block& added = blocks_.emplace_back();
+        IdleSqueezeBlock& added = blocks_.emplace_back();
         std::fill(std::begin(added.scale), std::end(added.scale), &unusedScale_);
     }
-    Block& block = blocks_[lane / kLanes];
+    IdleSqueezeBlock& block = blocks_[lane / kLanes];
     const std::size_t at = lane % kLanes;
     block.width[at] = loop.width;
     block.height[at] = loop.height;
@@ -109,12 +71,12 @@ void IdleSqueezes::Leave(Item& piece) {
         heldBack_.pop_back();
         return;
     }
-    Block& block = blocks_[lane / kLanes];
+    IdleSqueezeBlock& block = blocks_[lane / kLanes];
     const std::size_t at = lane % kLanes;
     LeaveWith(piece, block.width[at], block.height[at]);
     // The last lane's loop moves into the freed one.
     const std::size_t last = pieces_.size() - 1;
-    Block& lastBlock = blocks_[last / kLanes];
+    IdleSqueezeBlock& lastBlock = blocks_[last / kLanes];
     const std::size_t lastAt = last % kLanes;
     block.width[at] = lastBlock.width[lastAt];
     block.height[at] = lastBlock.height[lastAt];
@@ -143,7 +105,7 @@ void IdleSqueezes::Step() {
         heldBack_.pop_back();
     }
     const float deltaTime = Time::deltaTime();
-    for (Block& block : blocks_) StepBlock(block, deltaTime);
+    for (IdleSqueezeBlock& block : blocks_) Squeeze::Block(block, deltaTime);
 }
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "board/IdleSqueezeBlock.h"
 #include "platform/engine/Vector3.h"
 
 namespace tessera {
@@ -40,19 +41,8 @@ private:
         // The speed, negative while narrowing (the speed drawn is never zero).
         float velocity;
     };
-    // The loops of live pieces, a few side by side: the same float operations on each lane,
-    // done for all lanes at once (spelt out as vectors: the compiler's own choice to
-    // vectorise or not changes with the optimisation level).
-    static constexpr std::size_t kLanes = 4;
-    using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
-    struct Block {
-        Lanes width = {};
-        Lanes height = {};
-        Lanes squeezedWidth = {};
-        Lanes restWidth = {};
-        Lanes velocity = {};
-        Vector3* scale[kLanes] = {};
-    };
+    // The loops of live pieces, a few side by side, stepped for all lanes at once.
+    static constexpr std::size_t kLanes = IdleSqueezeBlock::kLanes;
     // A piece that joined before it started or while not live: the engine would hold its
     // steps back until it is. A piece stays live as long as it is listed (it leaves when
     // disabled, deactivated or destroyed), so once live it joins the blocks for good.
@@ -63,13 +53,10 @@ private:
     // The lane a held-back piece is said to be in.
     static constexpr std::size_t kHeldBackLane = static_cast<std::size_t>(-1);
 
-    static void StepLoop(float& width, float& height, float& velocity, float squeezedWidth, float restWidth,
-                         float deltaTime);
-    static void StepBlock(Block& block, float deltaTime);
     void Place(Item& piece, const Loop& loop);
     static void LeaveWith(Item& piece, float width, float height);
 
-    std::vector<Block> blocks_;
+    std::vector<IdleSqueezeBlock> blocks_;
     // The piece in each lane, lane i being lane i % kLanes of block i / kLanes.
     std::vector<Item*> pieces_;
     std::vector<HeldBack> heldBack_;

@@ -28,8 +28,10 @@ namespace {
 
 constexpr const char* kVideo = "Video";
 constexpr const char* kImageVideo = "Image/Video";
-constexpr std::array<std::string_view, 8> kClosedByEscape = {
-    "MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward", "LoginPanel"};
+constexpr std::array<std::string_view, 9> kClosedByEscape = {
+    "MenuPlay", "Settings",   "BoostInfo",
+    "GemsShop", "LiveShop",   "BoostShop",
+    "Reward",   "LoginPanel", AnimationManager::kQuitMenu};
 constexpr int kStarPictures = 3;
 
 void ShowChild(const GameObject& menu, const std::string& path, bool show) {
@@ -126,25 +128,35 @@ bool AnimationManager::IsCaption() const {
 // Offered again at the next opening, when the network may have a video by then.
 void AnimationManager::OnDisable() { ShowChild(gameObject(), kImageVideo, true); }
 
-bool AnimationManager::TakesBackKey(const World& world) {
-    if (backKeyClosedFrame == Time::frameCount()) return true;
-    for (const AnimationManager* menu : world.FindObjectsOfType<AnimationManager>()) {
-        for (std::string_view name : kClosedByEscape) {
-            if (menu->Is(name)) return true;
-        }
-    }
-    return false;
+bool AnimationManager::ClosedByBackKey() const {
+    return std::any_of(kClosedByEscape.begin(), kClosedByEscape.end(),
+                       [this](std::string_view name) { return Is(name); });
 }
 
-void AnimationManager::Update() {
-    if (!Input::GetKeyUp(Key::Escape)) return;
-    for (std::string_view menu : kClosedByEscape) {
-        if (Is(menu)) {
-            backKeyClosedFrame = Time::frameCount();
-            CloseMenu();
-            return;
-        }
+const AnimationManager* AnimationManager::TopClosedByBackKey(const World& world) {
+    const AnimationManager* top = nullptr;
+    for (const AnimationManager* menu : world.FindObjectsOfType<AnimationManager>()) {
+        if (menu->ClosedByBackKey()) top = menu;
     }
+    return top;
+}
+
+bool AnimationManager::TakesBackKey(const World& world) {
+    return backKeyClosedFrame == Time::frameCount() || TopClosedByBackKey(world) != nullptr;
+}
+
+// The key was taken by the question's opening: it must not close it in the same frame.
+void AnimationManager::AskBeforeQuitting(const World& world) {
+    backKeyClosedFrame = Time::frameCount();
+    MenuLookup::Open(world, kQuitMenu);
+}
+
+// One press closes one menu, the one on top.
+void AnimationManager::Update() {
+    if (!Input::GetKeyUp(Key::Escape) || backKeyClosedFrame == Time::frameCount()) return;
+    if (TopClosedByBackKey(world()) != this) return;
+    backKeyClosedFrame = Time::frameCount();
+    CloseMenu();
 }
 
 void AnimationManager::ShowStarPictures(int stars) const {

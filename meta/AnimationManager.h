@@ -51,6 +51,9 @@ public:
     // one just closed on it. The level controller then leaves the key alone, so closing
     // the start menu on the map does not also quit the game.
     static bool TakesBackKey(const World& world);
+    // The map's question before the game quits on the back key; it takes the key itself.
+    static constexpr const char* kQuitMenu = "QuitMenu";
+    static void AskBeforeQuitting(const World& world);
 
     // The main button of the start, pause, failed and second-continue menus.
     void Play();
@@ -115,6 +118,9 @@ private:
     // The frame in which the back key last closed a menu (per game thread).
     static inline thread_local std::uint64_t backKeyClosedFrame = ~std::uint64_t{0};
     bool Is(std::string_view menu) const;
+    bool ClosedByBackKey() const;
+    // Of the open menus the back key closes, the one drawn on top: the last in scene order.
+    static const AnimationManager* TopClosedByBackKey(const World& world);
     // The short captions over the board that hide themselves when their animation ends.
     bool IsCaption() const;
     PreFailed* Offer() const;

@@ -14,6 +14,7 @@
 #include "meta/PurseScene.h"
 #include "meta/RewardIcon.h"
 #include "meta/SaveNotice.h"
+#include "platform/IApplication.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
@@ -39,8 +40,9 @@ constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
 constexpr float kNoticeLineGap = 110.0f;
 constexpr Vector2 kToggleMarkSize{64.0f, 64.0f};
-constexpr Vector3 kToggleMarkAt{150.0f, 45.0f, 0.0f};
+constexpr Vector3 kToggleMarkAt{140.0f, 40.0f, 0.0f};
 constexpr float kInfoRowY = -330.0f;
+constexpr float kGivesDrop = 115.0f;
 constexpr float kCaptionRowY = 130.0f;
 constexpr float kTimerRowY = 300.0f;
 
@@ -210,10 +212,13 @@ void BuildContinueOffer(const MenuParts& parts) {
     GameObject& buy =
         parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
     parts.Label(buy, "Price", "0");
+    // What each way on gives, over its button; PreFailed writes it for the level's limit.
+    parts.Place(parts.Label(buy, PreFailed::kBuyGives, ""), {0.0f, kGivesDrop});
     buy.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &buy] { menu.BuyFailed(buy); });
     offer.buyButton = buy.GetComponent<SpriteRenderer>();
     offer.buyButtons = {"ui/button_primary", "ui/button_secondary"};
     parts.Video(offerMenu, {-kSideButtonX, kMainButtonY, 0.0f});
+    parts.Place(parts.Label(*offerMenu.Find("Video"), PreFailed::kVideoGives, ""), {0.0f, kGivesDrop});
     parts.Captioned(parts.Image(), "GiveUp", "ui/button_secondary", {0.0f, kMainButtonY - 180.0f, 0.0f},
                     "Give up", [&menu] { menu.GiveUp(); });
 }
@@ -288,6 +293,14 @@ void BuildReward(const MenuParts& parts) {
     parts.Close();
 }
 
+// Asked on the map before the back key quits the game.
+void BuildQuitQuestion(const MenuParts& parts, World& world) {
+    AnimationManager& menu = parts.manager();
+    parts.MainButtons(
+        "Quit", "Quit", [&world] { world.services().application->Quit(); }, "Stay", "Stay",
+        [&menu] { menu.CloseMenu(); });
+}
+
 }  // namespace
 
 void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
@@ -314,6 +327,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     BuildSecondOffer(added("MenuPreGameOver"));
     BuildSaveNotice(added(SaveNotice::kMenu));
     menuCanvas.AddComponent<SaveNotice>();
+    BuildQuitQuestion(added(AnimationManager::kQuitMenu), world);
 }
 
 void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {

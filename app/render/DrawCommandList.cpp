@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedShade = 0.82f;
+// The share of a field's width its text may fill, leaving a margin each side.
+constexpr float kFieldTextShare = 0.9f;
 
 // The placeholder a back end draws for an unknown name covers one world unit.
 Vector2 WorldSizeOf(const ArtBook& book, std::string_view name) {
@@ -174,6 +176,7 @@ void DrawCommandList::AddText(const DrawItem& item, const ViewMapping& mapping,
     command.outline = label->outline;
     command.outlineColour = label->outlineColor;
     command.placeholder = shown.placeholder;
+    if (field != nullptr) command.fieldWidth = placement.size.x * kFieldTextShare;
 }
 
 }  // namespace tessera

@@ -34,7 +34,7 @@ void FrameSignature::AddCommand(const DrawCommand& command) {
         static_cast<int>(command.outline) << 2 | static_cast<int>(command.placeholder) << 3 |
         static_cast<int>(placement.flipX) << 4 | static_cast<int>(placement.flipY) << 5);
     for (float value : {placement.centre.x, placement.centre.y, placement.size.x, placement.size.y,
-                        placement.angle, placement.unit, command.pixelSize})
+                        placement.angle, placement.unit, command.pixelSize, command.fieldWidth})
         Add(value);
     Add(command.colour);
     Add(command.outlineColour);

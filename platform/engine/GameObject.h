@@ -1,18 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/BlockCache.h"
 #include "platform/engine/ChildList.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Transform.h"
 
@@ -20,34 +19,6 @@ namespace tessera {
 
 class Collider2D;
 class World;
-
-namespace detail {
-// dynamic_cast<T*>, but the answer for a class already seen costs a table lookup instead of
-// a walk of the class tree (lookups by type run many times a frame). The table remembers,
-// per exact type_info object, whether that class is a T (in the low bit of the entry); a
-// slot taken by another class only costs a fresh dynamic_cast. A T reached through a
-// Component is a static downcast.
-template <class T>
-T* ComponentCast(Component* component) {
-    constexpr unsigned kSlotBits = 7;
-    thread_local std::uintptr_t seen[std::size_t{1} << kSlotBits];
-    if (!component) return nullptr;
-    const std::type_info* type = &typeid(*component);
-    // Exactly a T: the downcast needs no search.
-    if (type == &typeid(T)) return static_cast<T*>(component);
-    const auto key = reinterpret_cast<std::uintptr_t>(type);
-    std::uintptr_t& slot = seen[(key * 0x9E3779B97F4A7C15u) >> (sizeof(std::uintptr_t) * 8 - kSlotBits)];
-    if ((slot & ~std::uintptr_t{1}) == key) return (slot & 1) ? static_cast<T*>(component) : nullptr;
-    T* found = dynamic_cast<T*>(component);
-    // Only a found T that the static downcast gives back may be answered that way later.
-    if (!found) {
-        slot = key;
-    } else if (found == static_cast<T*>(component)) {
-        slot = key | 1;
-    }
-    return found;
-}
-}  // namespace detail
 
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform
 // and components. The world owns it; keep a GameObjectHandle (or a Ref to one of its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/TransformPlacement.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -7,19 +8,11 @@ namespace tessera {
 
 class GameObject;
 
-// Placement of an object relative to its parent. Rotation is in degrees about the view
-// axis. Interface elements are anchored at their parent's centre, so their anchored
-// position is the plane part of the local position.
-class Transform {
+// Placement of an object relative to its parent (the fields are TransformPlacement's) and
+// the walks through the hierarchy of placements.
+class Transform : public TransformPlacement {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
-
-    // The hierarchy walks read the position and the scale each with the four bytes after
-    // it in one load (see Transform.cpp): keep both ahead of the other fields.
-    Vector3 localPosition;
-    Vector3 localScale = Vector3::one();
-    float localRotation = 0.0f;
-    Vector2 sizeDelta = {100.0f, 100.0f};
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -42,7 +35,8 @@ public:
 
 private:
     friend class GameObject;
-    friend struct TransformChain;
+    template <class Lanes>
+    friend struct TransformWalk;
 
     GameObject* owner_;
     // The transform of the owner's parent, kept by GameObject::SetParent: the walks up the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,27 @@ TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelStartFill, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// A new piece must not avoid a neighbour's colour before that neighbour has chosen one:
+// read too early it is the default, 0, and colour 0 came to about 3 % of opening boards.
+TEST(LevelStartFill, DealsEveryColourAboutAlike) {
+    std::array<int, 5> counts{};
+    int pieces = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        PlayingGame playing(OpenLevelText(9, 9, 5), seed);
+        ASSERT_TRUE(playing.started);
+        for (const Item* piece : playing.level().GetItems()) {
+            ASSERT_GE(piece->color(), 0);
+            ASSERT_LT(piece->color(), 5);
+            ++counts[static_cast<std::size_t>(piece->color())];
+            ++pieces;
+        }
+    }
+    for (std::size_t color = 0; color < counts.size(); ++color) {
+        EXPECT_GT(counts[color] * 100, pieces * 14) << "colour " << color;
+        EXPECT_LT(counts[color] * 100, pieces * 26) << "colour " << color;
+    }
+}
 
 TEST(Reshuffle, KeepsSpecialPiecesIngredientsAndBombsAndReplacesEveryPlainOne) {
     PlayingGame playing(OpenLevelText(5, 5, 5));

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -109,6 +110,41 @@ TEST_F(Motion, APieceAboveTheBoardIsNotDrawnOverTheHud) {
     const auto without = Drawn();
     EXPECT_EQ(ChangedAround(*entering, *without, above, 20), 0);
     EXPECT_GT(ChangedAround(*inCell, *without, home, 20), 200);
+}
+
+// A timed bomb's count reads at a glance: its digits, dark on the bomb's disc, stand at least
+// a third of a cell tall at 540 x 960.
+TEST(BombCount, ItsDigitsAreAThirdOfACellTall) {
+    GameFixture game{1, [](GameFixture& fixture) { fixture.AddLevel(6, ShippedLevel(6)); }};
+    MousePlayer mouse{game.world, kWidth, kHeight};
+    ScreenDriver driver{game.world, mouse};
+    ASSERT_TRUE(driver.PlayLevel(6, 0.0f)) << driver.failure();
+    const LevelManager& level = game.controller();
+    const Item* bomb = nullptr;
+    for (GameObject* object : game.world.FindGameObjectsWithTag("Item")) {
+        const Item* piece = object->GetComponent<Item>();
+        if (piece != nullptr && piece->currentType == ItemsTypes::BOMB) bomb = piece;
+    }
+    ASSERT_NE(bomb, nullptr) << "level 6 shows no timed bomb";
+    const float cell = mouse.WindowPointOf(level.GetSquare(0, 1)->transform().position()).y -
+                       mouse.WindowPointOf(level.GetSquare(0, 0)->transform().position()).y;
+    auto frame = std::make_unique<HeadlessFrame>(kWidth, kHeight, SharedArt());
+    frame->Draw(game.world);
+    const Vector2 at = mouse.WindowPointOf(bomb->transform().position());
+    const int half = static_cast<int>(cell * 0.5f);
+    int top = kHeight;
+    int bottom = -1;
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            const SDL_Color pixel = frame->PixelAt(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            if (Distance(pixel, {0x3A, 0x2A, 0x4A, 255}) < 60) {
+                top = std::min(top, dy);
+                bottom = std::max(bottom, dy);
+            }
+        }
+    }
+    ASSERT_GE(bottom, top) << "no dark digits on the bomb";
+    EXPECT_GE(static_cast<float>(bottom - top + 1), cell / 3.0f) << "cell " << cell << " px";
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 namespace tessera {
 
-BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style) {
+BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style,
+                               const std::function<void(const LevelManager&)>& atEnd) {
     Outcome outcome;
     outcome.seed = seed;
     HeadlessGame game(levels, seed);
@@ -67,6 +68,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
             }
         }
     }
+    if (atEnd) atEnd(controller);
     return outcome;
 }
 

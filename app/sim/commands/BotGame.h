@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/replay/Replay.h"
@@ -11,6 +12,8 @@
 #include "platform/IResources.h"
 
 namespace tessera {
+
+class LevelManager;
 
 // One game of a level played by the bot in a world of its own, recorded as it goes.
 class BotGame {
@@ -46,7 +49,9 @@ public:
 
     // The run of `seed`: the same seed and style play the same game. Safe to call on several
     // threads at once, each game being its own world, when `levels` is.
-    static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {});
+    // `atEnd`, when given, sees the level as it ended, before its world goes.
+    static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {},
+                        const std::function<void(const LevelManager&)>& atEnd = {});
 
 private:
     static BotLoss LossOf(const Outcome& outcome, bool bombWentOff, bool stillPlaying);

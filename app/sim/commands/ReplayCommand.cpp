@@ -12,7 +12,8 @@
 namespace tessera {
 
 std::optional<Replay::End> ReplayCommand::Play(const Replay& replay,
-                                               const std::filesystem::path& levelsFolder) {
+                                               const std::filesystem::path& levelsFolder,
+                                               const std::function<void(const LevelManager&)>& atEnd) {
     HeadlessGame game(levelsFolder, replay.seed);
     World& world = game.controller().world();
     world.SetScreenSize(replay.screenWidth, replay.screenHeight);
@@ -48,6 +49,7 @@ std::optional<Replay::End> ReplayCommand::Play(const Replay& replay,
             world.Step(run.seconds);
         }
     }
+    if (atEnd) atEnd(game.controller());
     return ReplayRecorder::EndOf(game.controller());
 }
 

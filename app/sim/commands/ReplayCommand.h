@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "app/replay/Replay.h"
 #include "app/sim/commands/SimCommand.h"
 
 namespace tessera {
+
+class LevelManager;
 
 // "replay FILE [--levels DIR]": plays a recorded level again, frame for frame and touch
 // for touch, and prints {"same", "recorded", "replayed"}; exit 0 when it ended the same,
@@ -23,7 +26,9 @@ public:
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
 
     // Plays the replay in a fresh game; how it ends, or nullopt when its level does not load.
-    static std::optional<Replay::End> Play(const Replay& replay, const std::filesystem::path& levelsFolder);
+    // `atEnd`, when given, sees the level as it ended, before its world goes.
+    static std::optional<Replay::End> Play(const Replay& replay, const std::filesystem::path& levelsFolder,
+                                           const std::function<void(const LevelManager&)>& atEnd = {});
 
 private:
     std::filesystem::path defaultLevels_;

@@ -29,6 +29,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
+#include "platform/services/InstallLayout.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     if (idleSeconds > 0.0) return IdleWindowBench::Run(idleSeconds, TESSERA_DEFAULT_LEVELS);
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (game) return GameFrameBench::Run(frames, start, TESSERA_DEFAULT_LEVELS, png);
+    if (game) return GameFrameBench::Run(frames, start, InstallLayout::Levels(), png);
 
     const ArtBook book;
     const Clock::time_point painted = Clock::now();
