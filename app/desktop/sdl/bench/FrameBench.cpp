@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(argv[i]));
         }
     }
-    if (idleSeconds > 0.0) return IdleWindowBench::Run(idleSeconds, TESSERA_DEFAULT_LEVELS);
+    if (idleSeconds > 0.0) return IdleWindowBench::Run(idleSeconds, InstallLayout::Levels());
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (game) return GameFrameBench::Run(frames, start, InstallLayout::Levels(), png);
