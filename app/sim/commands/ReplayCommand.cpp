@@ -66,7 +66,8 @@ int ReplayCommand::Run(std::span<const std::string> args, std::ostream& out, std
     std::ostringstream text;
     text << stream.rdbuf();
     std::string fault;
-    const std::optional<Replay> replay = Replay::Parse(text.view(), fault);
+    // str(), not view(): libc++ 14 (emscripten's) has no ostringstream::view.
+    const std::optional<Replay> replay = Replay::Parse(text.str(), fault);
     if (!replay) {
         err << file << ": " << fault << '\n';
         return kExitFaults;
