@@ -67,6 +67,7 @@ private:
     void finishWrite(std::shared_ptr<std::string> rest, bool close);
     void refuse(const ApiError& error);
     void onWritten(boost::beast::error_code error, bool close);
+    void linger();
     void close();
     HttpRequest requestFromHeader() const;
     std::optional<ApiError> headerFault() const;
@@ -80,6 +81,8 @@ private:
     Phase phase_ = Phase::Waiting;
     std::atomic<bool> stopping_{false};  // read by the worker that writes an answer
     bool clientKeepsAlive_ = true;
+    bool lingerOnClose_ = false;
+    int lingerReads_ = 0;
     std::chrono::steady_clock::time_point firstByte_;
 };
 
