@@ -182,19 +182,16 @@ void HttpConnection::dispatch() {
     auto request = std::make_shared<HttpRequest>(requestFromHeader());
     request->body = std::move(parser_->get().body());
     clientKeepsAlive_ = parser_->get().keep_alive();
+    if (!shared_.runsLong(*request)) {
+        bool close = false;
+        auto wire = answer(*request, close);
+        wire->erase(0, sendWithoutWaiting(*wire));
+        return finishWrite(wire, close);
+    }
     auto self = shared_from_this();
     shared_.workers.post([self, request] {
-        auto started = std::chrono::steady_clock::now();
-        HttpResponse answer;
-        try {
-            self->shared_.handler(*request, answer);
-        } catch (const std::exception&) {
-            answer = HttpResponse{};
-            HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
-        }
-        self->shared_.logger(*request, answer, millisSince(started));
-        bool close = self->stopping_ || !self->clientKeepsAlive_;
-        auto wire = std::make_shared<std::string>(serialised(*request, std::move(answer), close));
+        bool close = false;
+        auto wire = self->answer(*request, close);
         // Nothing else touches the socket while its request is in hand, so the answer goes out
         // from here, as far as the socket takes it at once; the I/O thread sends what is left and
         // reads the next request. The client is answered without waiting for that thread.
@@ -202,6 +199,20 @@ void HttpConnection::dispatch() {
         boost::asio::post(self->stream_.get_executor(),
                           [self, wire, close] { self->finishWrite(wire, close); });
     });
+}
+
+std::shared_ptr<std::string> HttpConnection::answer(HttpRequest& request, bool& close) {
+    auto started = std::chrono::steady_clock::now();
+    HttpResponse answer;
+    try {
+        shared_.handler(request, answer);
+    } catch (const std::exception&) {
+        answer = HttpResponse{};
+        HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
+    }
+    shared_.logger(request, answer, millisSince(started));
+    close = stopping_ || !clientKeepsAlive_;
+    return std::make_shared<std::string>(serialised(request, std::move(answer), close));
 }
 
 std::size_t HttpConnection::sendWithoutWaiting(const std::string& wire) {

@@ -37,6 +37,9 @@ public:
         ConnectionLimits& connections;
         Handler handler;
         Logger logger;
+        // Requests whose route may take long (password hashing) go to the workers; the rest run
+        // on the connection's own I/O thread, which spares two thread wake-ups per request.
+        std::function<bool(const HttpRequest&)> runsLong;
     };
 
     // `address` has been admitted to `shared.connections`; the connection releases it.
@@ -62,6 +65,8 @@ private:
     void readBody();
     void onBody(boost::beast::error_code error);
     void dispatch();
+    // The route, its log line and its answer; the answer's bytes, ready to send.
+    std::shared_ptr<std::string> answer(HttpRequest& request, bool& close);
     static std::string serialised(const HttpRequest& request, HttpResponse answer, bool close);
     std::size_t sendWithoutWaiting(const std::string& wire);  // the bytes the socket took at once
     void finishWrite(std::shared_ptr<std::string> rest, bool close);
