@@ -22,9 +22,10 @@
 
 namespace tessera::cloud {
 
-// One client connection: reads a request under the limits, hands it whole to a worker, writes
-// the answer, and waits for the next on the same connection. Between requests it holds only a
-// socket and a small buffer, never a thread.
+// One client connection: reads a request under the limits, runs its route once it is whole
+// (on this connection's I/O loop, or on a worker when it may take long), writes the answer, and
+// waits for the next on the same connection. While it waits or reads it holds only a socket
+// and a small buffer, never a thread.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     using Handler = std::function<void(HttpRequest&, HttpResponse&)>;
