@@ -21,10 +21,12 @@ GameObject* MakeObstacle(World& world, std::string name, std::string picture) {
     GameObject* obstacle = world.CreateGameObject(std::move(name));
     obstacle->AddComponent<SpriteRenderer>(std::move(picture));
     auto& animator = obstacle->AddComponent<Animator>();
-    AnimationClip brickRotate;
-    brickRotate.name = "BrickRotate";
-    brickRotate.duration = kBrickRotateLength;
-    animator.AddClip(std::move(brickRotate));
+    // A broken layer tumbles as it flies off and fades before it falls out of view.
+    animator.AddClip(AnimationClip("BrickRotate", kBrickRotateLength)
+                         .AddRotationKey(0.0f, 0.0f)
+                         .AddRotationKey(kBrickRotateLength, 720.0f)
+                         .AddAlphaKey(kBrickRotateLength * 0.4f, 1.0f)
+                         .AddAlphaKey(kBrickRotateLength, 0.0f));
     return obstacle;
 }
 

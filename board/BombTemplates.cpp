@@ -10,7 +10,9 @@ namespace tessera {
 namespace {
 // Behind the bomb, which is drawn on order 10 while it goes off.
 constexpr int kSelectionSortingOrder = 9;
-constexpr int kCountdownFontSize = 36;
+// Digits about a third of a cell tall, dark on the bomb's white disc.
+constexpr int kCountdownFontSize = 100;
+constexpr Color kCountdownInk = Color::FromBytes(0x3A, 0x2A, 0x4A);
 
 GameObject* MakeBombSelection(World& world) {
     GameObject* selection = world.CreateGameObject("BombSelection");
@@ -21,7 +23,9 @@ GameObject* MakeBombSelection(World& world) {
 GameObject* MakeBombCountdown(World& world) {
     GameObject* panel = world.CreateGameObject("BombCountdown");
     auto& label = world.CreateGameObject("Label", panel)->AddComponent<TextLabel>("0");
+    label.color = kCountdownInk;
     label.outline = true;
+    label.outlineColor = Color::white();
     label.fontSize = kCountdownFontSize;
     return panel;
 }

@@ -22,8 +22,10 @@ namespace tessera {
 
 namespace {
 
-// The countdown sits in the bomb's lower right corner, over the piece.
-constexpr Vector3 kCountdownOffset{0.45f, -0.45f, -0.01f};
+// The countdown sits on the bomb's white disc, over the piece; red at its last move.
+constexpr Vector3 kCountdownOffset{0.0f, -0.08f, -0.01f};
+constexpr Color kCountdownInk = Color::FromBytes(0x3A, 0x2A, 0x4A);
+constexpr Color kCountdownDanger = Color::FromBytes(0xD8, 0x00, 0x00);
 constexpr float kFailureSpeed = 10.0f;
 constexpr int kGoingOffSortingOrder = 10;
 constexpr int kFlashSortingOrder = 9;
@@ -88,6 +90,7 @@ void Item::HandleBombCountdown() {
             const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), stack).ptr;
             const std::string_view count(digits.data(), static_cast<std::size_t>(end - digits.data()));
             if (stackUI->text != count) stackUI->text = count;
+            stackUI->color = stack <= 1 ? kCountdownDanger : kCountdownInk;
             labelCount_ = stack;
         }
     }

@@ -186,7 +186,11 @@ void Item::DestroyColor(int p) {
 
 void Item::PlayDestroyAnimation(const std::string& anim_name) { anim->SetTrigger(anim_name); }
 
+// A piece fading out has left the game: marked as destroyed already (with nothing left to
+// wait for), no effect, bomb or boost can score it, collect it or pick it meanwhile.
 void Item::SmoothDestroy() {
+    destroying = true;
+    animationFinished = true;
     if (square && square->item == this) square->item.reset();
     if (auto* collider = gameObject().GetComponent<Collider2D>()) collider->enabled(false);
     anim->SetTrigger("disAppear");

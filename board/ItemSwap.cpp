@@ -217,7 +217,9 @@ Routine Item::Switching() {
     const Ref<Item> partner = switchItem;
     const Ref<Square> startCell = square;
     const Ref<Square> targetCell = neighborSquare;
-    if (switchDirection == Vector3::zero() || !targetCell || !startCell || !partner || level.DragBlocked()) {
+    // A drag begun before the game left play (a reshuffle announced, a menu) swaps nothing.
+    if (switchDirection == Vector3::zero() || !targetCell || !startCell || !partner || level.DragBlocked() ||
+        level.gameStatus() != GameState::Playing) {
         ResetDrag();
         co_return;
     }

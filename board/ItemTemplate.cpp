@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BombTemplates.h"
@@ -64,14 +65,43 @@ void FillPictures(Item& piece) {
 
 // The appear clip plays when the piece is made and after every change of kind; its end
 // tells the piece it has appeared. The destroy clip's end signals every destroyed plain
-// piece, whether or not an explosion of the pool was free for it.
+// piece, whether or not an explosion of the pool was free for it. Their keys are the look
+// alone: a pop with a small overshoot, a swell that fades, a landing squash, and the hint's
+// wiggle that pulses twice while its piece waits to be moved.
 std::shared_ptr<const AnimatorClips> BuildPieceClips() {
     auto clips = std::make_shared<AnimatorClips>();
-    clips->Add(TimedClip("appear", kAppearSeconds, "SetAppeared"));
-    clips->Add(TimedClip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished"));
-    clips->Add(TimedClip("disAppear", kDisappearSeconds));
-    clips->Add(TimedClip("stop", kStopSeconds));
-    clips->Add(TimedClip("tip", kTipSeconds));
+    clips->Add(TimedClip("appear", kAppearSeconds, "SetAppeared")
+                   .AddScaleKey(0.0f, 0.0f)
+                   .AddScaleKey(kAppearSeconds * 0.65f, 1.15f, Ease::Out)
+                   .AddScaleKey(kAppearSeconds, 1.0f, Ease::InOut));
+    clips->Add(TimedClip("destroy", kDestroySeconds, "SetAnimationDestroyingFinished")
+                   .AddScaleKey(0.0f, 1.0f)
+                   .AddScaleKey(kDestroySeconds, 1.3f, Ease::Out)
+                   .AddAlphaKey(kDestroySeconds * 0.3f, 1.0f)
+                   .AddAlphaKey(kDestroySeconds, 0.0f));
+    clips->Add(TimedClip("disAppear", kDisappearSeconds)
+                   .AddScaleKey(0.0f, 1.0f)
+                   .AddScaleKey(kDisappearSeconds, 0.5f, Ease::In)
+                   .AddAlphaKey(0.0f, 1.0f)
+                   .AddAlphaKey(kDisappearSeconds, 0.0f, Ease::In));
+    clips->Add(TimedClip("stop", kStopSeconds)
+                   .AddScaleKey(0.0f, {1.0f, 1.0f, 1.0f})
+                   .AddScaleKey(kStopSeconds * 0.35f, {1.12f, 0.86f, 1.0f}, Ease::Out)
+                   .AddScaleKey(kStopSeconds, {1.0f, 1.0f, 1.0f}, Ease::OutBack));
+    AnimationClip tip = TimedClip("tip", kTipSeconds);
+    for (int pulse = 0; pulse < 2; ++pulse) {
+        const float start = kTipSeconds * 0.5f * static_cast<float>(pulse);
+        const float quarter = kTipSeconds * 0.125f;
+        tip.AddScaleKey(start, 1.0f)
+            .AddScaleKey(start + quarter * 1.5f, 1.25f, Ease::Out)
+            .AddScaleKey(start + quarter * 4.0f, 1.0f, Ease::InOut)
+            .AddRotationKey(start, 0.0f)
+            .AddRotationKey(start + quarter, 14.0f, Ease::Out)
+            .AddRotationKey(start + quarter * 2.0f, -14.0f, Ease::InOut)
+            .AddRotationKey(start + quarter * 3.0f, 8.0f, Ease::InOut)
+            .AddRotationKey(start + quarter * 4.0f, 0.0f, Ease::Out);
+    }
+    clips->Add(std::move(tip));
     for (const char* trigger : {"appear", "destroy", "disAppear", "stop", "tip"})
         clips->MapTrigger(trigger, trigger);
     return clips;

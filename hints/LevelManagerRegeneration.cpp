@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/Item.h"
 #include "hints/AI.h"
@@ -22,12 +24,27 @@ void ShowNoMoreMatchesBanner(const World& world) {
     if (GameObject* banner = canvas ? canvas->Find("NoMoreMatches") : nullptr) banner->SetActive(true);
 }
 
-// Gives every piece of every line a new colour: the first avoids the line's colour, the
-// next ones that colour + 1, + 2, ...
+// Special pieces and timed bombs are kept as they are, colour and look: only plain pieces
+// take a new colour.
+bool Recolourable(const Item& piece) {
+    return piece.currentType == ItemsTypes::NONE && piece.NextType() == ItemsTypes::NONE;
+}
+
+// The lines that a new colour can break: those with a plain piece in them.
+std::vector<LevelManager::PieceList> RecolourableLines(std::vector<LevelManager::PieceList> lines) {
+    std::erase_if(lines, [](const LevelManager::PieceList& line) {
+        return std::none_of(line.begin(), line.end(), [](const Item* piece) { return Recolourable(*piece); });
+    });
+    return lines;
+}
+
+// Gives every plain piece of every line a new colour: the first avoids the line's colour,
+// the next ones that colour + 1, + 2, ...
 void RecolourLines(const std::vector<LevelManager::PieceList>& lines) {
     for (const LevelManager::PieceList& line : lines) {
         int offset = 0;
         for (Item* piece : line) {
+            if (!Recolourable(*piece)) continue;
             piece->GenColor(piece->color() + offset, false);
             ++offset;
         }
@@ -38,8 +55,11 @@ void RecolourLines(const std::vector<LevelManager::PieceList>& lines) {
 
 void LevelManager::NoMatches() { StartCoroutine(NoMatchesCor()); }
 
+// Never while a move is under way (input locked): its swap or cascade would find its pieces
+// gone. From the announcement on, no new swap may start either.
 Routine LevelManager::NoMatchesCor() {
-    if (gameStatus() != GameState::Playing) co_return;
+    if (gameStatus() != GameState::Playing || DragBlocked()) co_return;
+    DragBlocked(true);
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->noMatch);
     ShowNoMoreMatchesBanner(world());
     gameStatus(GameState::RegenLevel);
@@ -67,7 +87,7 @@ Routine LevelManager::RegenMatchesCor(bool onlyFallingMode) {
     }
     co_await WaitForFixedUpdate{};
 
-    std::vector<PieceList> lines = GetMatches(FindSeparating::NONE, 3);
+    std::vector<PieceList> lines = RecolourableLines(GetMatches(FindSeparating::NONE, 3));
     for (int pass = 0; !lines.empty(); ++pass) {
         if (pass == kMaxRecolourPasses) {
             Log::Warning("Lines still on the board after " + std::to_string(kMaxRecolourPasses) +
@@ -76,7 +96,7 @@ Routine LevelManager::RegenMatchesCor(bool onlyFallingMode) {
             break;
         }
         RecolourLines(lines);
-        lines = GetMatches(FindSeparating::NONE, 3);
+        lines = RecolourableLines(GetMatches(FindSeparating::NONE, 3));
     }
     co_await WaitForFixedUpdate{};
 

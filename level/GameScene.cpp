@@ -20,6 +20,7 @@
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
 #include "meta/GemWheelScene.h"
+#include "meta/GoalWordsScene.h"
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
 #include "meta/MapScene.h"
@@ -93,7 +94,16 @@ void GameScene::BuildLevelCanvas(World& world) {
     GameObject* canvas = world.CreateGameObject("Canvas");
     GameObject* prePlay = CreateMenu(world, "PrePlay", *canvas);
     auto& animator = prePlay->AddComponent<Animator>();
+    // The goals drop in from above with a small overshoot, stay, and rise away.
     animator.AddClip(AnimationClip(AnimationManager::kOpenClip, kPrePlaySeconds)
+                         .AddOffsetKey(0.0f, {0.0f, MenuScene::kDropHeight, 0.0f})
+                         .AddOffsetKey(0.35f, {0.0f, 0.0f, 0.0f}, Ease::OutBack)
+                         .AddOffsetKey(kPrePlaySeconds - 0.3f, {0.0f, 0.0f, 0.0f})
+                         .AddOffsetKey(kPrePlaySeconds, {0.0f, MenuScene::kDropHeight, 0.0f}, Ease::In)
+                         .AddAlphaKey(0.0f, 0.0f)
+                         .AddAlphaKey(0.2f, 1.0f)
+                         .AddAlphaKey(kPrePlaySeconds - 0.15f, 1.0f)
+                         .AddAlphaKey(kPrePlaySeconds, 0.0f)
                          .AddEvent(kPrePlaySeconds, AnimationManager::kOpeningFinished));
     CreateMenu(world, "NoMoreMatches", *canvas);
     GoalPanels::BuildCompletionCaptions(world, *canvas);
@@ -132,6 +142,7 @@ void GameScene::BuildLevelController(World& world) {
     BoostButtons::BuildPlayScreen(world, *levelCanvas, controller);
     GoalPanels::BuildTopBar(world, *panel, controller);
     HudScene::Build(world, controller, *panel, *map);
+    GoalWordsScene::Build(world, controller);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
     controllerObject->AddComponent<BoardCursor>();

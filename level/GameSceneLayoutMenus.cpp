@@ -28,10 +28,32 @@ constexpr Vector2 kRibbonSize{820.0f, 230.0f};
 constexpr Vector2 kTitleOffset{0.0f, 18.0f};
 constexpr int kTitleSize = 66;
 constexpr Vector2 kCloseAt{420.0f, 470.0f};
+constexpr float kCloseDrop = 50.0f;
+constexpr int kNameSize = 60;
+// Words on a panel, in the panel's ink.
+constexpr const char* kPanelWords[] = {
+    "Line1",     "Line2",         "Line3",        "Copy",      "NextLife",
+    "LifeTimer", "RefillCaption", "VideoCaption", "VideoPays", "Amount",
+    "Caption",   "Description",   "SpinCd",       "StarNote",  "TargetDescription1"};
+// The boost shop's three packs, side by side: the count over the price.
+constexpr Vector2 kPackSize{270.0f, 260.0f};
+constexpr float kPackSpacing = 290.0f;
+constexpr float kPackY = -200.0f;
+constexpr Vector2 kPackCountAt{0.0f, 55.0f};
+constexpr int kPackCountSize = 72;
+constexpr Vector2 kPackPriceIconAt{-50.0f, -60.0f};
+constexpr Vector2 kPackPriceAt{35.0f, -60.0f};
+constexpr Vector2 kShopIconAt{0.0f, 290.0f};
+constexpr Vector2 kShopIconSize{170.0f, 170.0f};
+constexpr Vector2 kShopNameAt{0.0f, 150.0f};
+constexpr Vector2 kShopDescriptionAt{0.0f, 60.0f};
 constexpr Vector2 kCloseSize{110.0f, 110.0f};
 constexpr Vector2 kButtonSize{360.0f, 150.0f};
 constexpr int kButtonTextSize = 56;
 constexpr float kStarRowY = 250.0f;
+constexpr float kStartStarRowY = 170.0f;
+constexpr Vector2 kStartBestScoreAt{0.0f, 45.0f};
+constexpr float kStartMenuBoostY = -70.0f;
 constexpr float kStarSpacing = 210.0f;
 constexpr float kMiddleStarLift = 40.0f;
 constexpr Vector2 kStarSize{180.0f, 180.0f};
@@ -70,12 +92,15 @@ constexpr MenuLook kLooks[] = {
     {"GemsShop", "Gems"},
     {"BoostShop", "Boosts"},
     {"Settings", "Settings"},
-    {"BoostInfo", "Boosts"},
+    {"BoostInfo", "About boosts"},
     {"Tutorial", "How to play"},
     {"Reward", "Reward!"},
     {"MenuPreGameOver", "Last chance"},
     {"MenuGameOver", "Game over"},
+    {"SaveNotice", "Save not read"},
+    {"GemWheel", "Prize wheel", 1400.0f},
     {"PrePlay", "Level goal", 760.0f},
+    {"QuitMenu", "Leave Tessera?", 640.0f},
 };
 
 const MenuLook* LookOf(std::string_view menu) {
@@ -90,12 +115,12 @@ bool IsSecondary(const GameObject& button) {
     return picture != nullptr && picture->sprite == "ui/button_secondary";
 }
 
-void DressStars(GameObject& panel) {
+void DressStars(GameObject& panel, float rowY) {
     for (int star = 1; star <= 3; ++star) {
         GameObject* picture = panel.Find("Star" + std::to_string(star));
         if (picture == nullptr) continue;
         const float x = static_cast<float>(star - 2) * kStarSpacing;
-        const Vector2 at{x, kStarRowY + (star == 2 ? kMiddleStarLift : 0.0f)};
+        const Vector2 at{x, rowY + (star == 2 ? kMiddleStarLift : 0.0f)};
         Kit::Decoration(panel, "StarSlot" + std::to_string(star), "ui/star_empty", at, kStarSize, kMenuOrder);
         Kit::Place(picture, at, kStarSize);
         Kit::SetOrder(picture, kMenuOrder + kOverThePanel);
@@ -139,6 +164,32 @@ void DressGoalSummary(GameObject& panel) {
     Kit::Style(description, kCaptionSize, Kit::kPanelText);
 }
 
+// The cross in a panel's corner: "Close", or the wheel's "Back" (a book's "Back" arrow has
+// a caption).
+bool IsCloseButton(const GameObject& button) {
+    if (button.GetComponent<Button>() == nullptr) return false;
+    return button.name() == "Close" || (button.name() == "Back" && button.Find("Text") == nullptr);
+}
+
+void DressBoostPacks(GameObject& panel) {
+    GameObject* firstPack = panel.Find("BuyBoost1");
+    if (firstPack == nullptr) return;
+    Kit::Place(panel.Find("Icon"), kShopIconAt, kShopIconSize);
+    Kit::Place(panel.Find("Name"), kShopNameAt);
+    Kit::Place(panel.Find("Description"), kShopDescriptionAt);
+    for (int pack = 1; pack <= 3; ++pack) {
+        GameObject* button = panel.Find("BuyBoost" + std::to_string(pack));
+        if (button == nullptr) continue;
+        Kit::Place(button, {static_cast<float>(pack - 2) * kPackSpacing, kPackY}, kPackSize);
+        Kit::Place(button->Find("Count"), kPackCountAt);
+        Kit::Style(button->Find("Count"), kPackCountSize, Color::white(), Kit::kPrimaryOutline);
+        Kit::Decoration(*button, "PriceIcon", "ui/gem", kPackPriceIconAt, kPriceIconSize,
+                        kMenuOrder + kOverThePanel);
+        Kit::Place(button->Find("Price"), kPackPriceAt);
+        Kit::Style(button->Find("Price"), kButtonTextSize, Color::white(), Kit::kPrimaryOutline);
+    }
+}
+
 void DressPrice(GameObject& button, std::string_view icon) {
     GameObject* price = button.Find("Price");
     if (price == nullptr) return;
@@ -179,10 +230,24 @@ void GameSceneLayout::DressMenu(GameObject& menu, std::string_view title, float 
 }
 
 void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
-    DressStars(panel);
+    // The start menu's stars make room for the level's number over them.
+    const bool startMenu = menu.name() == "MenuPlay";
+    DressStars(panel, startMenu ? kStartStarRowY : kStarRowY);
+    if (startMenu) {
+        Kit::Place(panel.Find("BestScore"), kStartBestScoreAt);
+        for (int boost = 1; boost <= 3; ++boost) {
+            if (GameObject* button = panel.Find("Boost" + std::to_string(boost)))
+                button->transform().localPosition.y = kStartMenuBoostY;
+        }
+    }
+    Kit::Style(panel.Find("LevelTitle"), kNameSize, Kit::kPanelText);
     DressGoalMarks(panel);
     DressGoalSummary(panel);
-    if (GameObject* close = panel.Find("Close")) Kit::Place(close, kCloseAt, kCloseSize);
+    // The close button in the panel's top corner, however tall the panel.
+    const Vector2 closeAt{kCloseAt.x, panel.transform().sizeDelta.y * 0.5f - kCloseDrop};
+    for (GameObject* child : panel.children()) {
+        if (IsCloseButton(*child)) Kit::Place(child, closeAt, kCloseSize);
+    }
     Kit::Style(panel.Find("BestScore"), kCaptionSize, Kit::kPanelText);
     if (GameObject* score = panel.Find("Score")) {
         Kit::Caption(panel, "ScoreCaption", "Score", {0.0f, 90.0f}, kCaptionSize, Kit::kPanelText);
@@ -197,20 +262,30 @@ void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
     }
     for (GameObject* owner : {&menu, &panel}) {
         for (GameObject* child : owner->children()) {
-            if (child->GetComponent<Button>() != nullptr && child->name() != "Close" &&
-                child->name().rfind("Boost", 0) != 0) {
+            if (child->GetComponent<Button>() != nullptr && !IsCloseButton(*child) &&
+                child->name().rfind("Boost", 0) != 0 && child->name().rfind("BuyBoost", 0) != 0) {
                 DressButton(*child);
             }
         }
     }
+    DressBoostPacks(panel);
+    // Longer captions than a button's one word.
+    for (const char* button : {"HowToPlay/Text", "AboutBoosts/Text"})
+        Kit::Style(panel.Find(button), kCaptionSize, Color::white(), Kit::kSecondaryOutline);
+    for (const char* words : kPanelWords) Kit::Style(panel.Find(words), kCaptionSize, Kit::kPanelText);
+    Kit::Style(panel.Find("Name"), kNameSize, Kit::kPanelText);
+    Kit::Style(panel.Find("Heading"), kNameSize, Kit::kPanelText);
     // The continue offer's three buttons stay on its panel.
     Kit::Place(menu.Find("Buy"), {kSideButtonX, kOfferRowY});
     Kit::Place(menu.Find("Video"), {-kSideButtonX, kOfferRowY});
     Kit::Place(panel.Find("GiveUp"), {0.0f, kOfferRowY - kButtonRowGap});
     if (GameObject* buy = menu.Find("Buy")) DressPrice(*buy, "ui/gem");
+    for (const char* gives : {"Buy/Gives", "Video/Gives"})
+        Kit::Style(menu.Find(gives), kCaptionSize, Kit::kPanelText);
     if (GameObject* refill = panel.Find("BuyLife")) {
         if (auto* picture = refill->GetComponent<SpriteRenderer>()) picture->sprite = "ui/button_primary";
-        DressPrice(*refill, "ui/heart");
+        // The refill is paid in gems.
+        DressPrice(*refill, "ui/gem");
     }
 }
 

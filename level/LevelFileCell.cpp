@@ -10,6 +10,15 @@ std::string MalformedIn(std::string_view number, std::string_view token) {
     return "malformed number " + QuotedText(number) + " in token " + QuotedText(token);
 }
 
+constexpr std::string_view kBlockDigits = "013467";
+constexpr std::string_view kObstacleDigits = "0258";
+
+std::string UnknownDigit(std::string_view token, std::size_t digit) {
+    const bool block = digit == 0;
+    return "unknown cell code " + QuotedText(token) + ": " + (block ? "block" : "obstacle") + " digit " +
+           token[digit] + " is none of " + std::string(block ? "0 1 3 4 6 7" : "0 2 5 8");
+}
+
 }  // namespace
 
 std::optional<std::string> ReadCellToken(std::string_view token, SquareBlocks& cell) {
@@ -22,6 +31,9 @@ std::optional<std::string> ReadCellToken(std::string_view token, SquareBlocks& c
         const std::optional<std::int32_t> value = ParseLevelNumber(text);
         if (!value) {
             return MalformedIn(text, token);
+        }
+        if ((digit == 0 ? kBlockDigits : kObstacleDigits).find(text.front()) == std::string_view::npos) {
+            return UnknownDigit(token, digit);
         }
         (digit == 0 ? read.block : read.obstacle) = static_cast<SquareTypes>(*value);
     }

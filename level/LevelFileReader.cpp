@@ -1,5 +1,6 @@
 #include "level/LevelFileReader.h"
 
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -99,10 +100,30 @@ std::optional<LevelFileError> LevelFileReader::ProcessGameDataFromString(std::st
                                                                          LevelDefinition& level,
                                                                          std::string_view resourceName) {
     LevelFileReader reader(level);
-    for (const LevelFileLine& line : SplitLevelFileLines(text)) {
+    const std::vector<LevelFileLine> lines = SplitLevelFileLines(text);
+    if (lines.empty()) {
+        return LevelFileError{std::string(resourceName), 1, "the level file is empty"};
+    }
+    for (const LevelFileLine& line : lines) {
+        reader.lineNumber_ = line.number;
         if (Fault fault = reader.ReadLine(line.text)) {
             return LevelFileError{std::string(resourceName), line.number, std::move(*fault)};
         }
+    }
+    return reader.CheckComplete(lines.back().number, resourceName);
+}
+
+std::optional<LevelFileError> LevelFileReader::CheckComplete(int lastLine,
+                                                             std::string_view resourceName) const {
+    const auto fault = [&](int line, std::string message) {
+        return LevelFileError{std::string(resourceName), line, std::move(message)};
+    };
+    if (!sizeRead_) return fault(lastLine, "the file ends without a SIZE line");
+    if (!limitRead_) return fault(lastLine, "the file ends without a LIMIT line");
+    if (gridRowsRead_ < level_.maxRows) {
+        return fault(gridRowsRead_ > 0 ? lastGridLine_ : sizeLine_,
+                     "the grid has " + std::to_string(gridRowsRead_) + " of the board's " +
+                         std::to_string(level_.maxRows) + " rows");
     }
     return std::nullopt;
 }
@@ -143,6 +164,7 @@ LevelFileReader::Fault LevelFileReader::ReadSize(std::string_view value) {
     level_.levelSquaresFile.assign(static_cast<std::size_t>(level_.maxCols * level_.maxRows),
                                    SquareBlocks{.block = SquareTypes::EMPTY});
     sizeRead_ = true;
+    sizeLine_ = lineNumber_;
     return std::nullopt;
 }
 
@@ -154,8 +176,14 @@ LevelFileReader::Fault LevelFileReader::ReadLimit(std::string_view value) {
     if (Fault fault = CheckRange("limit type", limit[0], 0, LastEnumValue(kLIMITNames))) {
         return fault;
     }
+    // A level that starts with nothing left to play would be decided before its first move.
+    if (limit[1] < 1) {
+        return "limit " + std::to_string(limit[1]) + " must be at least 1 " +
+               (limit[0] == static_cast<int>(LIMIT::TIME) ? "second" : "move");
+    }
     level_.limitType = static_cast<LIMIT>(limit[0]);
     level_.Limit = limit[1];
+    limitRead_ = true;
     return std::nullopt;
 }
 
@@ -165,7 +193,7 @@ LevelFileReader::Fault LevelFileReader::ReadColorLimit(std::string_view value) {
         return fault;
     }
     if (Fault fault = CheckRange("colour count", colors, kMinColors, kMaxColors)) {
-        return fault;
+        return colors < kMinColors ? *fault + ": with fewer colours the board never settles" : fault;
     }
     level_.colorLimit = colors;
     return std::nullopt;
@@ -213,12 +241,35 @@ LevelFileReader::Fault LevelFileReader::ReadCollectItems(std::string_view value)
 }
 
 LevelFileReader::Fault LevelFileReader::ReadBombMode(std::string_view value) {
-    return AssignLeadingNumbers("BOMB MODE", value,
-                                {&level_.bombsToWinGame, &level_.bombsActiveAtOnce,
-                                 &level_.bombsMinTurnstillExplode, &level_.bombsMaxTurnstillExplode});
+    std::vector<std::int32_t> bombs;
+    if (Fault fault = ReadLeadingNumbers("BOMB MODE", value, 4, bombs)) {
+        return fault;
+    }
+    const std::int32_t shortest = bombs[2];
+    const std::int32_t longest = bombs[3];
+    // A bomb that starts at zero fails the level on the move it appears.
+    if (shortest < 1) {
+        return "BOMB MODE countdown " + std::to_string(shortest) + " must be at least 1 move";
+    }
+    if (shortest > longest) {
+        return "BOMB MODE countdown runs from " + std::to_string(shortest) + " to " +
+               std::to_string(longest) + ": the shortest is above the longest";
+    }
+    level_.bombsToWinGame = bombs[0];
+    level_.bombsActiveAtOnce = bombs[1];
+    level_.bombsMinTurnstillExplode = shortest;
+    level_.bombsMaxTurnstillExplode = longest;
+    return std::nullopt;
 }
 
 LevelFileReader::Fault LevelFileReader::ReadGridLine(std::string_view line) {
+    // Cell tokens start with a digit; a line that starts with a letter meant to be a keyword.
+    const std::string_view start = TrimWhiteSpace(line);
+    if (!start.empty() && std::isalpha(static_cast<unsigned char>(start.front()))) {
+        return "unknown keyword " + QuotedText(start.substr(0, start.find_first_of(" \t"))) +
+               " (the keywords are MODE, SIZE, LIMIT, COLOR LIMIT, STARS, COLLECT COUNT, COLLECT ITEMS "
+               "and BOMB MODE)";
+    }
     // Without a SIZE line the records would still be the previous level's (or the blank
     // placeholders of a fresh game), so a row would land on a board it was not written for.
     if (!sizeRead_) {
@@ -228,9 +279,12 @@ LevelFileReader::Fault LevelFileReader::ReadGridLine(std::string_view line) {
         return "more grid lines than the board's " + std::to_string(level_.maxRows) + " rows";
     }
     const std::vector<std::string_view> tokens = SplitDroppingEmpty(line, " \t");
-    if (tokens.size() > static_cast<std::size_t>(level_.maxCols)) {
+    const auto wrongCount = [&] {
         return std::to_string(tokens.size()) + " tokens in a row of a " + std::to_string(level_.maxCols) +
                "-column board";
+    };
+    if (tokens.size() > static_cast<std::size_t>(level_.maxCols)) {
+        return wrongCount();
     }
     std::vector<SquareBlocks> row(tokens.size());
     for (std::size_t col = 0; col < tokens.size(); ++col) {
@@ -238,11 +292,15 @@ LevelFileReader::Fault LevelFileReader::ReadGridLine(std::string_view line) {
             return fault;
         }
     }
+    if (tokens.size() < static_cast<std::size_t>(level_.maxCols)) {
+        return wrongCount();
+    }
     for (std::size_t col = 0; col < row.size(); ++col) {
         level_.levelSquaresFile[static_cast<std::size_t>(
             level_.CellIndex(static_cast<int>(col), gridRowsRead_))] = row[col];
     }
     ++gridRowsRead_;
+    lastGridLine_ = lineNumber_;
     return std::nullopt;
 }
 

@@ -65,7 +65,68 @@ std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string QuotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+namespace {
+
+// The length of the UTF-8 character that starts `text`, or 0 when its first byte starts none.
+std::size_t Utf8CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        length = 1;
+    } else if ((lead >> 5) == 0x6) {
+        length = 2;
+    } else if ((lead >> 4) == 0xE) {
+        length = 3;
+    } else if ((lead >> 3) == 0x1E) {
+        length = 4;
+    }
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) >> 6) != 0x2) return 0;
+    }
+    return length;
+}
+
+void AppendEscapedByte(std::string& quoted, unsigned char byte) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    switch (byte) {
+        case '\t':
+            quoted += "\\t";
+            return;
+        case '\r':
+            quoted += "\\r";
+            return;
+        case '\n':
+            quoted += "\\n";
+            return;
+        default:
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0xF];
+    }
+}
+
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "\"";
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        const std::size_t length = Utf8CharacterLength(text);
+        if (byte == '"' || byte == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(byte);
+        } else if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            AppendEscapedByte(quoted, byte);
+        } else {
+            quoted.append(text.substr(0, length));
+            text.remove_prefix(length);
+            continue;
+        }
+        text.remove_prefix(1);
+    }
+    return quoted + "\"";
+}
 
 std::string BetweenString(std::string_view text, std::string_view open, std::string_view close) {
     const std::size_t openAt = text.find(open);

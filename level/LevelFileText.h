@@ -21,10 +21,15 @@ inline constexpr std::string_view kLevelFileWhiteSpace = " \t\r\n\v\f";
 
 std::string_view TrimWhiteSpace(std::string_view text);
 
+// The UTF-8 byte-order mark some editors put at the start of a text file.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Calls `visit` with each of the file's lines, split at "\n" (a trailing "\r" is dropped
-// too); blank lines are left out. For a reader that needs no list of them.
+// too); blank lines are left out, and so is a byte-order mark at the start. For a reader
+// that needs no list of them.
 template <class Visit>
 void ForEachLevelFileLine(std::string_view text, Visit visit) {
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     int number = 0;
     while (!text.empty()) {
         ++number;
@@ -54,7 +59,9 @@ std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::str
 // when the text is anything else or does not fit 32 bits.
 std::optional<std::int32_t> ParseLevelNumber(std::string_view text);
 
-// The text in double quotes, as fault messages name it.
+// The text in double quotes, as fault messages name it. A control character, a double
+// quote, a backslash or a byte that is not part of a UTF-8 character is written escaped
+// ("\t", "\"", "\\", "\x01"), so a message never carries a raw byte of a damaged file.
 std::string QuotedText(std::string_view text);
 
 // The text between the first `open` and the first `close`, or "0" when either is missing,

@@ -54,6 +54,8 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::gameStatus(GameState state) {
     GameStatus = state;
+    // A tap fast-forwards the closing sequence only: whatever comes next runs at its pace.
+    if (state != GameState::PreWinAnimations) world().SetFramesPerStep(1);
     InitScript::Instance().CheckAdsEvents(state);
     RunEntryActions(state);
 }

@@ -20,6 +20,9 @@ namespace {
 
 // Drawing order of a tap boost's effect: above the pieces.
 constexpr int kBoostEffectOrder = 4;
+// A tap during the closing sequence plays the rest this many times faster: every frame
+// still runs, so the rules give the points they would have given.
+constexpr int kFastForwardFrames = 8;
 
 std::string_view Clip(const std::string SoundBase::*clip) {
     return SoundBase::Instance ? std::string_view(SoundBase::Instance->*clip) : std::string_view();
@@ -33,6 +36,8 @@ void LevelManager::Update() {
         HandleDeveloperKeys();
         HandleBackKey();
     }
+    if (GameStatus == GameState::PreWinAnimations && Input::GetMouseButtonDown(0))
+        world().SetFramesPerStep(kFastForwardFrames);
     if (GameStatus != GameState::Playing) return;
     // A press on an open menu or shop is the menu's alone.
     if (Input::GetMouseButtonDown(0) && !TouchBarrier::Holds(world())) HandleTouchDown();
@@ -47,11 +52,14 @@ void LevelManager::HandleDeveloperKeys() {
 }
 
 void LevelManager::HandleBackKey() {
-    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world())) return;
+    // A menu open over the board or the map has the key, whether or not it closes on it.
+    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world()) ||
+        TouchBarrier::Holds(world()))
+        return;
     if (GameStatus == GameState::Playing) {
         ShowMenu("CanvasGlobal", "MenuPause");
     } else if (GameStatus == GameState::Map) {
-        world().services().application->Quit();
+        AnimationManager::AskBeforeQuitting(world());
     }
 }
 

@@ -15,10 +15,15 @@ namespace {
 constexpr float kLabelSeconds = 1.0f;
 constexpr int kTimeLevelStripes = 8;
 constexpr int kMostStripes = 15;
-constexpr float kStripeSeconds = 0.5f;
+// The closing sequence is over within 20 s of most games: one stripe after another at a
+// brisk pace, then the special pieces in rounds.
+constexpr float kStripeSeconds = 0.15f;
 constexpr float kBeforeFiringSeconds = 0.3f;
 constexpr float kFiringPauseSeconds = 0.1f;
-constexpr float kFiringCascadeSeconds = 1.0f;
+constexpr float kFiringCascadeSeconds = 0.2f;
+// Each round's cascade may make new special pieces, and a board of few colours keeps making
+// them: no round starts once the rounds have run this long, and what is left stays.
+constexpr float kFiringRoundsSeconds = 6.0f;
 constexpr float kAfterFiringSeconds = 1.0f;
 constexpr float kSettlePollSeconds = 0.2f;
 constexpr float kBannerSeconds = 3.0f;
@@ -41,15 +46,22 @@ Routine TurnLeftoverLimitIntoStripes(LevelManager& level) {
     }
 }
 
-// One special piece at a time, each with the cascade it sets off, until none is left.
+// In rounds: every special piece on the board goes off at once, then the cascade they set
+// off runs; the special pieces that cascade makes go off in the next round. One at a time,
+// each with its own cascade, a board full of stripes took minutes.
 Routine FireSpecialPieces(LevelManager& level) {
     // A copy arriving at its goal icon can end the level while the cascade of the last move
     // still runs: that cascade ends first, since two at once would move the same pieces.
     while (level.DragBlocked()) co_await WaitForFixedUpdate{};
-    while (true) {
+    const float lastRoundStart = level.world().time().time() + kFiringRoundsSeconds;
+    while (level.world().time().time() < lastRoundStart) {
         const LevelManager::PieceList specials = level.GetAllExtaItems();
         if (specials.empty() || level.gameStatus() == GameState::Win) break;
-        specials.front()->DestroyItem(false, "", false);
+        // One going off may take the next with it, or remove it: each is held by reference.
+        const std::vector<Ref<Item>> firing(specials.begin(), specials.end());
+        for (const Ref<Item>& piece : firing) {
+            if (piece) piece->DestroyItem(false, "", false);
+        }
         level.DragBlocked(true);
         co_await WaitForSeconds{kFiringPauseSeconds};
         level.FallingDown();

@@ -1,5 +1,6 @@
 #include "meta/AnimationManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
 #include "meta/BoostIcon.h"
+#include "meta/InitScript.h"
 #include "meta/MenuLookup.h"
 #include "meta/RewardedVideo.h"
 #include "meta/SoundBase.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/TextLabel.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -25,8 +28,10 @@ namespace {
 
 constexpr const char* kVideo = "Video";
 constexpr const char* kImageVideo = "Image/Video";
-constexpr std::array<std::string_view, 8> kClosedByEscape = {
-    "MenuPlay", "Settings", "BoostInfo", "GemsShop", "LiveShop", "BoostShop", "Reward", "LoginPanel"};
+constexpr std::array<std::string_view, 9> kClosedByEscape = {
+    "MenuPlay", "Settings",   "BoostInfo",
+    "GemsShop", "LiveShop",   "BoostShop",
+    "Reward",   "LoginPanel", AnimationManager::kQuitMenu};
 constexpr int kStarPictures = 3;
 
 void ShowChild(const GameObject& menu, const std::string& path, bool show) {
@@ -71,7 +76,13 @@ void AnimationManager::OnEnable() {
     } else if (Is("Settings") || Is("MenuPause")) {
         ShowToggleMark("Image/Sound/SoundOff", StoredSettings::Sound.name);
         ShowToggleMark("Image/Music/MusicOff", StoredSettings::Music.name);
+    } else if (Is("GemsShop")) {
+        if (GameObject* pays = menu.Find("Image/VideoPays")) {
+            if (auto* label = pays->GetComponent<TextLabel>())
+                label->text = "Video: +" + std::to_string(InitScript::Instance().rewardedGems) + " gems";
+        }
     }
+    DrawOnTop();
     if (!RewardedVideo::Network().IsReady()) ShowChild(menu, kImageVideo, false);
     Animator* animator = menu.GetComponent<Animator>();
     if (animator && animator->HasClip(kOpenClip)) {
@@ -83,6 +94,32 @@ void AnimationManager::OnEnable() {
     }
 }
 
+void AnimationManager::DrawOnTop() {
+    if (builtOrders_.empty()) {
+        for (SpriteRenderer* picture : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+            builtOrders_.emplace_back(picture, picture->sortingOrder);
+    }
+    int lowest = 0;
+    bool first = true;
+    for (const auto& [picture, order] : builtOrders_) {
+        lowest = first ? order : std::min(lowest, order);
+        first = false;
+    }
+    int highestBeneath = lowest - 1;
+    if (const GameObject* canvas = gameObject().parent()) {
+        for (const GameObject* other : canvas->children()) {
+            if (other == &gameObject() || !other->activeSelf() || !other->GetComponent<AnimationManager>())
+                continue;
+            for (const SpriteRenderer* picture : other->GetComponentsInChildren<SpriteRenderer>())
+                highestBeneath = std::max(highestBeneath, picture->sortingOrder);
+        }
+    }
+    const int lift = std::max(0, highestBeneath + 1 - lowest);
+    for (const auto& [picture, order] : builtOrders_) {
+        if (picture) picture->sortingOrder = order + lift;
+    }
+}
+
 bool AnimationManager::IsCaption() const {
     return gameObject().name().find("gratzWord") != std::string::npos || Is("NoMoreMatches") ||
            Is("CompleteLabel");
@@ -91,25 +128,35 @@ bool AnimationManager::IsCaption() const {
 // Offered again at the next opening, when the network may have a video by then.
 void AnimationManager::OnDisable() { ShowChild(gameObject(), kImageVideo, true); }
 
-bool AnimationManager::TakesBackKey(const World& world) {
-    if (backKeyClosedFrame == Time::frameCount()) return true;
-    for (const AnimationManager* menu : world.FindObjectsOfType<AnimationManager>()) {
-        for (std::string_view name : kClosedByEscape) {
-            if (menu->Is(name)) return true;
-        }
-    }
-    return false;
+bool AnimationManager::ClosedByBackKey() const {
+    return std::any_of(kClosedByEscape.begin(), kClosedByEscape.end(),
+                       [this](std::string_view name) { return Is(name); });
 }
 
-void AnimationManager::Update() {
-    if (!Input::GetKeyUp(Key::Escape)) return;
-    for (std::string_view menu : kClosedByEscape) {
-        if (Is(menu)) {
-            backKeyClosedFrame = Time::frameCount();
-            CloseMenu();
-            return;
-        }
+const AnimationManager* AnimationManager::TopClosedByBackKey(const World& world) {
+    const AnimationManager* top = nullptr;
+    for (const AnimationManager* menu : world.FindObjectsOfType<AnimationManager>()) {
+        if (menu->ClosedByBackKey()) top = menu;
     }
+    return top;
+}
+
+bool AnimationManager::TakesBackKey(const World& world) {
+    return backKeyClosedFrame == Time::frameCount() || TopClosedByBackKey(world) != nullptr;
+}
+
+// The key was taken by the question's opening: it must not close it in the same frame.
+void AnimationManager::AskBeforeQuitting(const World& world) {
+    backKeyClosedFrame = Time::frameCount();
+    MenuLookup::Open(world, kQuitMenu);
+}
+
+// One press closes one menu, the one on top.
+void AnimationManager::Update() {
+    if (!Input::GetKeyUp(Key::Escape) || backKeyClosedFrame == Time::frameCount()) return;
+    if (TopClosedByBackKey(world()) != this) return;
+    backKeyClosedFrame = Time::frameCount();
+    CloseMenu();
 }
 
 void AnimationManager::ShowStarPictures(int stars) const {

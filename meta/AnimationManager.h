@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/BoostType.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SpriteRenderer.h"
 
 namespace tessera {
 class World;
@@ -33,6 +37,8 @@ public:
     // The advert continue's fixed extra moves and seconds.
     static constexpr std::int32_t kVideoExtraMoves = 3;
     static constexpr std::int32_t kVideoExtraSecs = 15;
+    // The label of the reward pop-up's panel that says how much was granted.
+    static constexpr const char* kRewardAmount = "Amount";
     // The complete menu's score counts up in steps of this many points.
     static constexpr std::int32_t kScoreCountStep = 500;
 
@@ -45,6 +51,9 @@ public:
     // one just closed on it. The level controller then leaves the key alone, so closing
     // the start menu on the map does not also quit the game.
     static bool TakesBackKey(const World& world);
+    // The map's question before the game quits on the back key; it takes the key itself.
+    static constexpr const char* kQuitMenu = "QuitMenu";
+    static void AskBeforeQuitting(const World& world);
 
     // The main button of the start, pause, failed and second-continue menus.
     void Play();
@@ -94,8 +103,8 @@ public:
     // The player record's purse; 0 without a record.
     static std::int32_t PlayerGems();
     static std::int32_t PlayerLives();
-    // Opens "Reward" showing what was granted (a RewardIcon picture).
-    static void ShowReward(const World& world, int picture);
+    // Opens "Reward" showing what was granted: a RewardIcon picture and the amount ("+5").
+    static void ShowReward(const World& world, int picture, std::int32_t amount);
 
 protected:
     void Awake() override;
@@ -104,14 +113,21 @@ protected:
     void Update() override;
 
 private:
+    // The drawing orders the menu was built with, taken at its first opening.
+    std::vector<std::pair<Ref<SpriteRenderer>, int>> builtOrders_;
     // The frame in which the back key last closed a menu (per game thread).
     static inline thread_local std::uint64_t backKeyClosedFrame = ~std::uint64_t{0};
     bool Is(std::string_view menu) const;
+    bool ClosedByBackKey() const;
+    // Of the open menus the back key closes, the one drawn on top: the last in scene order.
+    static const AnimationManager* TopClosedByBackKey(const World& world);
     // The short captions over the board that hide themselves when their animation ends.
     bool IsCaption() const;
     PreFailed* Offer() const;
     void ShowStarPictures(int stars) const;
     void ShowToggleMark(std::string_view path, std::string_view setting) const;
+    // Lifts the menu's drawing above every other open menu, so it hides what lies beneath.
+    void DrawOnTop();
     // Moves or seconds more for the level that ran out, by its limit type.
     static void ExtendLimit(std::int32_t moves, std::int32_t seconds);
     void ContinuePlaying();

@@ -87,12 +87,12 @@ void AnimationManager::ShowAds() {
                 break;
             case RewardedAdsType::GetGems:
                 if (!rewarded) break;
-                ShowReward(self->world(), RewardIcon::kGems);
+                ShowReward(self->world(), RewardIcon::kGems, economy.rewardedGems);
                 economy.AddGems(economy.rewardedGems);
                 break;
             case RewardedAdsType::GetLifes:
                 if (!rewarded) break;
-                ShowReward(self->world(), RewardIcon::kLife);
+                ShowReward(self->world(), RewardIcon::kLife, 1);
                 economy.AdsRestoreLifes();
                 break;
         }

@@ -5,6 +5,7 @@
 #include "meta/AnimationManager.h"
 #include "meta/InitScript.h"
 #include "meta/MenuLookup.h"
+#include "meta/MusicBase.h"
 #include "meta/RewardIcon.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
@@ -24,7 +25,7 @@ void Toggle(AudioSource* source, GameObject& offMark, const SettingKey<int>& set
             ISettingsStore& settings) {
     const bool turnOff = !offMark.activeSelf();
     const int volume = turnOff ? 0 : 1;
-    if (source) source->volume = static_cast<float>(volume);
+    if (source) source->SetVolume(static_cast<float>(volume));
     offMark.SetActive(turnOff);
     StoredSettings::Write(settings, setting, volume);
 }
@@ -77,10 +78,13 @@ void AnimationManager::BuyGems() {
     MenuLookup::Open(world(), "GemsShop");
 }
 
-void AnimationManager::ShowReward(const World& world, int picture) {
+void AnimationManager::ShowReward(const World& world, int picture, std::int32_t amount) {
     GameObject* reward = MenuLookup::Find(world, "Reward");
     if (!reward) return;
     if (auto* icon = reward->GetComponentInChildren<RewardIcon>(true)) icon->SetIconSprite(picture);
+    if (GameObject* label = reward->Find(std::string("Image/") + kRewardAmount)) {
+        if (auto* text = label->GetComponent<TextLabel>()) text->text = "+" + std::to_string(amount);
+    }
     reward->SetActive(true);
 }
 
@@ -91,9 +95,7 @@ void AnimationManager::SoundOff(GameObject& Off) {
 }
 
 void AnimationManager::MusicOff(GameObject& Off) {
-    const GameObject* music = world().Find("Music");
-    Toggle(music ? music->GetComponent<AudioSource>() : nullptr, Off, StoredSettings::Music,
-           *world().services().settings);
+    Toggle(MusicBase::Source(world()), Off, StoredSettings::Music, *world().services().settings);
 }
 
 void AnimationManager::GoRate() {
@@ -104,7 +106,7 @@ void AnimationManager::GoRate() {
     economy.AddGems(kRatingGems);
     settings.Flush();
     gameObject().SetActive(false);
-    ShowReward(world(), RewardIcon::kGems);
+    ShowReward(world(), RewardIcon::kGems, kRatingGems);
 }
 
 }  // namespace tessera

@@ -9,6 +9,7 @@
 #include "meta/AnimationManager.h"
 #include "meta/BoostIcon.h"
 #include "meta/BoostShop.h"
+#include "meta/BoostWords.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -48,7 +49,8 @@ TextLabel& Label(World& world, std::string name, GameObject& parent, std::string
 BoostProduct Offer(BoostType kind) {
     BoostProduct product;
     product.icon = "boost/" + std::string(ToString(kind));
-    product.description = std::string(ToString(kind));
+    product.name = std::string(BoostWords::Name(kind));
+    product.description = std::string(BoostWords::Description(kind));
     product.count = {3, 6, 12};
     product.GemPrices = {30, 50, 90};
     return product;
@@ -107,6 +109,7 @@ void BoostButtons::BuildShop(World& world, GameObject& canvas) {
     }
     GameObject* image = Picture(world, "Image", *menu, "ui/panel", {900.0f, 900.0f});
     shop.icon = Picture(world, "Icon", *image, "", kButtonSize)->GetComponent<SpriteRenderer>();
+    shop.title = &Label(world, "Name", *image, "");
     shop.description = &Label(world, "Description", *image, "");
     for (int pack = 0; pack < BoostProduct::kPacks; ++pack) {
         GameObject* button = Picture(world, "BuyBoost" + std::to_string(pack + 1), *image,

@@ -38,6 +38,7 @@ void BoostShop::SetBoost(BoostType kind) {
     if (index >= boostProducts.size()) return;
     const BoostProduct& product = boostProducts[index];
     if (icon) icon->sprite = product.icon;
+    if (title) title->text = product.name;
     if (description) description->text = product.description;
     for (int pack = 0; pack < BoostProduct::kPacks; ++pack) {
         const std::string button = "Image/BuyBoost" + std::to_string(pack + 1);

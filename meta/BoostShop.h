@@ -19,6 +19,8 @@ public:
     // Indexed by the BoostType value.
     std::vector<BoostProduct> boostProducts;
     SpriteRenderer* icon = nullptr;
+    // Shows the offer's name.
+    TextLabel* title = nullptr;
     TextLabel* description = nullptr;
     BoostType boostType = BoostType::None;
 

@@ -25,7 +25,14 @@ GameObject* MakeTapTool(World& world, const std::string& name, std::string pictu
     effect->AddComponent<SpriteRenderer>(std::move(picture));
     effect->AddComponent<BoostAnimation>();
     auto& animator = effect->AddComponent<Animator>();
+    // Drops in from above the piece, lands at the burst and swells away.
     animator.AddClip(AnimationClip(name, kToolSeconds)
+                         .AddOffsetKey(0.0f, {0.0f, 2.5f, 0.0f})
+                         .AddOffsetKey(kBurstAt, {0.0f, 0.0f, 0.0f}, Ease::In)
+                         .AddScaleKey(kBurstAt, 1.0f)
+                         .AddScaleKey(kToolSeconds, 1.8f, Ease::Out)
+                         .AddAlphaKey(kBurstAt, 1.0f)
+                         .AddAlphaKey(kToolSeconds, 0.0f)
                          .AddEvent(kBurstAt, BoostAnimation::kShowEffect)
                          .AddEvent(kToolSeconds, BoostAnimation::FinishedOperation(kind)));
     animator.Play(name);
@@ -36,7 +43,11 @@ GameObject* MakeCircleExplosion(World& world) {
     GameObject* circle = world.CreateGameObject("CircleExpl");
     circle->AddComponent<SpriteRenderer>("effect/circle");
     auto& animator = circle->AddComponent<Animator>();
-    animator.AddClip(AnimationClip("expand", kCircleSeconds));
+    animator.AddClip(AnimationClip("expand", kCircleSeconds)
+                         .AddScaleKey(0.0f, 0.2f)
+                         .AddScaleKey(kCircleSeconds, 2.2f, Ease::Out)
+                         .AddAlphaKey(0.0f, 1.0f)
+                         .AddAlphaKey(kCircleSeconds, 0.0f, Ease::In));
     animator.Play("expand");
     ComfortSettings::Soften(*circle);
     return circle;

@@ -2,6 +2,7 @@
 
 #include "meta/AdsScheduler.h"
 #include "meta/LevelsMap.h"
+#include "meta/MusicBase.h"
 #include "meta/SoundBase.h"
 #include "meta/StoredSettings.h"
 #include "meta/WallClockText.h"
@@ -82,8 +83,7 @@ void InitScript::ReadLifeTimer() {
 
 void InitScript::SetUpScene() {
     const ISettingsStore& settings = *world().services().settings;
-    GameObject* music = world().Find("Music");
-    SetVolume(music ? music->GetComponent<AudioSource>() : nullptr, settings, StoredSettings::Music);
+    SetVolume(MusicBase::Source(world()), settings, StoredSettings::Music);
     SetVolume(SoundBase::Instance ? SoundBase::Instance->gameObject().GetComponent<AudioSource>() : nullptr,
               settings, StoredSettings::Sound);
     if (GameObject* menus = world().Find("CanvasGlobal")) {

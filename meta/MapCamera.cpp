@@ -17,6 +17,8 @@ namespace {
 constexpr float kGlideDamping = 10.0f;
 // ...and moves the camera by its speed over this many world units per screen pixel.
 constexpr float kGlideDivisor = 30.0f;
+// World units the map moves per notch of the mouse wheel: about a level's spacing.
+constexpr float kWheelStep = 1.2f;
 
 // The centre of a view of half extent `half` inside [low, high]; centred when it does not fit.
 float ClampAxis(float centre, float half, float low, float high) {
@@ -33,6 +35,10 @@ void MapCamera::Update() {
         velocity_ = Vector2::zero();
     } else if (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) {
         Drag();
+    } else if (Input::mouseScrollDelta() != 0.0f) {
+        // The wheel moves the view along the path at once and stops a glide.
+        velocity_ = Vector2::zero();
+        MoveTo(transform().position().xy() + Vector2{0.0f, Input::mouseScrollDelta() * kWheelStep});
     } else if (!dragging_) {
         Glide();
     }

@@ -9,7 +9,8 @@ namespace tessera {
 class Camera;
 
 // The map's scrolling, carried by the main camera: the map follows one finger, glides on
-// after the finger lifts, and the view never leaves Bounds. The level controller enables
+// after the finger lifts, steps along the path with the mouse wheel, and the view never
+// leaves Bounds. The level controller enables
 // it only while the map is shown, so a drag on the board never moves the camera.
 class MapCamera : public Behaviour {
 public:

@@ -13,6 +13,8 @@
 #include "meta/PreFailed.h"
 #include "meta/PurseScene.h"
 #include "meta/RewardIcon.h"
+#include "meta/SaveNotice.h"
+#include "platform/IApplication.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
@@ -36,6 +38,14 @@ constexpr float kMarkRowY = 100.0f;
 constexpr Vector3 kComfortAt{0.0f, -120.0f, 0.0f};
 constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
+constexpr float kNoticeLineGap = 110.0f;
+constexpr Vector2 kToggleMarkSize{64.0f, 64.0f};
+constexpr Vector3 kToggleMarkAt{140.0f, 40.0f, 0.0f};
+constexpr float kInfoRowY = -330.0f;
+constexpr float kGivesDrop = 115.0f;
+constexpr float kOfferMarkRowY = 190.0f;
+constexpr float kCaptionRowY = 130.0f;
+constexpr float kTimerRowY = 300.0f;
 
 // Builds the named parts of one menu.
 class MenuParts {
@@ -66,6 +76,10 @@ public:
 
     TextLabel& Label(GameObject& parent, std::string name, std::string text) const {
         return world_.CreateGameObject(std::move(name), &parent)->AddComponent<TextLabel>(std::move(text));
+    }
+
+    static void Place(TextLabel& label, Vector2 at) {
+        label.gameObject().transform().localPosition = {at.x, at.y, 0.0f};
     }
 
     GameObject& Action(GameObject& parent, std::string name, std::string sprite, Vector3 at,
@@ -108,9 +122,9 @@ public:
     }
 
     // "Image/TargetCheck1" and "Image/TargetUnCheck1" (the goal), and the same with 2 (the score).
-    void GoalMarks() const {
+    void GoalMarks(float rowY = kMarkRowY) const {
         for (int mark = 1; mark <= 2; ++mark) {
-            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, kMarkRowY, 0.0f};
+            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, rowY, 0.0f};
             Picture(Image(), "TargetCheck" + std::to_string(mark), "ui/star", kMarkSize, at).SetActive(false);
             Picture(Image(), "TargetUnCheck" + std::to_string(mark), "ui/star_empty", kMarkSize, at)
                 .SetActive(false);
@@ -126,7 +140,8 @@ public:
             GameObject& toggle =
                 Picture(Image(), name, sound ? "ui/button_primary" : "ui/button_secondary", kButtonSize, at);
             Label(toggle, "Text", name);
-            GameObject& off = Picture(toggle, name + "Off", "ui/close", kMarkSize, Vector3::zero());
+            // In the button's corner, clear of its word.
+            GameObject& off = Picture(toggle, name + "Off", "ui/close", kToggleMarkSize, kToggleMarkAt);
             off.SetActive(false);
             toggle.AddComponent<Button>().onClick.Subscribe(
                 &menu, [&menu, &off, sound] { sound ? menu.SoundOff(off) : menu.MusicOff(off); });
@@ -188,16 +203,24 @@ void BuildContinueOffer(const MenuParts& parts) {
     auto& offer = offerMenu.AddComponent<PreFailed>();
     offerMenu.AddComponent<Animator>().AddClip(
         AnimationClip(AnimationManager::kOpenClip, MenuScene::kBannerSeconds)
+            .AddOffsetKey(0.0f, {0.0f, MenuScene::kDropHeight, 0.0f})
+            .AddOffsetKey(MenuScene::kBannerInSeconds * 0.6f, {0.0f, 0.0f, 0.0f}, Ease::OutBack)
+            .AddAlphaKey(0.0f, 0.0f)
+            .AddAlphaKey(MenuScene::kBannerInSeconds * 0.3f, 1.0f)
             .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
             .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
-    parts.GoalMarks();
+    // Higher than on the failed menu: what each way on gives is written over its button.
+    parts.GoalMarks(kOfferMarkRowY);
     GameObject& buy =
         parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
     parts.Label(buy, "Price", "0");
+    // What each way on gives, over its button; PreFailed writes it for the level's limit.
+    parts.Place(parts.Label(buy, PreFailed::kBuyGives, ""), {0.0f, kGivesDrop});
     buy.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &buy] { menu.BuyFailed(buy); });
     offer.buyButton = buy.GetComponent<SpriteRenderer>();
     offer.buyButtons = {"ui/button_primary", "ui/button_secondary"};
     parts.Video(offerMenu, {-kSideButtonX, kMainButtonY, 0.0f});
+    parts.Place(parts.Label(*offerMenu.Find("Video"), PreFailed::kVideoGives, ""), {0.0f, kGivesDrop});
     parts.Captioned(parts.Image(), "GiveUp", "ui/button_secondary", {0.0f, kMainButtonY - 180.0f, 0.0f},
                     "Give up", [&menu] { menu.GiveUp(); });
 }
@@ -210,9 +233,26 @@ void BuildLifeShop(const MenuParts& parts) {
     parts.Label(refill, "Price", "");
     refill.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &refill] { menu.BuyLife(refill); });
     parts.Video(parts.Image(), {-kSideButtonX, 0.0f, 0.0f});
-    parts.Label(parts.Image(), "NextLife", "Next life in");
-    GameObject& timer = parts.Label(parts.Image(), PurseScene::kTimerName, "").gameObject();
-    timer.AddComponent<LIFESAddCounter>();
+    // What each button buys, over it; the countdown over both.
+    parts.Place(parts.Label(parts.Image(), "RefillCaption", "Refill all lives"),
+                {kSideButtonX, kCaptionRowY});
+    parts.Place(parts.Label(parts.Image(), "VideoCaption", "Video: +1 life"), {-kSideButtonX, kCaptionRowY});
+    parts.Place(parts.Label(parts.Image(), "NextLife", "Next life in"), {0.0f, kTimerRowY + 80.0f});
+    TextLabel& timer = parts.Label(parts.Image(), PurseScene::kTimerName, "");
+    parts.Place(timer, {0.0f, kTimerRowY});
+    timer.gameObject().AddComponent<LIFESAddCounter>();
+    parts.Close();
+}
+
+// The toggles, then the two books: how to play, and what the boosts do.
+void BuildSettings(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    parts.Toggles();
+    ComfortSettings::AddToggle(parts.Image(), kComfortAt);
+    parts.Captioned(parts.Image(), "HowToPlay", "ui/button_secondary", {-kSideButtonX, kInfoRowY, 0.0f},
+                    "How to play", [&menu] { menu.Info(); });
+    parts.Captioned(parts.Image(), "AboutBoosts", "ui/button_secondary", {kSideButtonX, kInfoRowY, 0.0f},
+                    "Boosts", [&menu] { menu.ShowInfo(); });
     parts.Close();
 }
 
@@ -231,10 +271,36 @@ void BuildSecondOffer(const MenuParts& parts) {
     parts.Close();
 }
 
+// Three lines of words and the copy's name, then the button that closes it.
+void BuildSaveNotice(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    const char* lines[] = {"Your saved game could not be read,", "so the game started afresh.",
+                           "A copy was kept as:"};
+    float y = kStarRowY;
+    for (std::size_t line = 0; line < std::size(lines); ++line, y -= kNoticeLineGap) {
+        parts.Label(parts.Image(), "Line" + std::to_string(line + 1), lines[line])
+            .gameObject()
+            .transform()
+            .localPosition = {0.0f, y, 0.0f};
+    }
+    parts.Place(parts.Label(parts.Image(), "Copy", ""), {0.0f, y});
+    parts.Captioned(parts.Image(), "Ok", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, "OK",
+                    [&menu] { menu.CloseMenu(); });
+}
+
 void BuildReward(const MenuParts& parts) {
     parts.Picture(parts.Image(), "RewardIcon", "ui/gem", {200.0f, 200.0f}, Vector3::zero())
         .AddComponent<RewardIcon>();
+    parts.Place(parts.Label(parts.Image(), AnimationManager::kRewardAmount, ""), {0.0f, -200.0f});
     parts.Close();
+}
+
+// Asked on the map before the back key quits the game.
+void BuildQuitQuestion(const MenuParts& parts, World& world) {
+    AnimationManager& menu = parts.manager();
+    parts.MainButtons(
+        "Quit", "Quit", [&world] { world.services().application->Quit(); }, "Stay", "Stay",
+        [&menu] { menu.CloseMenu(); });
 }
 
 }  // namespace
@@ -254,14 +320,16 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     BuildLifeShop(added("LiveShop"));
     const MenuParts gems = added("GemsShop");
     gems.Video(gems.Image(), {0.0f, 0.0f, 0.0f});
+    // Filled in as the shop opens, from the economy's reward.
+    gems.Place(gems.Label(gems.Image(), "VideoPays", ""), {0.0f, kCaptionRowY});
     gems.Close();
-    const MenuParts settings = added("Settings");
-    settings.Toggles();
-    ComfortSettings::AddToggle(settings.Image(), kComfortAt);
-    settings.Close();
+    BuildSettings(added("Settings"));
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));
     BuildSecondOffer(added("MenuPreGameOver"));
+    BuildSaveNotice(added(SaveNotice::kMenu));
+    menuCanvas.AddComponent<SaveNotice>();
+    BuildQuitQuestion(added(AnimationManager::kQuitMenu), world);
 }
 
 void MenuScene::BuildLevelPanels(World& world, GameObject& levelCanvas) {

@@ -15,6 +15,8 @@ public:
     // The continue offer's banner: it comes in, waits for the player's choice, runs out.
     static constexpr float kBannerInSeconds = 0.8f;
     static constexpr float kBannerSeconds = 1.6f;
+    // How far above its place, in interface units, a menu drops in from.
+    static constexpr float kDropHeight = 1200.0f;
 
     // Completes the menus already under "CanvasGlobal" and adds the shops, the settings,
     // the information pop-ups, the reward pop-up and the second continue offer.

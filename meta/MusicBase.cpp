@@ -11,6 +11,14 @@ void MusicBase::Awake() { ClaimAudioPlayerInstance(*this, Instance); }
 
 void MusicBase::OnDestroy() { ReleaseAudioPlayerInstance(*this, Instance); }
 
+AudioSource* MusicBase::Source(const World& world) {
+    if (Instance != nullptr) {
+        if (auto* source = Instance->gameObject().GetComponent<AudioSource>()) return source;
+    }
+    const GameObject* music = world.Find("Music");
+    return music != nullptr ? music->GetComponent<AudioSource>() : nullptr;
+}
+
 void MusicBase::RestartTrack(int track) {
     AudioSource* source = gameObject().GetComponent<AudioSource>();
     if (!source) return;

@@ -7,6 +7,9 @@
 
 namespace tessera {
 
+class AudioSource;
+class World;
+
 // The music player: the map tune first, the level tune second. Exists once per run and is
 // kept across scene loads; a second one removes itself.
 class MusicBase : public Behaviour {
@@ -18,6 +21,9 @@ public:
     // Stops what plays and starts the track from its beginning, looping. An index outside
     // the list only stops the music.
     void RestartTrack(int track);
+    // The music's audio source: the player's own, else that of the object named "Music" (the
+    // settings' toggle button bears the name too, and may be found first).
+    static AudioSource* Source(const World& world);
 
 protected:
     void Awake() override;

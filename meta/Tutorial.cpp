@@ -17,8 +17,11 @@ void Tutorial::Back() {
 }
 
 void Tutorial::ShowPage() const {
-    if (image && i >= 0 && i < static_cast<int>(sprites.size()))
-        image->sprite = sprites[static_cast<std::size_t>(i)];
+    if (i < 0) return;
+    const auto page = static_cast<std::size_t>(i);
+    if (image && page < sprites.size()) image->sprite = sprites[page];
+    if (heading && page < headings.size()) heading->text = headings[page];
+    if (caption && page < captions.size()) caption->text = captions[page];
 }
 
 }  // namespace tessera

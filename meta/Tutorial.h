@@ -6,6 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/TextLabel.h"
 
 namespace tessera {
 
@@ -15,6 +16,11 @@ class Tutorial : public Behaviour {
 public:
     std::vector<std::string> sprites;
     Ref<SpriteRenderer> image;
+    // Each page's words, when the book has them: a heading and a line under the picture.
+    std::vector<std::string> headings;
+    std::vector<std::string> captions;
+    Ref<TextLabel> heading;
+    Ref<TextLabel> caption;
     // The page shown, from 0.
     int i = 0;
 

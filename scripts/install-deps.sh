@@ -8,10 +8,11 @@ packages=(
   clang clang-format libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
-  libsodium-dev libpq-dev postgresql
-  libmimalloc-dev
+  libsodium-dev libpq-dev postgresql libboost-dev
+  libmimalloc-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   curl
+  xvfb xauth
 )
 
 missing=()

@@ -36,34 +36,33 @@ AccountRoutes::AccountRoutes(AccountService& accounts, TokenService& tokens, con
                              const ServiceConfig& config, RequestLog& log)
     : accounts_(accounts), tokens_(tokens), addresses_(addresses), config_(config), log_(log) {}
 
-void AccountRoutes::install(httplib::Server& server) {
-    auto route = [this](void (AccountRoutes::*member)(const httplib::Request&, httplib::Response&)) {
-        return HttpReply::guarded([this, member](const httplib::Request& req,
-                                                 httplib::Response& res) { (this->*member)(req, res); },
-                                  log_);
+void AccountRoutes::install(Router& router) {
+    auto route = [this](void (AccountRoutes::*member)(const HttpRequest&, HttpResponse&)) {
+        return HttpReply::guarded(
+            [this, member](const HttpRequest& req, HttpResponse& res) { (this->*member)(req, res); }, log_);
     };
-    server.Post("/v1/accounts", route(&AccountRoutes::createAccount));
-    server.Post("/v1/sessions", route(&AccountRoutes::signIn));
-    server.Post("/v1/sessions/refresh", route(&AccountRoutes::refresh));
-    server.Delete("/v1/sessions/current", route(&AccountRoutes::signOut));
-    server.Get("/v1/accounts/me", route(&AccountRoutes::profile));
-    server.Patch("/v1/accounts/me", route(&AccountRoutes::updateProfile));
-    server.Get("/v1/accounts/me/token", route(&AccountRoutes::currentToken));
-    server.Get("/v1/providers", route(&AccountRoutes::providers));
+    router.add("POST", "/v1/accounts", route(&AccountRoutes::createAccount));
+    router.add("POST", "/v1/sessions", route(&AccountRoutes::signIn));
+    router.add("POST", "/v1/sessions/refresh", route(&AccountRoutes::refresh));
+    router.add("DELETE", "/v1/sessions/current", route(&AccountRoutes::signOut));
+    router.add("GET", "/v1/accounts/me", route(&AccountRoutes::profile));
+    router.add("PATCH", "/v1/accounts/me", route(&AccountRoutes::updateProfile));
+    router.add("GET", "/v1/accounts/me/token", route(&AccountRoutes::currentToken));
+    router.add("GET", "/v1/providers", route(&AccountRoutes::providers));
 }
 
-Caller AccountRoutes::caller(const httplib::Request& req) {
+Caller AccountRoutes::caller(const HttpRequest& req) {
     std::string token = HttpReply::bearerToken(req);
     if (token.empty())
         throw ApiError(401, "missing_token", "sign in and send Authorization: Bearer <idToken>");
     return tokens_.authenticate(token);
 }
 
-std::string AccountRoutes::clientAddress(const httplib::Request& req) const {
-    return addresses_.resolve(req.remote_addr, req.get_header_value("X-Forwarded-For"));
+std::string AccountRoutes::clientAddress(const HttpRequest& req) const {
+    return addresses_.resolve(req.remoteAddr, req.header("X-Forwarded-For"));
 }
 
-void AccountRoutes::createAccount(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::createAccount(const HttpRequest& req, HttpResponse& res) {
     auto body = JsonBody::parseObject(req.body, config_.maxJsonDepth);
     auto pair =
         accounts_.create(JsonBody::requiredString(body, "email"), JsonBody::requiredString(body, "password"),
@@ -71,28 +70,28 @@ void AccountRoutes::createAccount(const httplib::Request& req, httplib::Response
     HttpReply::json(res, 201, signedIn(pair));
 }
 
-void AccountRoutes::signIn(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::signIn(const HttpRequest& req, HttpResponse& res) {
     auto body = JsonBody::parseObject(req.body, config_.maxJsonDepth);
     auto pair = accounts_.signIn(JsonBody::requiredString(body, "email"),
                                  JsonBody::requiredString(body, "password"), clientAddress(req));
     HttpReply::json(res, 200, signedIn(pair));
 }
 
-void AccountRoutes::refresh(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::refresh(const HttpRequest& req, HttpResponse& res) {
     auto body = JsonBody::parseObject(req.body, config_.maxJsonDepth);
     HttpReply::json(res, 200, signedIn(tokens_.refresh(JsonBody::requiredString(body, "refreshToken"))));
 }
 
-void AccountRoutes::signOut(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::signOut(const HttpRequest& req, HttpResponse& res) {
     tokens_.revoke(caller(req));
     res.status = 204;
 }
 
-void AccountRoutes::profile(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::profile(const HttpRequest& req, HttpResponse& res) {
     HttpReply::json(res, 200, profileJson(accounts_.profile(caller(req).accountId)));
 }
 
-void AccountRoutes::updateProfile(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::updateProfile(const HttpRequest& req, HttpResponse& res) {
     auto who = caller(req);
     auto body = JsonBody::parseObject(req.body, config_.maxJsonDepth);
     ProfileChange change{JsonBody::optionalString(body, "displayName"),
@@ -100,13 +99,14 @@ void AccountRoutes::updateProfile(const httplib::Request& req, httplib::Response
     HttpReply::json(res, 200, profileJson(accounts_.updateProfile(who.accountId, change)));
 }
 
-void AccountRoutes::currentToken(const httplib::Request& req, httplib::Response& res) {
+void AccountRoutes::currentToken(const HttpRequest& req, HttpResponse& res) {
     auto who = caller(req);
     HttpReply::json(res, 200, {{"idToken", who.idToken}, {"expiresIn", who.expiresIn}});
 }
 
-void AccountRoutes::providers(const httplib::Request& req, httplib::Response& res) {
-    if (!req.has_param("email")) throw ApiError(400, "missing_field", "query parameter 'email' is required");
+void AccountRoutes::providers(const HttpRequest& req, HttpResponse& res) {
+    auto email = req.param("email");
+    if (!email) throw ApiError(400, "missing_field", "query parameter 'email' is required");
     std::string callerEmail;
     if (!HttpReply::bearerToken(req).empty()) {
         try {
@@ -115,8 +115,7 @@ void AccountRoutes::providers(const httplib::Request& req, httplib::Response& re
             // A stale token asks as anyone would.
         }
     }
-    HttpReply::json(res, 200,
-                    {{"providers", accounts_.providersFor(req.get_param_value("email"), callerEmail)}});
+    HttpReply::json(res, 200, {{"providers", accounts_.providersFor(*email, callerEmail)}});
 }
 
 }  // namespace tessera::cloud

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <httplib.h>
-
 #include "server/AccountService.h"
 #include "server/ClientAddress.h"
 #include "server/RequestLog.h"
+#include "server/Router.h"
 #include "server/ServiceConfig.h"
 #include "server/TokenService.h"
 
@@ -15,20 +14,20 @@ class AccountRoutes {
 public:
     AccountRoutes(AccountService& accounts, TokenService& tokens, const ClientAddress& addresses,
                   const ServiceConfig& config, RequestLog& log);
-    void install(httplib::Server& server);
+    void install(Router& router);
 
 private:
-    void createAccount(const httplib::Request& req, httplib::Response& res);
-    void signIn(const httplib::Request& req, httplib::Response& res);
-    void refresh(const httplib::Request& req, httplib::Response& res);
-    void signOut(const httplib::Request& req, httplib::Response& res);
-    void profile(const httplib::Request& req, httplib::Response& res);
-    void updateProfile(const httplib::Request& req, httplib::Response& res);
-    void currentToken(const httplib::Request& req, httplib::Response& res);
-    void providers(const httplib::Request& req, httplib::Response& res);
+    void createAccount(const HttpRequest& req, HttpResponse& res);
+    void signIn(const HttpRequest& req, HttpResponse& res);
+    void refresh(const HttpRequest& req, HttpResponse& res);
+    void signOut(const HttpRequest& req, HttpResponse& res);
+    void profile(const HttpRequest& req, HttpResponse& res);
+    void updateProfile(const HttpRequest& req, HttpResponse& res);
+    void currentToken(const HttpRequest& req, HttpResponse& res);
+    void providers(const HttpRequest& req, HttpResponse& res);
 
-    Caller caller(const httplib::Request& req);
-    std::string clientAddress(const httplib::Request& req) const;
+    Caller caller(const HttpRequest& req);
+    std::string clientAddress(const HttpRequest& req) const;
 
     AccountService& accounts_;
     TokenService& tokens_;

@@ -80,7 +80,7 @@ TokenPair AccountService::signIn(const std::string& emailText, const std::string
     std::string email = normalisedEmail(emailText);
     if (password.size() > kMaxPassword) throw badPasswordLength();  // never ours; not worth a hash
     throttleAddress(clientAddress);
-    std::string failures = "failures:" + email;
+    std::string failures = "failures:" + EmailAddress::folded(email);
     if (auto wait = throttle_.check(failures, config_.accountFailures)) {
         log_.event("sign-in throttled from " + clientAddress);
         throw tooManyAttempts(wait);
@@ -97,7 +97,18 @@ TokenPair AccountService::signIn(const std::string& emailText, const std::string
         throw ApiError(401, "invalid_credentials", "wrong e-mail or password");
     }
     log_.event("sign-in succeeded " + account->id + " from " + clientAddress);
+    if (hasher_.weakerThanConfigured(account->passwordHash)) strengthenHash(*account, password);
     return tokens_.issue(account->id);
+}
+
+void AccountService::strengthenHash(const StoredAccount& account, const std::string& password) {
+    try {
+        if (storage_.replacePasswordHash(account.id, account.passwordHash, hasher_.hash(password)))
+            log_.event("password hash of " + account.id + " redone at the configured cost");
+    } catch (const std::exception& failure) {
+        // The sign-in stands; the next one tries again.
+        log_.event("password hash of " + account.id + " not redone: " + failure.what());
+    }
 }
 
 StoredAccount AccountService::profile(const std::string& accountId) {
@@ -123,7 +134,7 @@ StoredAccount AccountService::updateProfile(const std::string& accountId, const 
 std::vector<std::string> AccountService::providersFor(const std::string& emailText,
                                                       const std::string& callerEmail) {
     std::string email = normalisedEmail(emailText);
-    if (callerEmail.empty() || email != callerEmail) return {};
+    if (callerEmail.empty() || EmailAddress::folded(email) != EmailAddress::folded(callerEmail)) return {};
     return {kPasswordProvider};
 }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     void throttleAddress(const std::string& clientAddress);
+    void strengthenHash(const StoredAccount& account, const std::string& password);
 
     Storage& storage_;
     PasswordHasher& hasher_;

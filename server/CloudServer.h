@@ -1,11 +1,9 @@
 #pragma once
 
-#include <httplib.h>
-
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "server/AccountRoutes.h"
 #include "server/AccountService.h"
@@ -13,11 +11,13 @@
 #include "server/Clock.h"
 #include "server/CorsPolicy.h"
 #include "server/HashWorkerPool.h"
+#include "server/HealthRoute.h"
 #include "server/HttpServer.h"
 #include "server/PasswordHasher.h"
 #include "server/RecordRoutes.h"
 #include "server/RecordService.h"
 #include "server/RequestLog.h"
+#include "server/Router.h"
 #include "server/ServiceConfig.h"
 #include "server/Storage.h"
 #include "server/Throttle.h"
@@ -26,8 +26,8 @@
 
 namespace tessera::cloud {
 
-// The whole service: storage, accounts, tokens, records and the HTTP front, served from a
-// thread pool. The program and the tests both run it through this class.
+// The whole service: storage, accounts, tokens, records, the web page and the HTTP front.
+// The program and the tests both run it through this class.
 class CloudServer {
 public:
     // `hashWorkers` may be null: passwords are then hashed on the request threads.
@@ -38,12 +38,16 @@ public:
     ~CloudServer();
 
     int start();  // binds and serves in the background; the port it listens on
-    void wait();  // until stop()
+    void wait();  // until stop() has finished
+    // Answers the requests in hand and closes every connection, within 5 s.
     void stop();
+    std::size_t openConnections() const { return http_.openConnections(); }
 
 private:
-    void configureHttp();
-    void answerPreflight(const std::string& origin, httplib::Response& res) const;
+    static HttpLimits httpLimits(const ServiceConfig& config);
+    void handle(HttpRequest& req, HttpResponse& res);
+    void serveFile(const HttpRequest& req, HttpResponse& res) const;
+    void answerPreflight(const std::string& origin, HttpResponse& res) const;
 
     ServiceConfig config_;
     RequestLog log_;
@@ -56,11 +60,14 @@ private:
     ClientAddress addresses_;
     AccountRoutes accountRoutes_;
     RecordRoutes recordRoutes_;
+    HealthRoute healthRoute_;
     CorsPolicy cors_;
     std::optional<WebFiles> web_;
+    Router router_;
     HttpServer http_;
-    std::thread serving_;
-    std::atomic<bool> stopped_{false};
+    std::mutex stopMutex_;
+    std::condition_variable stoppedSignal_;
+    bool stopped_ = false;
 };
 
 }  // namespace tessera::cloud

@@ -1,5 +1,6 @@
 #include "server/CommandLine.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -76,6 +77,14 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 c.allowedOrigins.push_back(value);
             } else if (option == "--threads")
                 c.threads = static_cast<std::size_t>(positive(option, value));
+            else if (option == "--max-connections")
+                c.databaseLimits.maxConnections = static_cast<std::size_t>(positive(option, value));
+            else if (option == "--database-timeout-ms")
+                c.databaseLimits.timeout = std::chrono::milliseconds(positive(option, value));
+            else if (option == "--connection-limit")
+                c.http.maxConnections = static_cast<std::size_t>(positive(option, value));
+            else if (option == "--address-connections")
+                c.http.maxConnectionsPerAddress = static_cast<std::size_t>(positive(option, value));
             else if (option == "--address-attempts")
                 c.addressAttempts.limit = positive(option, value);
             else if (option == "--account-failures")
@@ -90,7 +99,9 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 throw std::invalid_argument("unknown option: " + option);
         }
         if (!c.hashCost.meetsMinimum())
-            throw std::invalid_argument("argon2id cost below 19456 KiB and 2 passes is refused");
+            throw std::invalid_argument(
+                "argon2id cost below OWASP's minimum is refused: at least 47104 KiB with 1 pass, "
+                "19456 KiB with 2, 12288 with 3, 9216 with 4 or 7168 with 5");
     } catch (const std::invalid_argument& e) {
         parsed.error = e.what();
     }
@@ -112,14 +123,25 @@ Accounts (e-mail and password) and one JSON player record per account, over HTTP
   --allow-origin ORIGIN   answer CORS on the API for a page from ORIGIN
                           (scheme://host[:port]); repeat for several; none by default
   --threads N             HTTP worker threads (default 64)
+  --max-connections N     database connections this node opens at most (default 20); a
+                          request waits for a free one
+  --database-timeout-ms N connecting, waiting for a connection and each statement
+                          (default 3000); past it the request answers 503
+  --connection-limit N    client connections open at once (default 10000)
+  --address-connections N client connections open at once from one address (default 256)
   --address-attempts N    sign-ins and sign-ups per client address per minute (default 20)
   --account-failures N    failed sign-ins per e-mail per minute before 429 (default 5)
   --record-writes N       record writes per account per minute (default 120)
-  --hash-memory-kib N     argon2id memory, at least 19456 (default 19456)
-  --hash-passes N         argon2id passes, at least 2 (default 2)
+  --hash-memory-kib N     argon2id memory in KiB (default 19456)
+  --hash-passes N         argon2id passes (default 2); memory and passes together at least
+                          one of OWASP's equal settings: 47104/1, 19456/2, 12288/3, 9216/4,
+                          7168/5. Stored hashes of a lower cost are redone at sign-in
   --help                  this text
 
-Logs one line per request to standard error. Stops on SIGINT or SIGTERM.
+A client has 5 s from its first byte to finish its headers (16 KiB at most, else 431) and
+15 s to finish its body; an idle connection is closed after 60 s.
+Logs one line per request to standard error. Stops on SIGINT or SIGTERM within 5 s,
+answering the requests in hand.
 )";
 }
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "server/StoreError.h"
 
 namespace tessera::cloud {
 
 // Hands each worker thread a connection of its own for the length of one call, opening a new
-// one only when all are in use, so the pool settles at the number of threads that query at once.
+// one only when all are in use and fewer than `maxOpen` are open; past that a caller waits for
+// one to come back, `wait` at the most (then StoreError). Several nodes share one database
+// server, whose own connection limit is far below their worker threads put together.
 template <class Connection>
 class ConnectionPool {
 public:
@@ -30,29 +38,49 @@ public:
         std::unique_ptr<Connection> connection_;
     };
 
-    explicit ConnectionPool(Factory factory) : factory_(std::move(factory)) {}
+    ConnectionPool(Factory factory, std::size_t maxOpen, std::chrono::milliseconds wait)
+        : factory_(std::move(factory)), maxOpen_(maxOpen), wait_(wait) {}
 
     Lease acquire() {
-        {
-            std::lock_guard lock(mutex_);
-            if (!idle_.empty()) {
-                auto connection = std::move(idle_.back());
-                idle_.pop_back();
-                return Lease(*this, std::move(connection));
-            }
+        std::unique_lock lock(mutex_);
+        if (!freed_.wait_for(lock, wait_, [this] { return !idle_.empty() || open_ < maxOpen_; }))
+            throw StoreError("all " + std::to_string(maxOpen_) + " database connections stayed busy for " +
+                             std::to_string(wait_.count()) + " ms");
+        if (!idle_.empty()) {
+            auto connection = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(connection));
         }
-        return Lease(*this, factory_());
+        ++open_;
+        lock.unlock();
+        std::unique_ptr<Connection> connection;
+        try {
+            connection = factory_();
+        } catch (...) {
+            giveBack(nullptr);
+            throw;
+        }
+        return Lease(*this, std::move(connection));
     }
 
 private:
     void giveBack(std::unique_ptr<Connection> connection) {
-        if (!connection || connection->broken()) return;  // a dead connection is dropped, not reused
-        std::lock_guard lock(mutex_);
-        idle_.push_back(std::move(connection));
+        {
+            std::lock_guard lock(mutex_);
+            if (!connection || connection->broken())
+                --open_;  // a dead connection is dropped, not reused
+            else
+                idle_.push_back(std::move(connection));
+        }
+        freed_.notify_one();
     }
 
     Factory factory_;
+    std::size_t maxOpen_;
+    std::chrono::milliseconds wait_;
     std::mutex mutex_;
+    std::condition_variable freed_;
+    std::size_t open_ = 0;
     std::vector<std::unique_ptr<Connection>> idle_;
 };
 

@@ -12,14 +12,15 @@ bool DatabaseFactory::isPostgres(const std::string& setting) {
 
 std::unique_ptr<SqlDatabase> DatabaseFactory::open(const ServiceConfig& config) {
     const std::string& setting = config.database;
-    if (isPostgres(setting)) return std::make_unique<PgDatabase>(setting);
-    if (setting.rfind("sqlite:", 0) == 0) return std::make_unique<SqliteDatabase>(setting.substr(7));
+    if (isPostgres(setting)) return std::make_unique<PgDatabase>(setting, config.databaseLimits);
+    if (setting.rfind("sqlite:", 0) == 0)
+        return std::make_unique<SqliteDatabase>(setting.substr(7), config.databaseLimits);
     if (!setting.empty())
         throw StoreError("--database must start with postgres://, postgresql:// or sqlite:");
     std::error_code error;
     std::filesystem::create_directories(config.dataDir, error);
     if (error) throw StoreError("cannot create " + config.dataDir.string() + ": " + error.message());
-    return std::make_unique<SqliteDatabase>(config.dataDir / "tessera-cloud.sqlite3");
+    return std::make_unique<SqliteDatabase>(config.dataDir / "tessera-cloud.sqlite3", config.databaseLimits);
 }
 
 }  // namespace tessera::cloud

@@ -30,9 +30,14 @@ std::optional<std::string> EmailAddress::normalise(const std::string& text) {
                      [](char c) { return plausibleChar(static_cast<unsigned char>(c)); }))
         return std::nullopt;
 
-    std::transform(domain.begin(), domain.end(), domain.begin(),
+    return address.substr(0, at + 1) + folded(domain);
+}
+
+std::string EmailAddress::folded(const std::string& address) {
+    std::string out = address;
+    std::transform(out.begin(), out.end(), out.begin(),
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return address.substr(0, at + 1) + domain;
+    return out;
 }
 
 }  // namespace tessera::cloud

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "server/ApiError.h"
+#include "server/HttpRequest.h"
+#include "server/HttpResponse.h"
 #include "server/RequestLog.h"
 
 namespace tessera::cloud {
@@ -15,21 +15,14 @@ namespace tessera::cloud {
 // guard that turns whatever a handler throws into such an error.
 class HttpReply {
 public:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
 
-    static void json(httplib::Response& res, int status, const nlohmann::json& body);
-    static void error(httplib::Response& res, const ApiError& error);
-    // The same, and the connection ends once the answer is out: for a request whose body is
-    // left unread, which would otherwise be taken for the next request. (The HTTP library
-    // closes a connection when a content provider reports failure; this one fails only after
-    // writing the whole answer.)
-    static void errorThenClose(httplib::Response& res, const ApiError& error);
-    // Wraps a route so it never lets an exception reach the HTTP library.
+    static void json(HttpResponse& res, int status, const nlohmann::json& body);
+    static void error(HttpResponse& res, const ApiError& error);
+    // Wraps a route so no exception leaves it, and no exception's text reaches the client.
     static Handler guarded(Handler handler, RequestLog& log);
-    // Gives the library's own refusals (413, 404, malformed requests) a JSON body.
-    static void describeLibraryError(httplib::Response& res);
     // The token of "Authorization: Bearer <token>", or "" when there is none.
-    static std::string bearerToken(const httplib::Request& req);
+    static std::string bearerToken(const HttpRequest& req);
 };
 
 }  // namespace tessera::cloud

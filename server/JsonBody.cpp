@@ -38,11 +38,13 @@ nlohmann::json JsonBody::parse(const std::string& text, std::size_t maxDepth) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
+        // The parser's own text quotes the input, which may be anything: only the place is told.
         throw ApiError(400, "malformed_json",
-                       "malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    } catch (const nlohmann::json::out_of_range& e) {
-        // A number too large for any type (1e400): the parser says so without a place.
-        throw ApiError(400, "malformed_json", std::string("malformed JSON: ") + e.what());
+                       "malformed JSON (or invalid UTF-8) at byte " + std::to_string(e.byte));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw ApiError(400, "number_out_of_range", "a number in the JSON is past what a double holds");
+    } catch (const nlohmann::json::exception&) {
+        throw ApiError(400, "malformed_json", "the JSON could not be read");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "server/Argon2.h"
+#include "server/HashingUnavailable.h"
 
 namespace tessera::cloud {
 
@@ -34,7 +35,7 @@ PasswordHasher::PasswordHasher(HashCost cost, HashWorkerPool* workers)
 std::string PasswordHasher::hash(const std::string& password) {
     SlotGuard slot(slots_);
     std::string encoded = workers_ ? workers_->hash(cost_, password) : Argon2::hash(cost_, password);
-    if (encoded.empty()) throw std::runtime_error("argon2id ran out of memory");
+    if (encoded.empty()) throw HashingUnavailable("argon2id ran out of memory");
     return encoded;
 }
 
@@ -44,5 +45,12 @@ bool PasswordHasher::verify(const std::string& storedHash, const std::string& pa
 }
 
 void PasswordHasher::verifyAgainstDummy(const std::string& password) { verify(dummyHash_, password); }
+
+bool PasswordHasher::weakerThanConfigured(const std::string& storedHash) const {
+    auto stored = HashCost::ofEncoded(storedHash);
+    return !stored || stored->below(cost_);
+}
+
+bool PasswordHasher::healthy() { return !workers_ || workers_->healthy(); }
 
 }  // namespace tessera::cloud

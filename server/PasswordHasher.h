@@ -20,6 +20,9 @@ public:
     // Costs what `verify` costs, for an e-mail without an account, so the answer takes as
     // long as a wrong password does.
     void verifyAgainstDummy(const std::string& password);
+    // Made at a lower cost than this hasher's: to be hashed again once the password is known.
+    bool weakerThanConfigured(const std::string& storedHash) const;
+    bool healthy();
 
 private:
     HashCost cost_;

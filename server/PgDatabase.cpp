@@ -9,8 +9,10 @@ namespace {
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7305218)";
 }  // namespace
 
-PgDatabase::PgDatabase(std::string url)
-    : url_(std::move(url)), pool_([this] { return std::make_unique<PgConnection>(url_); }) {
+PgDatabase::PgDatabase(std::string url, DatabaseLimits limits)
+    : url_(std::move(url)),
+      pool_([this, limits] { return std::make_unique<PgConnection>(url_, limits.timeout); },
+            limits.maxConnections, limits.timeout) {
     transaction([](SqlConnection& connection) {
         connection.run(kSchemaLock, {});
         for (const char* statement : kSchema) connection.run(statement, {});

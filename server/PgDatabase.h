@@ -3,16 +3,17 @@
 #include <string>
 
 #include "server/ConnectionPool.h"
+#include "server/DatabaseLimits.h"
 #include "server/PgConnection.h"
 #include "server/SqlDatabase.h"
 
 namespace tessera::cloud {
 
-// PostgreSQL through libpq, a connection per concurrent worker. Several service nodes may
+// PostgreSQL through libpq, a connection per concurrent worker up to the limit. Several service nodes may
 // share one database: all coordination happens in it.
 class PgDatabase final : public SqlDatabase {
 public:
-    explicit PgDatabase(std::string url);
+    PgDatabase(std::string url, DatabaseLimits limits);
 
     SqlResult read(const std::string& sql, const std::vector<SqlParam>& params) override;
     SqlResult write(const std::string& sql, const std::vector<SqlParam>& params) override;

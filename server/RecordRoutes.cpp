@@ -6,49 +6,44 @@
 
 namespace tessera::cloud {
 
-RecordRoutes::RecordRoutes(RecordService& records, TokenService& tokens, Storage& storage,
-                           const ServiceConfig& config, RequestLog& log)
-    : records_(records), tokens_(tokens), storage_(storage), config_(config), log_(log) {}
+RecordRoutes::RecordRoutes(RecordService& records, TokenService& tokens, const ServiceConfig& config,
+                           RequestLog& log)
+    : records_(records), tokens_(tokens), config_(config), log_(log) {}
 
-void RecordRoutes::install(httplib::Server& server) {
+void RecordRoutes::install(Router& router) {
     // Everything after users/ is taken as one piece and compared with the caller's id as it
     // stands, so no spelling (encoded, "..", other case, trailing slash) reaches another record.
-    const std::string path = R"(/v1/db/users/(.*))";
-    server.Get(path, HttpReply::guarded([this](const auto& req, auto& res) { read(req, res); }, log_));
-    server.Put(path, HttpReply::guarded([this](const auto& req, auto& res) { write(req, res); }, log_));
-    server.Get("/healthz", [this](const httplib::Request&, httplib::Response& res) {
-        if (storage_.healthy())
-            HttpReply::json(res, 200, {{"status", "ok"}});
-        else
-            HttpReply::error(res, ApiError(503, "storage_unavailable", "the storage does not answer"));
-    });
+    const std::string prefix = "/v1/db/users/";
+    router.addPrefix("GET", prefix,
+                     HttpReply::guarded([this](const auto& req, auto& res) { read(req, res); }, log_));
+    router.addPrefix("PUT", prefix,
+                     HttpReply::guarded([this](const auto& req, auto& res) { write(req, res); }, log_));
 }
 
-std::string RecordRoutes::owner(const httplib::Request& req) {
+std::string RecordRoutes::owner(const HttpRequest& req) {
     std::string token = HttpReply::bearerToken(req);
     if (token.empty())
         throw ApiError(401, "missing_token", "sign in and send Authorization: Bearer <idToken>");
     auto caller = tokens_.authenticate(token);
-    if (req.matches.size() != 2 || req.matches[1].str() != caller.accountId)
+    if (req.pathTail != caller.accountId)
         throw ApiError(403, "forbidden", "a record is readable and writable by its own account only");
     return caller.accountId;
 }
 
-void RecordRoutes::read(const httplib::Request& req, httplib::Response& res) {
+void RecordRoutes::read(const HttpRequest& req, HttpResponse& res) {
     auto record = records_.read(owner(req));
     if (!record) throw ApiError(404, "not_found", "this account has no record yet");
     res.status = 200;
-    res.set_header("ETag", Precondition::etag(record->version));
-    res.set_content(record->body, "application/json");
+    res.setHeader("ETag", Precondition::etag(record->version));
+    res.setContent(record->body, "application/json");
 }
 
-void RecordRoutes::write(const httplib::Request& req, httplib::Response& res) {
+void RecordRoutes::write(const HttpRequest& req, HttpResponse& res) {
     auto accountId = owner(req);
     JsonBody::parseObject(req.body, config_.maxJsonDepth);
-    auto precondition =
-        Precondition::fromHeaders(req.get_header_value("If-Match"), req.get_header_value("If-None-Match"));
+    auto precondition = Precondition::fromHeaders(req.header("If-Match"), req.header("If-None-Match"));
     auto version = records_.write(accountId, req.body, precondition);
-    res.set_header("ETag", Precondition::etag(version));
+    res.setHeader("ETag", Precondition::etag(version));
     HttpReply::json(res, 200, {{"version", version}});
 }
 

@@ -1,31 +1,27 @@
 #pragma once
 
-#include <httplib.h>
-
 #include "server/RecordService.h"
 #include "server/RequestLog.h"
+#include "server/Router.h"
 #include "server/ServiceConfig.h"
-#include "server/Storage.h"
 #include "server/TokenService.h"
 
 namespace tessera::cloud {
 
-// /v1/db/users/<account id> and /healthz.
+// /v1/db/users/<account id>.
 class RecordRoutes {
 public:
-    RecordRoutes(RecordService& records, TokenService& tokens, Storage& storage, const ServiceConfig& config,
-                 RequestLog& log);
-    void install(httplib::Server& server);
+    RecordRoutes(RecordService& records, TokenService& tokens, const ServiceConfig& config, RequestLog& log);
+    void install(Router& router);
 
 private:
-    void read(const httplib::Request& req, httplib::Response& res);
-    void write(const httplib::Request& req, httplib::Response& res);
+    void read(const HttpRequest& req, HttpResponse& res);
+    void write(const HttpRequest& req, HttpResponse& res);
     // The caller's account id, once the path names exactly that account.
-    std::string owner(const httplib::Request& req);
+    std::string owner(const HttpRequest& req);
 
     RecordService& records_;
     TokenService& tokens_;
-    Storage& storage_;
     const ServiceConfig& config_;
     RequestLog& log_;
 };

@@ -6,13 +6,42 @@
 
 namespace tessera::cloud {
 
+namespace {
+
+constexpr std::size_t kMaxMethod = 16;
+constexpr std::size_t kMaxPath = 256;
+constexpr std::size_t kMaxLine = 1024;
+
+}  // namespace
+
+std::string RequestLog::printable(const std::string& text, std::size_t maxBytes) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (out.size() >= maxBytes) {
+            out += "...";
+            break;
+        }
+        // Control bytes would forge or break lines; bytes past ASCII may not be valid UTF-8.
+        if (c < 0x20 || c >= 0x7F) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 void RequestLog::request(const std::string& method, const std::string& path, int status, double millis) {
     char timing[32];
     std::snprintf(timing, sizeof timing, "%.2f ms", millis);
-    write(method + " " + path + " " + std::to_string(status) + " " + timing);
+    write((method.empty() ? "-" : printable(method, kMaxMethod)) + " " + printable(path, kMaxPath) + " " +
+          std::to_string(status) + " " + timing);
 }
 
-void RequestLog::event(const std::string& text) { write(text); }
+void RequestLog::event(const std::string& text) { write(printable(text, kMaxLine)); }
 
 void RequestLog::write(const std::string& text) {
     if (!sink_) return;

@@ -14,6 +14,9 @@ public:
 
     void request(const std::string& method, const std::string& path, int status, double millis);
     void event(const std::string& text);
+    // Control bytes and bytes past ASCII as %XX, cut after `maxBytes`: whatever a client
+    // sent stays one readable line.
+    static std::string printable(const std::string& text, std::size_t maxBytes);
 
 private:
     void write(const std::string& text);

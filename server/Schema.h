@@ -9,6 +9,7 @@ inline constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, "
     "password_hash TEXT NOT NULL, display_name TEXT NOT NULL, photo_url TEXT NOT NULL, "
     "created_at BIGINT NOT NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_folded_email ON accounts (lower(email))",
     "CREATE TABLE IF NOT EXISTS sessions (family_id TEXT PRIMARY KEY, account_id TEXT NOT NULL, "
     "access_hash TEXT NOT NULL UNIQUE, refresh_hash TEXT NOT NULL UNIQUE, "
     "access_expires_at BIGINT NOT NULL, refresh_expires_at BIGINT NOT NULL)",

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "server/DatabaseLimits.h"
 #include "server/HashCost.h"
+#include "server/HttpLimits.h"
 #include "server/RateRule.h"
 
 namespace tessera::cloud {
@@ -26,6 +28,8 @@ struct ServiceConfig {
     RateRule accountFailures{5, 60};   // failed sign-ins per e-mail; a lock-out lasts one window
     RateRule recordWrites{120, 60};    // record PUTs per account
 
+    DatabaseLimits databaseLimits;
+    HttpLimits http;  // its worker threads and body cap are the two below
     std::size_t threads = 64;
     std::size_t maxBodyBytes = 64 * 1024;
     std::size_t maxJsonDepth = 32;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -13,7 +14,7 @@ namespace tessera::cloud {
 
 class SqliteConnection final : public SqlConnection {
 public:
-    explicit SqliteConnection(const std::filesystem::path& file);
+    SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout);
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
     ~SqliteConnection() override;

@@ -4,8 +4,10 @@
 
 namespace tessera::cloud {
 
-SqliteDatabase::SqliteDatabase(std::filesystem::path file)
-    : file_(std::move(file)), pool_([this] { return std::make_unique<SqliteConnection>(file_); }) {
+SqliteDatabase::SqliteDatabase(std::filesystem::path file, DatabaseLimits limits)
+    : file_(std::move(file)),
+      pool_([this, limits] { return std::make_unique<SqliteConnection>(file_, limits.timeout); },
+            limits.maxConnections, limits.timeout) {
     transaction([](SqlConnection& connection) {
         for (const char* statement : kSchema) connection.run(statement, {});
     });

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "server/ConnectionPool.h"
+#include "server/DatabaseLimits.h"
 #include "server/SqlDatabase.h"
 #include "server/SqliteConnection.h"
 
@@ -13,7 +14,7 @@ namespace tessera::cloud {
 // take turns on a mutex, so they never meet SQLite's busy back-off inside this process.
 class SqliteDatabase final : public SqlDatabase {
 public:
-    explicit SqliteDatabase(std::filesystem::path file);
+    SqliteDatabase(std::filesystem::path file, DatabaseLimits limits);
 
     SqlResult read(const std::string& sql, const std::vector<SqlParam>& params) override;
     SqlResult write(const std::string& sql, const std::vector<SqlParam>& params) override;

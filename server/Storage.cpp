@@ -28,6 +28,13 @@ std::optional<std::int64_t> returnedVersion(const SqlResult& result) {
     return number(result.rows.front()[0]);
 }
 
+// A family's rows all go together: once it has ended, none of its tokens means anything.
+void endFamily(SqlConnection& c, const std::string& familyId) {
+    c.run("DELETE FROM sessions WHERE family_id = $1", {familyId});
+    c.run("DELETE FROM spent_refresh_tokens WHERE family_id = $1", {familyId});
+    c.run("DELETE FROM refresh_grace WHERE family_id = $1", {familyId});
+}
+
 // Counters older than a day belong to windows long closed.
 constexpr std::int64_t kAttemptRetention = 24 * 3600;
 
@@ -52,7 +59,8 @@ bool Storage::insertAccount(const StoredAccount& a) {
 }
 
 std::optional<StoredAccount> Storage::accountByEmail(const std::string& email) {
-    auto result = db_->read(std::string(kAccountColumns) + "WHERE email = $1", {email});
+    // One account per address whatever its case: the unique index on lower(email) says so too.
+    auto result = db_->read(std::string(kAccountColumns) + "WHERE lower(email) = lower($1)", {email});
     if (result.rows.empty()) return std::nullopt;
     return accountFrom(result.rows.front());
 }
@@ -67,6 +75,13 @@ void Storage::updateProfile(const std::string& id, const std::string& displayNam
                             const std::string& photoUrl) {
     db_->write("UPDATE accounts SET display_name = $2, photo_url = $3 WHERE id = $1",
                {id, displayName, photoUrl});
+}
+
+bool Storage::replacePasswordHash(const std::string& id, const std::string& oldHash,
+                                  const std::string& newHash) {
+    return db_->write("UPDATE accounts SET password_hash = $3 WHERE id = $1 AND password_hash = $2",
+                      {id, oldHash, newHash})
+               .changes == 1;
 }
 
 void Storage::insertSession(const StoredSession& s) {
@@ -93,6 +108,13 @@ RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSessio
     db_->transaction([&](SqlConnection& c) {
         // Replaces the session whose refresh token is `presentedHash` by `next` and files it as spent.
         const auto rotate = [&](const std::string& presentedHash) {
+            // Filed first, under the presented token's own expiry: past it the token could not
+            // be presented anyway, so the row goes then rather than with its successor.
+            c.run(
+                "INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) "
+                "SELECT refresh_hash, family_id, refresh_expires_at FROM sessions "
+                "WHERE refresh_hash = $1 AND refresh_expires_at > $2 ON CONFLICT (hash) DO NOTHING",
+                {presentedHash, now});
             auto rotated = c.run(
                 "UPDATE sessions SET access_hash = $2, refresh_hash = $3, "
                 "access_expires_at = $4, refresh_expires_at = $5 "
@@ -103,10 +125,6 @@ RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSessio
             if (rotated.rows.empty()) return false;
             next.familyId = rotated.rows.front()[0];
             next.accountId = rotated.rows.front()[1];
-            c.run(
-                "INSERT INTO spent_refresh_tokens (hash, family_id, expires_at) VALUES ($1, $2, $3) "
-                "ON CONFLICT (hash) DO NOTHING",
-                {presentedHash, next.familyId, next.refreshExpiresAt});
             return true;
         };
         if (rotate(spentHash)) {
@@ -127,19 +145,14 @@ RefreshOutcome Storage::rotateRefresh(const std::string& spentHash, StoredSessio
         }
         auto spent = c.run("SELECT family_id FROM spent_refresh_tokens WHERE hash = $1", {spentHash});
         if (spent.rows.empty()) return;
-        c.run("DELETE FROM sessions WHERE family_id = $1", {spent.rows.front()[0]});
-        c.run("DELETE FROM refresh_grace WHERE family_id = $1", {spent.rows.front()[0]});
+        endFamily(c, spent.rows.front()[0]);
         outcome = RefreshOutcome::Reused;
     });
     return outcome;
 }
 
 void Storage::deleteSession(const std::string& familyId) {
-    db_->transaction([&](SqlConnection& c) {
-        c.run("DELETE FROM sessions WHERE family_id = $1", {familyId});
-        c.run("DELETE FROM spent_refresh_tokens WHERE family_id = $1", {familyId});
-        c.run("DELETE FROM refresh_grace WHERE family_id = $1", {familyId});
-    });
+    db_->transaction([&](SqlConnection& c) { endFamily(c, familyId); });
 }
 
 void Storage::purgeExpired(std::int64_t now) {

@@ -23,6 +23,8 @@ public:
     std::optional<StoredAccount> accountByEmail(const std::string& email);
     std::optional<StoredAccount> accountById(const std::string& id);
     void updateProfile(const std::string& id, const std::string& displayName, const std::string& photoUrl);
+    // Only over `oldHash`, so a password changed meanwhile stays changed.
+    bool replacePasswordHash(const std::string& id, const std::string& oldHash, const std::string& newHash);
 
     void insertSession(const StoredSession& session);
     std::optional<StoredSession> sessionByAccessHash(const std::string& accessHash);

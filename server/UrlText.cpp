@@ -37,16 +37,16 @@ std::optional<std::string> UrlText::decodePath(const std::string& path) {
     return out;
 }
 
-std::string UrlText::decodeQueryValue(const std::string& value) {
+std::string UrlText::decode(const std::string& text, bool plusIsSpace) {
     std::string out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        int byte = value[i] == '%' ? escapedByte(value, i) : -1;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        int byte = text[i] == '%' ? escapedByte(text, i) : -1;
         if (byte >= 0) {
             out += static_cast<char>(byte);
             i += 2;
         } else {
-            out += value[i] == '+' ? ' ' : value[i];
+            out += plusIsSpace && text[i] == '+' ? ' ' : text[i];
         }
     }
     return out;

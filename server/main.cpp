@@ -1,14 +1,25 @@
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 
 #include "server/CloudServer.h"
 #include "server/CommandLine.h"
+#include "server/OpenFileLimit.h"
 #include "server/SystemClock.h"
 
 using namespace tessera::cloud;
+
+namespace {
+
+// Past this after SIGTERM the process ends whatever is still running: every write it
+// acknowledged is already committed.
+constexpr auto kStopDeadline = std::chrono::milliseconds(4900);
+
+}  // namespace
 
 int main(int argc, char** argv) {
     auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -20,6 +31,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera-cloud: %s\n(see tessera-cloud --help)\n", parsed.error.c_str());
         return 2;
     }
+
+    OpenFileLimit::raiseFor(parsed.config.http.maxConnections);
 
     std::unique_ptr<HashWorkerPool> hashWorkers;
     try {
@@ -45,10 +58,15 @@ int main(int argc, char** argv) {
             int signal = 0;
             sigwait(&stopSignals, &signal);
             std::fprintf(stderr, "tessera-cloud stopping\n");
+            std::thread([] {
+                std::this_thread::sleep_for(kStopDeadline);
+                std::fprintf(stderr, "tessera-cloud: requests still running at the stop deadline; ending\n");
+                std::_Exit(0);
+            }).detach();
             server.stop();
         });
         server.wait();
-        stopper.detach();
+        stopper.join();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessera-cloud: %s\n", e.what());
         return 1;

@@ -98,7 +98,7 @@ ProgramOptions CommandLine::Parse(const std::vector<std::string>& args,
         }
         const bool takesValue = name == "--levels" || name == "--screenshot" || name == "--screen" ||
                                 name == "--level" || name == "--seed" || name == "--after" ||
-                                name == "--size";
+                                name == "--size" || name == "--menu";
         if (!takesValue) throw UsageError("unknown argument " + Quoted(name));
         if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
         const std::string& value = args[++i];
@@ -114,6 +114,10 @@ ProgramOptions CommandLine::Parse(const std::vector<std::string>& args,
             if (name == "--seed") shot.seed = Seed(value);
             if (name == "--after") shot.afterSeconds = PlaySeconds(value);
             if (name == "--size") ReadSize(value, shot);
+            if (name == "--menu") {
+                if (value.empty()) throw UsageError("--menu needs the name of a menu, such as LiveShop");
+                shot.menu = value;
+            }
         }
     }
     if (options.help) return options;

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view kUsage =
         "Usage: tessera [--levels DIR] [--headless]\n"
         "       tessera --screenshot FILE.png [--screen map|level|complete|continue] [--level N]\n"
-        "               [--seed S] [--after SECONDS] [--size WxH] [--levels DIR]\n"
+        "               [--seed S] [--after SECONDS] [--size WxH] [--menu NAME] [--levels DIR]\n"
         "\n"
         "Starts Tessera, a match-3 puzzle game, in a window, on the level map.\n"
         "\n"
@@ -33,6 +33,9 @@ public:
         "  --seed S          the seed of the game's random draws (default 1)\n"
         "  --after SECONDS   seconds of play before the level screenshot (default 0)\n"
         "  --size WxH        the picture's size in pixels (default 1080x1920)\n"
+        "  --menu NAME       then open the pop-up menu NAME over that screen, as the game\n"
+        "                    would: LiveShop, GemsShop, BoostShop (the bomb's packs),\n"
+        "                    Settings, MenuPlay (level N's start), GemWheel, Tutorial, ...\n"
         "  --help            show this text\n"
         "\n"
         "The data directory is $TESSERA_DATA_DIR, else $XDG_DATA_HOME/tessera, else\n"

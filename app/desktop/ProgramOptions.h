@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace tessera {
 
@@ -17,6 +18,8 @@ struct ScreenshotRequest {
     float afterSeconds = 0.0f;
     int width = 1080;
     int height = 1920;
+    // A pop-up menu opened over the screen; empty for none.
+    std::string menu;
 };
 
 // What the command line asked of the program.

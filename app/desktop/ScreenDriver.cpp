@@ -2,6 +2,9 @@
 
 #include "app/desktop/MousePlayer.h"
 #include "level/LevelManager.h"
+#include "meta/BoostShop.h"
+#include "meta/InitScript.h"
+#include "meta/MenuLookup.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -28,6 +31,11 @@ bool ScreenDriver::Fail(std::string reason) {
 }
 
 bool ScreenDriver::Show(const ScreenshotRequest& request) {
+    if (!ShowScreen(request)) return false;
+    return request.menu.empty() || OpenMenu(request.menu, request.level);
+}
+
+bool ScreenDriver::ShowScreen(const ScreenshotRequest& request) {
     switch (request.screen) {
         case ShotScreen::Map:
             return ShowMap();
@@ -39,6 +47,20 @@ bool ScreenDriver::Show(const ScreenshotRequest& request) {
             return RunOutOfLimit(request.level);
     }
     return Fail("unknown screen");
+}
+
+// As the game opens it: the start menu by choosing the level, the boost shop for a kind.
+bool ScreenDriver::OpenMenu(const std::string& name, int level) {
+    GameObject* menu = MenuLookup::Find(world_, name);
+    if (menu == nullptr) return Fail("the scene has no menu \"" + name + "\"");
+    if (name == "MenuPlay") {
+        InitScript::Instance().OnLevelClicked(level);
+    } else if (auto* shop = menu->GetComponent<BoostShop>()) {
+        shop->SetBoost(BoostType::Bomb);
+    } else {
+        menu->SetActive(true);
+    }
+    return MenuShown(name, kMenuSettleSeconds);
 }
 
 bool ScreenDriver::RunUntil(GameState state, float limitSeconds) {

@@ -35,6 +35,8 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    bool ShowScreen(const ScreenshotRequest& request);
+    bool OpenMenu(const std::string& name, int level);
     bool StartLevel(int number);
     // Starts the level, then ends it as the limit running out does: won with every star,
     // or lost without a point.

@@ -39,6 +39,9 @@ struct DrawCommand {
     Color outlineColour = Color::black();
     // An empty field's placeholder, drawn at half alpha.
     bool placeholder = false;
+    // An input field's inner width in pixels (0 for any other text): text longer than it shows
+    // its end, by the caret, cut at the field's left edge as if scrolled.
+    float fieldWidth = 0.0f;
 };
 
 }  // namespace tessera

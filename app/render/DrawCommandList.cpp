@@ -1,5 +1,6 @@
 #include "app/render/DrawCommandList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedShade = 0.82f;
+// The share of a field's width its text may fill, leaving a margin each side.
+constexpr float kFieldTextShare = 0.9f;
 
 // The placeholder a back end draws for an unknown name covers one world unit.
 Vector2 WorldSizeOf(const ArtBook& book, std::string_view name) {
@@ -41,13 +44,41 @@ void DrawCommandList::Build(const World& world, const Letterbox& letterbox, cons
     Add(DrawCommandKind::Clip).area = view;
     const ViewMapping mapping(world, letterbox);
     scene_.Collect(world);
+    const std::vector<PixelRect> boards = BoardClips(mapping, book, view);
+    int clippedTo = -1;
     for (const DrawItem& item : scene_.items()) {
         if (item.canvas == nullptr && !mapping.hasCamera()) continue;
+        if (item.board != clippedTo) {
+            clippedTo = item.board;
+            Add(DrawCommandKind::Clip).area =
+                clippedTo >= 0 ? boards[static_cast<std::size_t>(clippedTo)] : view;
+        }
         if (item.kind == DrawKind::Sprite) AddSprite(item, mapping, book, pressedButton);
         if (item.kind == DrawKind::Bar) AddBar(item, mapping, book);
         if (item.kind == DrawKind::Text) AddText(item, mapping, focusedField);
     }
     Add(DrawCommandKind::Clip);
+}
+
+// The cells' bounds in pixels, within the view: what the pieces of each board are cut to. An
+// empty area (a board wholly out of view) is kept one pixel wide, as an empty clip lifts it.
+std::vector<PixelRect> DrawCommandList::BoardClips(const ViewMapping& mapping, const ArtBook& book,
+                                                   const PixelRect& view) const {
+    std::vector<PixelRect> clips;
+    for (const BoardArea& board : scene_.boards()) {
+        const auto* picture = board.cell->GetComponent<SpriteRenderer>();
+        const Vector2 cell =
+            picture != nullptr ? mapping.Place(*board.cell, nullptr, WorldSizeOf(book, picture->sprite)).size
+                               : Vector2{};
+        const Vector2 topLeft = mapping.PixelOf(board.min) + Vector2{-cell.x, cell.y} * 0.5f;
+        const Vector2 bottomRight = mapping.PixelOf(board.max) + Vector2{cell.x, -cell.y} * 0.5f;
+        const int left = std::max(view.x, static_cast<int>(std::lround(topLeft.x)));
+        const int right = std::min(view.x + view.w, static_cast<int>(std::lround(bottomRight.x)));
+        const int top = std::max(view.y, static_cast<int>(std::lround(bottomRight.y)));
+        const int bottom = std::min(view.y + view.h, static_cast<int>(std::lround(topLeft.y)));
+        clips.push_back({left, top, std::max(1, right - left), std::max(1, bottom - top)});
+    }
+    return clips;
 }
 
 DrawCommand& DrawCommandList::Add(DrawCommandKind kind) {
@@ -83,10 +114,10 @@ void DrawCommandList::AddSprite(const DrawItem& item, const ViewMapping& mapping
     const bool greyed = button != nullptr && !button->interactable;
     const bool pressed = button != nullptr && item.object == pressedButton && !greyed;
     const std::string_view name = sprite->sprite.empty() ? std::string_view(kPlainRectangle) : sprite->sprite;
-    Placement shown = mapping.Place(*item.object, item.canvas, WorldSizeOf(book, name));
+    Placement shown = mapping.Place(*item.object, item.canvas, WorldSizeOf(book, name), item.warp);
     shown.flipX = shown.flipX != sprite->flipX;
     shown.flipY = shown.flipY != sprite->flipY;
-    Color colour = sprite->color;
+    Color colour = item.warp.Tinted(sprite->color);
     if (greyed) {
         const float luma = 0.30f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
         const float soft = 0.45f + luma * 0.55f;
@@ -113,7 +144,7 @@ void DrawCommandList::AddBar(const DrawItem& item, const ViewMapping& mapping, c
                                       : std::string_view(kDefaultBarFill);
     const float fill = bar->fillAmount();
     if (fill <= 0.0f) return;
-    Placement placement = mapping.Place(*item.object, item.canvas, WorldSizeOf(book, name));
+    Placement placement = mapping.Place(*item.object, item.canvas, WorldSizeOf(book, name), item.warp);
     // Shrinks towards the left end, along the bar's own axis.
     const float cut = placement.size.x * (1.0f - fill);
     const float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
@@ -123,27 +154,29 @@ void DrawCommandList::AddBar(const DrawItem& item, const ViewMapping& mapping, c
     command.picture = name;
     command.sliced = item.canvas != nullptr;
     command.placement = placement;
-    command.colour = sprite != nullptr ? sprite->color : Color::white();
+    command.colour = item.warp.Tinted(sprite != nullptr ? sprite->color : Color::white());
 }
 
 void DrawCommandList::AddText(const DrawItem& item, const ViewMapping& mapping,
                               const InputField* focusedField) {
     const auto* label = item.object->GetComponent<TextLabel>();
     if (label == nullptr) return;
-    const Placement placement = mapping.Place(*item.object, item.canvas, {});
+    const Placement placement = mapping.Place(*item.object, item.canvas, {}, item.warp);
     const float pixelSize = static_cast<float>(label->fontSize) * placement.unit;
-    if (pixelSize < 1.0f || label->color.a <= 0.0f) return;
+    const Color colour = item.warp.Tinted(label->color);
+    if (pixelSize < 1.0f || colour.a <= 0.0f) return;
     const auto* field = item.object->GetComponent<InputField>();
     FieldText::Shown shown = field != nullptr ? FieldText::Of(*field, field == focusedField)
                                               : FieldText::Shown{label->text, false};
     DrawCommand& command = Add(DrawCommandKind::Text);
     command.placement = placement;
-    command.colour = label->color;
+    command.colour = colour;
     command.text = std::move(shown.text);
     command.pixelSize = pixelSize;
     command.outline = label->outline;
     command.outlineColour = label->outlineColor;
     command.placeholder = shown.placeholder;
+    if (field != nullptr) command.fieldWidth = placement.size.x * kFieldTextShare;
 }
 
 }  // namespace tessera

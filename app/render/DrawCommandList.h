@@ -20,7 +20,8 @@ struct DrawItem;
 // the view, a clip to the view, then every sprite, bar and label placed in pixels. Sprites take
 // their colour, flips and their objects' turns; a button that cannot be pressed is greyed and
 // the pressed one pushed in (smaller, darker); a bar keeps its left end and loses the rest of
-// its length to its fill; an input field shows what FieldText gives.
+// its length to its fill; an input field shows what FieldText gives. Objects are drawn as their
+// animations pose them (DrawWarp), and a board's pieces are clipped to its cells.
 class DrawCommandList {
 public:
     static constexpr const char* kBackdrop = "background/game";
@@ -37,6 +38,8 @@ public:
 
 private:
     DrawCommand& Add(DrawCommandKind kind);
+    std::vector<PixelRect> BoardClips(const ViewMapping& mapping, const ArtBook& book,
+                                      const PixelRect& view) const;
     void AddSprite(const DrawItem& item, const ViewMapping& mapping, const ArtBook& book,
                    const GameObject* pressedButton);
     void AddBar(const DrawItem& item, const ViewMapping& mapping, const ArtBook& book);

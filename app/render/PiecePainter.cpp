@@ -53,10 +53,11 @@ void Fuse(Raster& raster) {
     raster.Fill(Grow(Polygon(RingCorners({24.0f, -44.0f}, 4, 8.0f, 2.5f)), 0.5f), art::Hex(0xFFFBE0));
 }
 
+// Large enough for two digits a third of a cell tall (the countdown label sits on it).
 void CountDisc(Raster& raster) {
-    const auto disc = Circle({0.0f, 4.0f}, 18.0f);
+    const auto disc = Circle({0.0f, 4.0f}, 27.0f);
     art::DropShadow(raster, disc, 2.0f, 2.5f);
-    raster.Fill(disc, art::Vertical(kWhite, art::Hex(0xE4DEF0), -14.0f, 22.0f));
+    raster.Fill(disc, art::Vertical(kWhite, art::Hex(0xE4DEF0), -23.0f, 31.0f));
 }
 
 Raster ColourBomb() {

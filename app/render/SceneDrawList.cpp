@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/FillBar.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -18,6 +19,7 @@ bool SceneDrawList::IsCanvas(const GameObject& object) {
 
 void SceneDrawList::Collect(const World& world) {
     items_.clear();
+    boards_.clear();
     sequence_ = 0;
     for (GameObject* root : world.rootObjects()) Visit(world, *root, Inherited{});
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -39,10 +41,16 @@ void SceneDrawList::Visit(const World& world, GameObject& object, Inherited inhe
         inherited.layer = world.SortingLayerRank(sprite->sortingLayer);
         inherited.order = sprite->sortingOrder;
     }
+    if (const auto* animator = object.GetComponent<Animator>()) {
+        const AnimatedPose pose = animator->pose();
+        if (!pose.neutral()) inherited.warp = inherited.warp.After(DrawWarp::Of(object, pose));
+    }
+    if (inherited.canvas == nullptr && inherited.boardArea >= 0 && object.CompareTag("Item"))
+        inherited.board = inherited.boardArea;
     const float depth = object.transform().position().z;
     auto add = [&](DrawKind kind) {
-        items_.push_back(
-            DrawItem{&object, kind, inherited.canvas, inherited.layer, inherited.order, depth, sequence_++});
+        items_.push_back(DrawItem{&object, kind, inherited.canvas, inherited.layer, inherited.order, depth,
+                                  sequence_++, inherited.warp, inherited.board});
     };
     const auto* bar = object.GetComponent<FillBar>();
     if (bar != nullptr && bar->enabled()) {
@@ -52,7 +60,28 @@ void SceneDrawList::Visit(const World& world, GameObject& object, Inherited inhe
     }
     const auto* label = object.GetComponent<TextLabel>();
     if (label != nullptr && label->enabled()) add(DrawKind::Text);
+    if (inherited.canvas == nullptr) {
+        const int board = AddBoard(object);
+        if (board >= 0) inherited.boardArea = board;
+    }
     for (GameObject* child : object.children()) Visit(world, *child, inherited);
+}
+
+int SceneDrawList::AddBoard(const GameObject& object) {
+    BoardArea area;
+    for (const GameObject* child : object.children()) {
+        if (child->name() != "Square" || !child->activeInHierarchy()) continue;
+        const Vector2 centre = child->transform().position().xy();
+        if (area.cell == nullptr) {
+            area = {centre, centre, child};
+            continue;
+        }
+        area.min = {std::min(area.min.x, centre.x), std::min(area.min.y, centre.y)};
+        area.max = {std::max(area.max.x, centre.x), std::max(area.max.y, centre.y)};
+    }
+    if (area.cell == nullptr) return -1;
+    boards_.push_back(area);
+    return static_cast<int>(boards_.size()) - 1;
 }
 
 }  // namespace tessera

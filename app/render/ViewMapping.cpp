@@ -24,43 +24,54 @@ ViewMapping::ViewMapping(const World& world, const Letterbox& letterbox)
     }
 }
 
-Placement ViewMapping::Place(const GameObject& object, const GameObject* canvas, Vector2 worldSize) const {
-    return canvas != nullptr ? PlaceOnCanvas(object, *canvas) : PlaceInWorld(object, worldSize);
+Placement ViewMapping::Place(const GameObject& object, const GameObject* canvas, Vector2 worldSize,
+                             const DrawWarp& warp) const {
+    return canvas != nullptr ? PlaceOnCanvas(object, *canvas, warp) : PlaceInWorld(object, worldSize, warp);
 }
 
-Placement ViewMapping::PlaceInWorld(const GameObject& object, Vector2 worldSize) const {
+Vector2 ViewMapping::PixelOf(Vector2 world) const {
+    return {static_cast<float>(view_.x) + static_cast<float>(view_.w) * 0.5f +
+                (world.x - cameraPosition_.x) * pixelsPerUnit_,
+            static_cast<float>(view_.y) + static_cast<float>(view_.h) * 0.5f -
+                (world.y - cameraPosition_.y) * pixelsPerUnit_};
+}
+
+Placement ViewMapping::PlaceInWorld(const GameObject& object, Vector2 worldSize, const DrawWarp& warp) const {
     const Transform& transform = object.transform();
     const Vector3 position = transform.position();
-    const Vector3 scale = transform.lossyScale();
+    Vector3 scale = transform.lossyScale();
+    scale.x *= warp.scale.x;
+    scale.y *= warp.scale.y;
     Placement placement;
-    placement.centre = {static_cast<float>(view_.x) + static_cast<float>(view_.w) * 0.5f +
-                            (position.x - cameraPosition_.x) * pixelsPerUnit_,
-                        static_cast<float>(view_.y) + static_cast<float>(view_.h) * 0.5f -
-                            (position.y - cameraPosition_.y) * pixelsPerUnit_};
+    placement.centre = PixelOf(warp.Apply(position.xy()));
     placement.size = {worldSize.x * std::abs(scale.x) * pixelsPerUnit_,
                       worldSize.y * std::abs(scale.y) * pixelsPerUnit_};
-    placement.angle = -transform.rotation();
+    placement.angle = -(transform.rotation() + warp.rotation);
     placement.flipX = scale.x < 0.0f;
     placement.flipY = scale.y < 0.0f;
     placement.unit = std::abs(scale.y) * pixelsPerUnit_ / 100.0f;
     return placement;
 }
 
-Placement ViewMapping::PlaceOnCanvas(const GameObject& object, const GameObject& canvas) const {
+Placement ViewMapping::PlaceOnCanvas(const GameObject& object, const GameObject& canvas,
+                                     const DrawWarp& warp) const {
     const Transform& transform = object.transform();
     const Transform& root = canvas.transform();
-    const Vector3 local = &object == &canvas ? Vector3{} : root.InverseTransformPoint(transform.position());
+    const Vector3 position = transform.position();
+    const Vector2 warped = warp.Apply(position.xy());
+    const Vector3 local =
+        &object == &canvas ? Vector3{} : root.InverseTransformPoint({warped.x, warped.y, position.z});
     const Vector3 scale = transform.lossyScale();
     const Vector3 rootScale = root.lossyScale();
-    const Vector2 relative{&object == &canvas ? 1.0f : Ratio(scale.x, rootScale.x),
-                           &object == &canvas ? 1.0f : Ratio(scale.y, rootScale.y)};
+    const Vector2 relative{(&object == &canvas ? 1.0f : Ratio(scale.x, rootScale.x)) * warp.scale.x,
+                           (&object == &canvas ? 1.0f : Ratio(scale.y, rootScale.y)) * warp.scale.y};
     Placement placement;
     placement.centre = {
         static_cast<float>(view_.x) + static_cast<float>(view_.w) * 0.5f + local.x * canvasScale_,
         static_cast<float>(view_.y) + static_cast<float>(view_.h) * 0.5f - local.y * canvasScale_};
     placement.size = {transform.sizeDelta.x * std::abs(relative.x) * canvasScale_,
                       transform.sizeDelta.y * std::abs(relative.y) * canvasScale_};
-    placement.angle = -(transform.rotation() - root.rotation());
+    placement.angle = -(transform.rotation() + warp.rotation - root.rotation());
     placement.flipX = relative.x < 0.0f;
     placement.flipY = relative.y < 0.0f;
     placement.unit = std::abs(relative.y) * canvasScale_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/render/DrawWarp.h"
 #include "app/render/Letterbox.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -31,12 +32,16 @@ public:
     ViewMapping(const World& world, const Letterbox& letterbox);
 
     bool hasCamera() const { return camera_ != nullptr; }
-    // The world size applies in the world; on a canvas the object's sizeDelta does.
-    Placement Place(const GameObject& object, const GameObject* canvas, Vector2 worldSize) const;
+    // The world size applies in the world; on a canvas the object's sizeDelta does. The warp
+    // moves, turns and scales it as its animations show it.
+    Placement Place(const GameObject& object, const GameObject* canvas, Vector2 worldSize,
+                    const DrawWarp& warp = {}) const;
+    // A world point on the target.
+    Vector2 PixelOf(Vector2 world) const;
 
 private:
-    Placement PlaceInWorld(const GameObject& object, Vector2 worldSize) const;
-    Placement PlaceOnCanvas(const GameObject& object, const GameObject& canvas) const;
+    Placement PlaceInWorld(const GameObject& object, Vector2 worldSize, const DrawWarp& warp) const;
+    Placement PlaceOnCanvas(const GameObject& object, const GameObject& canvas, const DrawWarp& warp) const;
 
     const Camera* camera_;
     Vector3 cameraPosition_;

@@ -6,9 +6,12 @@
 
 #include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/CheckCommand.h"
+#include "app/sim/commands/HeatmapCommand.h"
 #include "app/sim/commands/PlayCommand.h"
+#include "app/sim/commands/PurseCommand.h"
 #include "app/sim/commands/ReplayCommand.h"
 #include "app/sim/commands/SimCommandDispatcher.h"
+#include "app/sim/commands/TuneCommand.h"
 #include "platform/services/InstallLayout.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +21,9 @@ int main(int argc, char** argv) {
     dispatcher.Add(std::make_unique<tessera::PlayCommand>(levels));
     dispatcher.Add(std::make_unique<tessera::BotCommand>(levels));
     dispatcher.Add(std::make_unique<tessera::ReplayCommand>(levels));
+    dispatcher.Add(std::make_unique<tessera::TuneCommand>(levels));
+    dispatcher.Add(std::make_unique<tessera::PurseCommand>(levels));
+    dispatcher.Add(std::make_unique<tessera::HeatmapCommand>(levels));
     const std::vector<std::string> args(argv + 1, argv + argc);
     return dispatcher.Run(args, std::cout, std::cerr);
 }

@@ -15,6 +15,25 @@ namespace {
 // A very short looping clip under a very long frame passes through its events only so
 // many times; the rest of the frame is skipped.
 constexpr int kMaxLoopPassesPerAdvance = 64;
+
+float Mix(float from, float to, float t) { return from + (to - from) * t; }
+Vector3 Mix(Vector3 from, Vector3 to, float t) { return Vector3::Lerp(from, to, t); }
+Color Mix(Color from, Color to, float t) { return Color::Lerp(from, to, t); }
+
+// The value of a channel at a time: held before the first key and after the last, eased
+// between two.
+template <class Value>
+Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, float time, Value rest) {
+    if (keys.empty()) return rest;
+    if (time <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time > keys[i].time) continue;
+        const float span = keys[i].time - keys[i - 1].time;
+        const float t = span > 0.0f ? (time - keys[i - 1].time) / span : 1.0f;
+        return Mix(keys[i - 1].value, keys[i].value, Eased(keys[i].ease, t));
+    }
+    return keys.back().value;
+}
 }  // namespace
 
 void Animator::AddClip(AnimationClip clip) { OwnClips().Add(std::move(clip)); }
@@ -48,6 +67,7 @@ void Animator::Play(std::string_view clip) {
     }
     current_ = static_cast<std::size_t>(found - clips_->clips().data());
     hasCurrent_ = true;
+    posed_ = true;
     SetPlaying(true);
     clipTime_ = 0.0f;
     nextEvent_ = 0;
@@ -55,7 +75,10 @@ void Animator::Play(std::string_view clip) {
     ApplyCurve(*found);
 }
 
-void Animator::Stop() { SetPlaying(false); }
+void Animator::Stop() {
+    SetPlaying(false);
+    posed_ = false;
+}
 
 void Animator::SetTrigger(std::string_view trigger) {
     lastTrigger_ = trigger;
@@ -79,6 +102,19 @@ bool Animator::GetBool(std::string_view parameter) const {
 const std::string& Animator::currentClip() const {
     static const std::string kNone;
     return hasCurrent_ ? clip(current_).name : kNone;
+}
+
+AnimatedPose Animator::pose() const {
+    AnimatedPose shown;
+    if (!posed_) return shown;
+    const AnimationClip& playing = clip(current_);
+    if (!playing.showsPose()) return shown;
+    shown.offset = Sample(playing.offsetCurve, clipTime_, shown.offset);
+    shown.scale = Sample(playing.scaleCurve, clipTime_, shown.scale);
+    shown.rotation = Sample(playing.rotationCurve, clipTime_, shown.rotation);
+    shown.tint = Sample(playing.colorCurve, clipTime_, shown.tint);
+    shown.tint.a *= Sample(playing.alphaCurve, clipTime_, 1.0f);
+    return shown;
 }
 
 void Animator::Update() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/AnimatedPose.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/AnimatorClips.h"
 #include "platform/engine/Behaviour.h"
@@ -17,7 +18,8 @@ namespace tessera {
 // boolean parameters are kept for the rules (and for clips chosen by them). Each event of
 // a clip calls SendMessage on the object exactly once per pass through the clip — an
 // event at the very end included. A looping clip of no length (or of endless length)
-// plays as a single pass.
+// plays as a single pass. The pose keys of the clip playing, or of the one last played as it
+// ended, give the object's AnimatedPose; a clip without them, or a stop, shows it at rest.
 class Animator : public Behaviour {
 public:
     Animator() { SkipUpdates(true); }
@@ -47,6 +49,7 @@ public:
     const std::string& currentClip() const;
     bool isPlaying() const { return playing_; }
     float clipTime() const { return clipTime_; }
+    AnimatedPose pose() const;
 
     // Moves the playing clip on by game time; the world does it every frame.
     void Advance(float seconds);
@@ -83,6 +86,7 @@ private:
     std::size_t current_ = 0;
     bool hasCurrent_ = false;
     bool playing_ = false;
+    bool posed_ = false;
     float clipTime_ = 0.0f;
     std::size_t nextEvent_ = 0;
     std::uint64_t playCount_ = 0;

@@ -11,11 +11,18 @@ void AnimatorClips::Add(AnimationClip clip) {
     clip.duration = clip.duration > 0.0f ? clip.duration : 0.0f;
     if (clip.duration == 0.0f || !std::isfinite(clip.duration)) clip.loop = false;
     for (AnimationClip::Event& event : clip.events) event.time = inClip(event.time);
-    for (AnimationClip::PositionKey& key : clip.positionCurve) key.time = inClip(key.time);
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(clip.positionCurve.begin(), clip.positionCurve.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    const auto timed = [&inClip](auto& keys) {
+        for (auto& key : keys) key.time = inClip(key.time);
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+    };
+    timed(clip.events);
+    timed(clip.positionCurve);
+    timed(clip.offsetCurve);
+    timed(clip.scaleCurve);
+    timed(clip.rotationCurve);
+    timed(clip.colorCurve);
+    timed(clip.alphaCurve);
     for (AnimationClip& existing : clips_) {
         if (existing.name == clip.name) {
             existing = std::move(clip);

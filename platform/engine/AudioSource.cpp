@@ -23,6 +23,11 @@ void AudioSource::Stop() {
     playingMusic_ = false;
 }
 
+void AudioSource::SetVolume(float newVolume) {
+    volume = newVolume;
+    if (playingMusic_) gameObject().world().services().audio->SetMusicVolume(volume);
+}
+
 void AudioSource::PlayOneShot(std::string_view oneShotClip, float volumeScale) {
     if (mute || oneShotClip.empty()) return;
     gameObject().world().services().audio->PlayOneShot(oneShotClip, volume * volumeScale);

@@ -18,6 +18,8 @@ public:
 
     void Play();
     void Stop();
+    // Takes effect at once, on the music this source is playing too.
+    void SetVolume(float newVolume);
     void PlayOneShot(std::string_view oneShotClip, float volumeScale = 1.0f);
     // True between playing a looping clip and stopping it.
     bool isPlaying() const { return playingMusic_; }

@@ -20,7 +20,12 @@ void InputState::KeyUp(Key key) {
     if (key < Key::Count) pending_.push_back({EventKind::KeyUp, {}, key});
 }
 
+void InputState::Scroll(float notches) {
+    pending_.push_back({EventKind::Scroll, {notches, 0.0f}, Key::Count});
+}
+
 void InputState::BeginFrame() {
+    scroll_ = 0.0f;
     pointerPressed_ = false;
     pointerReleased_ = false;
     keysPressed_.reset();
@@ -47,6 +52,9 @@ void InputState::BeginFrame() {
             case EventKind::KeyUp:
                 if (keysHeld_.test(Index(event.key))) keysReleased_.set(Index(event.key));
                 keysHeld_.reset(Index(event.key));
+                break;
+            case EventKind::Scroll:
+                scroll_ += event.position.x;
                 break;
         }
     }

@@ -24,6 +24,8 @@ public:
     void PointerUp(Vector2 screenPixels);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // Notches of a mouse wheel: positive away from the player (up).
+    void Scroll(float notches);
     void SetPointerOverUiQuery(std::function<bool()> query) { pointerOverUi_ = std::move(query); }
 
     // Rules side. Only button 0 (the pointer) exists.
@@ -31,6 +33,8 @@ public:
     bool GetMouseButton(int button) const { return button == 0 && pointerHeld_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && pointerReleased_; }
     Vector2 mousePosition() const { return pointer_; }
+    // The wheel's notches this frame.
+    float mouseScrollDelta() const { return scroll_; }
     bool GetKeyDown(Key key) const { return keysPressed_.test(Index(key)); }
     bool GetKey(Key key) const { return keysHeld_.test(Index(key)); }
     bool GetKeyUp(Key key) const { return keysReleased_.test(Index(key)); }
@@ -42,7 +46,7 @@ public:
     void BeginFrame();
 
 private:
-    enum class EventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    enum class EventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll };
     struct PendingEvent {
         EventKind kind;
         Vector2 position;
@@ -56,6 +60,7 @@ private:
     bool pointerHeld_ = false;
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
+    float scroll_ = 0.0f;
     std::bitset<kKeyCount> keysHeld_;
     std::bitset<kKeyCount> keysPressed_;
     std::bitset<kKeyCount> keysReleased_;

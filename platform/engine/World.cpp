@@ -282,6 +282,11 @@ void World::LoadRequestedScene() {
 // ----- frames -----
 
 void World::Step(float realDeltaSeconds) {
+    // Read anew each frame: a frame may end the fast-forward.
+    for (int frame = 0; frame < framesPerStep_; ++frame) StepFrame(realDeltaSeconds);
+}
+
+void World::StepFrame(float realDeltaSeconds) {
     WorldScope scope(*this);
     if (stepping_) {
         Log::Error("A frame was started inside a frame; ignored");

@@ -107,7 +107,13 @@ public:
     void LoadScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
 
+    // Runs framesPerStep() frames of that length back to back.
     void Step(float realDeltaSeconds);
+    // Fast-forward: a host that shows one picture per Step then plays the game this many
+    // times faster, and the game runs exactly the frames it would have run at 1 (the start).
+    // Values below 1 count as 1.
+    void SetFramesPerStep(int frames) { framesPerStep_ = frames < 1 ? 1 : frames; }
+    int framesPerStep() const { return framesPerStep_; }
     void RunFor(float seconds, float frameSeconds = 1.0f / 60.0f);
     // Steps until the condition holds (tested before each frame); false if it still does
     // not after the limit.
@@ -184,6 +190,7 @@ private:
     bool PrecedesInScene(const GameObject& a, const GameObject& b) const;
     void DestroyTree(GameObject& object);
     void RunFixedSteps(int steps);
+    void StepFrame(float realDeltaSeconds);
     void ProcessDelayedDestructions();
     void LoadRequestedScene();
     void CompactAfterFrame();
@@ -220,6 +227,7 @@ private:
     std::function<void()> drawHook_;
     bool stepping_ = false;
     int targetFrameRate_ = 0;
+    int framesPerStep_ = 1;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     std::vector<std::string> sortingLayers_ = {"Default", "UI"};

@@ -54,10 +54,12 @@ void SqliteSettingsStore::Open() {
 
 void SqliteSettingsStore::ReplaceDamaged(const std::string& fault) {
     std::string report = Describe() + " cannot be used (" + fault + ")";
+    std::string keptAs;
     try {
         // The store has no clock of the game's; the name only has to be new and tell when.
         if (const auto moved = SqliteFileQuarantine::MoveAside(file_, std::chrono::system_clock::now())) {
             report += "; moved it aside to " + Quoted(moved->native());
+            keptAs = moved->filename().native();
         }
     } catch (const std::exception& error) {
         KeepInMemory(report + "; it could not be moved aside (" + error.what() + ")");
@@ -66,6 +68,11 @@ void SqliteSettingsStore::ReplaceDamaged(const std::string& fault) {
     try {
         table_ = std::make_unique<SettingsTable>(file_);
         log_.Write(LogLevel::Error, report + "; started a fresh store");
+        // The game tells the player once; the fresh store is where it looks.
+        if (!keptAs.empty()) {
+            SetString(kSaveNoticeKey, keptAs);
+            Flush();
+        }
     } catch (const std::exception& error) {
         KeepInMemory(report + "; no fresh store can be made there either (" + error.what() + ")");
     }

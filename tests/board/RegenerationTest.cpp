@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,15 +11,21 @@
 #include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "tests/board/BoardTexts.h"
+#include "tests/board/PieceAt.h"
+#include "tests/board/SwapSupport.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
 namespace {
 
+using testing::BoardFixture;
 using testing::LineFreeColor;
 using testing::OpenLevelText;
 using testing::PatternDump;
+using testing::PieceAt;
 
 // A game playing level 1; counts the OnLevelLoaded notifications from before the start.
 class PlayingGame {
@@ -69,6 +76,27 @@ TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelStartFill, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// A new piece must not avoid a neighbour's colour before that neighbour has chosen one:
+// read too early it is the default, 0, and colour 0 came to about 3 % of opening boards.
+TEST(LevelStartFill, DealsEveryColourAboutAlike) {
+    std::array<int, 5> counts{};
+    int pieces = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        PlayingGame playing(OpenLevelText(9, 9, 5), seed);
+        ASSERT_TRUE(playing.started);
+        for (const Item* piece : playing.level().GetItems()) {
+            ASSERT_GE(piece->color(), 0);
+            ASSERT_LT(piece->color(), 5);
+            ++counts[static_cast<std::size_t>(piece->color())];
+            ++pieces;
+        }
+    }
+    for (std::size_t color = 0; color < counts.size(); ++color) {
+        EXPECT_GT(counts[color] * 100, pieces * 14) << "colour " << color;
+        EXPECT_LT(counts[color] * 100, pieces * 26) << "colour " << color;
+    }
+}
 
 TEST(Reshuffle, KeepsSpecialPiecesIngredientsAndBombsAndReplacesEveryPlainOne) {
     PlayingGame playing(OpenLevelText(5, 5, 5));
@@ -122,12 +150,96 @@ TEST(Reshuffle, DoesNothingOutsidePlaying) {
     EXPECT_EQ(PiecesOnBoard(level), before);
 }
 
-TEST(Reshuffle, ASingleColourLevelStartsWithoutHanging) {
-    PlayingGame playing(OpenLevelText(5, 5, 1));
-    ASSERT_TRUE(playing.started);
-    EXPECT_FALSE(playing.level().DragBlocked());
-    EXPECT_FALSE(playing.level().onlyFalling);
-    EXPECT_TRUE(playing.game.log.Contains(LogLevel::Warning, "re-colouring passes"));
+// The loader refuses a level of fewer than three colours; the cap still keeps a board
+// dealt from one colour from hanging.
+TEST(Reshuffle, ASingleColourBoardStartsWithoutHanging) {
+    GameFixture game;
+    game.AddLevel(1, OpenLevelText(5, 5, 3));
+    game.controller().gameStatus(GameState::PrepareGame);
+    game.controller().colorLimit = 1;
+    ASSERT_TRUE(game.RunUntil(GameState::Playing, 10.0f));
+    ASSERT_TRUE(game.world.RunUntil([&game] { return !game.controller().DragBlocked(); }, 10.0f,
+                                    GameFixture::kFrameSeconds));
+    EXPECT_FALSE(game.controller().onlyFalling);
+    EXPECT_TRUE(game.log.Contains(LogLevel::Warning, "re-colouring passes"));
+}
+
+struct KeptPiece {
+    const char* name;
+    const char* token;
+    ItemsTypes type;
+};
+
+class KeptInALine : public ::testing::TestWithParam<KeptPiece> {};
+
+// A kept piece in a ready-made line of its colour: re-colouring breaks the line through the
+// plain pieces and leaves the kept one its colour and its look.
+TEST_P(KeptInALine, KeepsItsColourAndLookWhileThePlainPiecesAreRecoloured) {
+    BoardFixture board(
+        OpenLevelText(5, 5, 5),
+        testing::LineFreeBoard(5, 5, {{{0, 2}, GetParam().token}, {{1, 2}, "0"}, {{2, 2}, "0"}}));
+    LevelManager& level = board.level();
+    board.Step();
+    Item& kept = PieceAt(board, 0, 2);
+    const std::string look = kept.sprRenderer->sprite;
+    ASSERT_EQ(level.GetMatches().size(), 1u);
+
+    level.RegenMatches(false);
+    board.RunFor(0.2f);
+    EXPECT_EQ(level.GetSquare(0, 2)->item.get(), &kept);
+    EXPECT_EQ(kept.color(), 0);
+    EXPECT_EQ(kept.currentType, GetParam().type);
+    EXPECT_EQ(kept.sprRenderer->sprite, look);
+    EXPECT_TRUE(level.GetMatches().empty()) << board.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeptInALine,
+                         ::testing::Values(KeptPiece{"Striped", "0h", ItemsTypes::HORIZONTAL_STRIPPED},
+                                           KeptPiece{"TimedBomb", "0b3", ItemsTypes::BOMB}),
+                         [](const ::testing::TestParamInfo<KeptPiece>& param) { return param.param.name; });
+
+// The fading pieces are off the board: a colour clear or a random pick that reaches them
+// meanwhile neither scores nor collects them.
+TEST(Reshuffle, FadedPiecesAreNeitherScoredNorCollected) {
+    BoardFixture board(
+        "MODE 1\nSIZE 4/4\nLIMIT 0/30\nCOLOR LIMIT 5\nSTARS 100/200/300\n"
+        "COLLECT COUNT 10/0\nCOLLECT ITEMS 1/0\n10 10 10 10\n10 10 10 10\n10 10 10 10\n10 10 10 10\n",
+        PatternDump(4, 4, [](int col, int row) { return LineFreeColor(col, row); }));
+    LevelManager& level = board.level();
+    level.InitTargets();
+    const Ref<Item> fading = &PieceAt(board, 0, 0);
+    level.NoMatches();
+    board.RunFor(1.1f);  // the announcement is over and the plain pieces fade
+    ASSERT_TRUE(fading);
+    ASSERT_EQ(level.GetSquare(0, 0)->item.get(), nullptr);
+
+    EXPECT_TRUE(level.GetRandomItems(16).empty());
+    fading->DestroyColor(0);
+    board.RunFor(0.5f);
+    EXPECT_EQ(LevelManager::Score, 0);
+    EXPECT_EQ(level.ingrCountTarget[0], 10);
+}
+
+// A reshuffle waits for no swap: one under way keeps it from starting, and once it is
+// announced a finger already on a piece swaps nothing.
+TEST(Reshuffle, NeverOverlapsASwap) {
+    const std::string dump =
+        testing::LineFreeBoard(5, 5, {{{0, 1}, "0"}, {{1, 1}, "0"}, {{2, 1}, "1"}, {{2, 0}, "0"}});
+    {
+        BoardFixture board(OpenLevelText(5, 5, 5), dump);
+        board.level().DragBlocked(true);
+        board.level().NoMatches();
+        board.RunFor(2.0f);
+        EXPECT_EQ(board.level().gameStatus(), GameState::Playing);
+    }
+    BoardFixture board(OpenLevelText(5, 5, 5), dump);
+    LevelManager& level = board.level();
+    level.NoMatches();
+    testing::Drag(board, 2, 0, testing::kDragDown);
+    board.RunFor(3.0f);
+    EXPECT_EQ(level.moveID, 0);
+    EXPECT_EQ(level.Limit, 30);
+    EXPECT_EQ(level.gameStatus(), GameState::Playing);
 }
 
 }  // namespace

@@ -116,6 +116,23 @@ TEST_F(TextEntryTest, ATappedFieldTakesTheTypedTextAndBackspaceTakesBackWholeCha
     EXPECT_EQ(password->text, "pw");
 }
 
+TEST_F(TextEntryTest, TabMovesBetweenTheFieldsAndShiftTabBack) {
+    Tap(kEmailAt);
+    Press(SDLK_TAB);
+    EXPECT_EQ(input.focusedField(), password);
+    Send(Text("pw"));
+    EXPECT_EQ(password->text, "pw");
+    Press(SDLK_TAB);
+    EXPECT_EQ(input.focusedField(), email) << "round again";
+    SDL_Event back = Key(SDL_KEYDOWN, SDLK_TAB);
+    back.key.keysym.mod = KMOD_LSHIFT;
+    Send(back);
+    Send(Key(SDL_KEYUP, SDLK_TAB));
+    EXPECT_EQ(input.focusedField(), password);
+    world.Step(0.0f);
+    EXPECT_FALSE(world.input().GetKeyDown(Key::Tab)) << "the menus' keyboard must not move too";
+}
+
 TEST_F(TextEntryTest, KeysTypedIntoAFieldDoNotReachTheGame) {
     Tap(kEmailAt);
     Send(Key(SDL_KEYDOWN, SDLK_w));
@@ -179,6 +196,38 @@ TEST_F(TextEntryTest, APasswordIsDrawnAsDotsAndNeverAsItsText) {
     EXPECT_TRUE(same(*masked, *dots));
     EXPECT_FALSE(same(*masked, *clear)) << "the text must show in a plain field";
     EXPECT_EQ(style.text, "") << "the field's label keeps no copy of what is typed";
+}
+
+// Text longer than its field stays inside it and shows its end, where the typing goes on.
+TEST_F(TextEntryTest, LongTextScrollsWithinItsField) {
+    const auto drawn = [this](const char* text) {
+        email->text = text;
+        auto frame = std::make_unique<HeadlessFrame>(kWidth, kHeight, SharedArt());
+        world.Step(0.0f);
+        frame->Draw(world);
+        return frame;
+    };
+    // Pixels that differ between two frames in a box of columns on the field's row.
+    const auto changed = [](const HeadlessFrame& a, const HeadlessFrame& b, int left, int right) {
+        constexpr int kRowTop = 122;
+        constexpr int kRowBottom = 158;
+        int count = 0;
+        for (int y = kRowTop; y <= kRowBottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const SDL_Color p = a.PixelAt(x, y);
+                const SDL_Color q = b.PixelAt(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
+            }
+        }
+        return count;
+    };
+    // The field spans 800 of 1080 units: pixels 35 to 235 of 270.
+    const auto empty = drawn("");
+    const auto endsInX = drawn("a.very.long.address.that.goes.on.and.on@example.com.x");
+    const auto endsInW = drawn("a.very.long.address.that.goes.on.and.on@example.com.w");
+    EXPECT_EQ(changed(*empty, *endsInX, 0, 33) + changed(*empty, *endsInX, 237, kWidth - 1), 0)
+        << "the text spills out of its field";
+    EXPECT_GT(changed(*endsInX, *endsInW, 150, 235), 10) << "the end of the text is not shown";
 }
 
 TEST(FieldTextTest, ShowsTextMaskPlaceholderAndCaret) {

@@ -115,6 +115,53 @@ TEST_F(Animations, PositionCurvesMoveTheObjectAndParametersAreKept) {
     EXPECT_EQ(animator->currentClip(), "fall");
 }
 
+// The pose channels are sampled with each key's ease, held after the last key once the
+// clip ends, and dropped by a stop; the transform itself is never touched.
+TEST_F(Animations, PoseKeysShowTheObjectWithoutMovingIt) {
+    animator->AddClip(AnimationClip("pop", 1.0f)
+                          .AddScaleKey(0.0f, 0.0f)
+                          .AddScaleKey(0.5f, 1.2f, Ease::Out)
+                          .AddScaleKey(1.0f, 1.0f)
+                          .AddRotationKey(0.0f, 0.0f)
+                          .AddRotationKey(1.0f, 90.0f, Ease::In)
+                          .AddOffsetKey(0.5f, {0, 1, 0})
+                          .AddColorKey(0.0f, {1, 0, 0, 1})
+                          .AddColorKey(1.0f, {1, 1, 1, 1})
+                          .AddAlphaKey(0.0f, 1.0f)
+                          .AddAlphaKey(1.0f, 0.0f));
+    animator->Play("pop");
+    world.Step(0.25f);
+    const AnimatedPose quarter = animator->pose();
+    EXPECT_NEAR(quarter.scale.x, 1.2f * 0.75f, 1e-5f);  // out-eased: 3/4 of the way at half the span
+    EXPECT_FLOAT_EQ(quarter.scale.z, 1.0f);
+    EXPECT_NEAR(quarter.rotation, 90.0f * 0.0625f, 1e-4f);  // in-eased: (1/4)^2
+    EXPECT_NEAR(quarter.offset.y, 1.0f, 1e-6f);             // held from its only key
+    EXPECT_NEAR(quarter.tint.g, 0.25f, 1e-5f);
+    EXPECT_NEAR(quarter.tint.a, 0.75f, 1e-5f);
+    EXPECT_EQ(piece->transform().localScale, Vector3::one());
+    EXPECT_EQ(piece->transform().localRotation, 0.0f);
+
+    world.Step(2.0f);
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_NEAR(animator->pose().rotation, 90.0f, 1e-4f);
+    EXPECT_NEAR(animator->pose().tint.a, 0.0f, 1e-6f);
+
+    animator->Play("pop");
+    animator->Stop();
+    EXPECT_TRUE(animator->pose().neutral());
+    animator->Play("destroy");  // no pose keys: at rest
+    EXPECT_TRUE(animator->pose().neutral());
+}
+
+TEST(Easing, EndsMeetAndOutBackOvershoots) {
+    for (Ease ease : {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::OutBack}) {
+        EXPECT_NEAR(Eased(ease, 0.0f), 0.0f, 1e-6f);
+        EXPECT_NEAR(Eased(ease, 1.0f), 1.0f, 1e-6f);
+    }
+    EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1.0f);
+    EXPECT_NEAR(Eased(Ease::InOut, 0.5f), 0.5f, 1e-6f);
+}
+
 TEST_F(Animations, ClipsWithMeaninglessTimesStillEnd) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     animator->AddClip(

@@ -15,7 +15,6 @@ constexpr const char* kSixtySecondLevel =
     "SIZE 5/5\n"
     "COLOR LIMIT 3\n"
     "LIMIT 1/60\n"
-    "COLOR LIMIT 2\n"
     "STARS 100/200/300\n";
 
 // A time-limited level on the board, not yet playing: the countdown has made its first pass.

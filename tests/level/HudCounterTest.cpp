@@ -16,7 +16,7 @@ namespace {
 
 // Few colours on a roomy board: it always has a move, so no reshuffle stops play or the clock.
 std::string LevelText(const std::string& limit) {
-    return "MODE 0\nSIZE 5/5\nLIMIT " + limit + "\nCOLOR LIMIT 2\nSTARS 100/200/300\n";
+    return "MODE 0\nSIZE 5/5\nLIMIT " + limit + "\nCOLOR LIMIT 3\nSTARS 100/200/300\n";
 }
 
 const TextLabel& LabelOf(const GameObject* object) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelManager.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"
 
@@ -20,22 +21,39 @@ bool PauseMenuShown(GameFixture& game) {
     return game.world.Find("CanvasGlobal")->Find("MenuPause")->activeSelf();
 }
 
-TEST(BackKey, OnTheMapQuits) {
+GameObject& Menu(GameFixture& game, const char* name) { return *game.world.Find("CanvasGlobal")->Find(name); }
+
+// On the map the back key asks first: back again stays, Quit quits.
+TEST(BackKey, OnTheMapAsksBeforeQuitting) {
     GameFixture game;
+    GameObject& question = Menu(game, "QuitMenu");
     PressBack(game);
+    EXPECT_TRUE(question.activeSelf());
+    EXPECT_FALSE(game.application.QuitRequested());
+    PressBack(game);
+    EXPECT_FALSE(question.activeSelf());
+    EXPECT_FALSE(game.application.QuitRequested());
+    PressBack(game);
+    ASSERT_TRUE(question.activeSelf());
+    question.Find("Image/Quit")->GetComponent<Button>()->Click();
     EXPECT_TRUE(game.application.QuitRequested());
 }
 
-TEST(BackKey, OnTheMapClosesTheStartMenuWithoutQuitting) {
+// One press closes the pop-up on top and leaves the one beneath it open.
+TEST(BackKey, OnTheMapClosesTheTopPopUpOnly) {
     GameFixture game;
-    GameObject* startMenu = game.world.Find("CanvasGlobal")->Find("MenuPlay");
-    startMenu->SetActive(true);
+    GameObject& start = Menu(game, "MenuPlay");
+    GameObject& shop = Menu(game, "GemsShop");
+    start.SetActive(true);
+    shop.SetActive(true);
     game.RunFor(GameFixture::kFrameSeconds);
     PressBack(game);
-    EXPECT_FALSE(startMenu->activeSelf());
-    EXPECT_FALSE(game.application.QuitRequested());
+    EXPECT_FALSE(shop.activeSelf());
+    EXPECT_TRUE(start.activeSelf());
     PressBack(game);
-    EXPECT_TRUE(game.application.QuitRequested());
+    EXPECT_FALSE(start.activeSelf());
+    EXPECT_FALSE(Menu(game, "QuitMenu").activeSelf());
+    EXPECT_FALSE(game.application.QuitRequested());
 }
 
 TEST(BackKey, WhilePlayingOpensThePauseMenu) {

@@ -25,7 +25,6 @@ TEST(LevelFileCell, ReadsDigitsAndBracketedNumbers) {
         {"40", {S::SOLIDBLOCK, 0, S::NONE, 0}},
         {"60", {S::UNDESTROYABLE, 0, S::NONE, 0}},
         {"70", {S::THRIVING, 0, S::NONE, 0}},
-        {"29", {S::BLOCK, 0, static_cast<S>(9), 0}},  // unknown digits are kept as read
         {"00xyz", {S::NONE, 0, S::NONE, 0}},
     };
     for (const Case& c : cases) {

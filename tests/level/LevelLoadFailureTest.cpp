@@ -35,7 +35,7 @@ TEST(LevelLoadFailure, LogsOneLineAndStaysInPreparation) {
                       "Levels/7:9: token \"3\" is shorter than two characters"},
           FailureCase{"missing file", 9, nullptr, "Levels/9: no such level file"}}) {
         GameFixture game;
-        if (failure.text) game.AddLevel(failure.level, failure.text);
+        if (failure.text) game.AddLevelFile(failure.level, failure.text);
         game.settings.SetInt("OpenLevel", failure.level);
         int entered = 0;
         LevelManager::OnEnterGame.Subscribe(&entered, [&entered] { ++entered; });
@@ -55,7 +55,7 @@ TEST(LevelLoadFailure, LogsOneLineAndStaysInPreparation) {
 
 TEST(LevelLoadFailure, KeepsWhatTheLinesBeforeTheFaultSet) {
     GameFixture game;
-    game.AddLevel(7, kShortToken);
+    game.AddLevelFile(7, kShortToken);
     game.controller().LoadDataFromLocal(7);
     EXPECT_FALSE(game.controller().levelLoaded);
     EXPECT_EQ(game.controller().Limit, 20);

@@ -64,7 +64,7 @@ TEST(PreWin, LeftoverMovesOrAFixedNumberOnTimeLevelsBecomeStripedPieces) {
         ASSERT_TRUE(board.RunUntil([&] { return StripedPieces(level) == c.striped; }, 20.0f));
         EXPECT_EQ(level.Limit, c.limitAfter);
         // Past the time of one more conversion, and before the first piece is fired.
-        board.RunFor(0.6f);
+        board.RunFor(0.3f);
         EXPECT_EQ(StripedPieces(level), c.striped);
         EXPECT_EQ(PiecesOnBoard(level), c.cols * c.rows);
         EXPECT_EQ(level.Limit, c.limitAfter);
@@ -117,6 +117,63 @@ TEST(PreWin, FiresEverySpecialPieceThenShowsTheBannerAndWins) {
     ASSERT_TRUE(game.RunUntil(GameState::Win, 3.1f));
     EXPECT_FALSE(Caption(game, "PreCompleteBanner")->activeSelf());
     EXPECT_EQ(wins, 1);
+}
+
+// A won level of that size and number of colours with `limit` moves left, its closing
+// sequence started.
+bool StartClosing(GameFixture& game, int cols, int rows, int colors, int limit) {
+    if (!game.StartLevel(1, testing::OpenLevelText(cols, rows, colors))) return false;
+    LevelManager& level = game.controller();
+    LevelManager::Score = 100;
+    level.Limit = limit;
+    level.gameStatus(GameState::PreWinAnimations);
+    return true;
+}
+
+struct ClosingBoard {
+    const char* name;
+    int cols;
+    int rows;
+    int colors;
+};
+
+// Fifteen stripes on a board of few colours keep making special pieces; one at a time,
+// each with its cascade, they took minutes, and on a 30 x 30 board they never ended.
+TEST(PreWin, EndsWithinTwentySecondsOnBoardsThatKeepMakingSpecialPieces) {
+    for (const ClosingBoard& c :
+         {ClosingBoard{"9 x 9, three colours", 9, 9, 3}, ClosingBoard{"30 x 30, five colours", 30, 30, 5}}) {
+        SCOPED_TRACE(c.name);
+        GameFixture game;
+        ASSERT_TRUE(StartClosing(game, c.cols, c.rows, c.colors, 20));
+        EXPECT_TRUE(game.RunUntil(GameState::Win, 20.0f));
+        EXPECT_GT(LevelManager::Score, 100);
+    }
+}
+
+// The fast-forward runs every frame the sequence would have run, only more of them to each
+// picture: the same seed ends with the same points.
+TEST(PreWin, ATapFastForwardsTheRestAndTheRulesGiveTheSamePoints) {
+    const auto closingFrames = [](bool tap, int& frames) {
+        GameFixture game;
+        if (!StartClosing(game, 7, 7, 4, 10)) return -1;
+        game.RunFor(1.5f);
+        if (tap) {
+            game.PointerDown(Vector3::zero());
+            game.PointerUp(Vector3::zero());
+        }
+        for (frames = 0; game.controller().gameStatus() != GameState::Win && frames < 6000; ++frames) {
+            game.world.Step(GameFixture::kFrameSeconds);
+        }
+        EXPECT_EQ(game.world.framesPerStep(), 1) << "the completion menu runs at its own pace";
+        return LevelManager::Score;
+    };
+    int playedFrames = 0;
+    int tappedFrames = 0;
+    const int played = closingFrames(false, playedFrames);
+    const int tapped = closingFrames(true, tappedFrames);
+    ASSERT_GT(played, 100);
+    EXPECT_EQ(tapped, played);
+    EXPECT_LT(tappedFrames * 4, playedFrames);
 }
 
 }  // namespace

@@ -75,5 +75,22 @@ TEST(MapCamera, TheMapFollowsTheFingerThenGlidesOnAndStopsAtTheBounds) {
     EXPECT_FLOAT_EQ(view.position().x, 0.0f);
 }
 
+// Each notch up moves the view up the path by a step, once, and the wheel stops at the bounds.
+TEST(MapCamera, TheWheelStepsTheViewAlongThePath) {
+    MapView view;
+    view.world.input().Scroll(2.0f);
+    view.world.Step(kFrame);
+    const float twoNotches = view.position().y;
+    EXPECT_GT(twoNotches, 1.0f);
+    view.world.RunFor(1.0f, kFrame);
+    EXPECT_FLOAT_EQ(view.position().y, twoNotches);
+    view.world.input().Scroll(-1.0f);
+    view.world.Step(kFrame);
+    EXPECT_NEAR(view.position().y, twoNotches / 2.0f, 1e-4f);
+    view.world.input().Scroll(-100.0f);
+    view.world.Step(kFrame);
+    EXPECT_FLOAT_EQ(view.position().y, -8.0f);
+}
+
 }  // namespace
 }  // namespace tessera

@@ -59,6 +59,22 @@ TEST(MenuEdge, TogglesStoreTheirVolumeAndShowTheirMark) {
     EXPECT_FALSE(mark.activeSelf());
 }
 
+// The music playing falls silent the moment its toggle is pressed and sounds again at the
+// next press; after the sound toggle no clip sounds.
+TEST(MenuEdge, TogglesActOnWhatIsPlayingAtOnce) {
+    MenuGame game;
+    ASSERT_FALSE(game.game.audio.tracks.empty()) << "no music plays on the map";
+    game.Menu("Settings").SetActive(true);
+    game.Click("Settings", "Image/Music");
+    EXPECT_EQ(game.game.audio.musicVolume, 0.0f);
+    game.Click("Settings", "Image/Music");
+    EXPECT_EQ(game.game.audio.musicVolume, 1.0f);
+    game.Click("Settings", "Image/Sound");
+    const std::size_t clips = game.game.audio.clips.size();
+    game.Click("Settings", "Image/Music");
+    EXPECT_EQ(game.game.audio.clips.size(), clips);
+}
+
 TEST(MenuEdge, AgainReloadsTheSceneAndStartsTheSameLevelOnce) {
     MenuGame game;
     game.ChooseLevel(2);

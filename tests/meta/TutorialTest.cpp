@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "board/Item.h"
 #include "board/Square.h"
@@ -95,26 +97,44 @@ TEST_F(GuidedMove, SlidesTheHandFromThePieceToMoveAlongTheSwap) {
     EXPECT_GT(Vector3::Distance(start, at), 0.0f);
 }
 
-TEST(PictureBook, BrowsesWithinItsFirstAndLastPage) {
-    GameFixture game;
-    MenuLookup::Open(game.world, "Tutorial");
-    game.RunFor(GameFixture::kFrameSeconds);
-    GameObject* menu = MenuLookup::Find(game.world, "Tutorial");
-    ASSERT_NE(menu, nullptr);
-    Tutorial* book = menu->GetComponent<Tutorial>();
-    ASSERT_NE(book, nullptr);
-    ASSERT_EQ(book->sprites.size(), 3u);
-    const auto tap = [menu](const char* button) {
-        GameObject* object = menu->Find(std::string("Image/") + button);
-        return object && object->GetComponent<Button>()->Click();
+// Both books open from the map's settings and hold pages with words: the picture book of
+// how to play and the one about the boosts.
+TEST(PictureBook, OpensFromTheSettingsAndBrowsesItsWordedPagesWithinTheFirstAndLast) {
+    struct Book {
+        const char* button;
+        const char* menu;
+        std::size_t pages;
     };
-    EXPECT_EQ(book->image->sprite, book->sprites[0]);
-    ASSERT_TRUE(tap("Back"));
-    EXPECT_EQ(book->i, 0);
-    for (int page : {1, 2, 2}) {
-        ASSERT_TRUE(tap("Next"));
-        EXPECT_EQ(book->i, page);
-        EXPECT_EQ(book->image->sprite, book->sprites[static_cast<std::size_t>(page)]);
+    for (const Book& test : {Book{"HowToPlay", "Tutorial", 6}, Book{"AboutBoosts", "BoostInfo", 7}}) {
+        SCOPED_TRACE(test.menu);
+        GameFixture game;
+        MenuLookup::Open(game.world, "Settings");
+        game.RunFor(GameFixture::kFrameSeconds);
+        GameObject* settings = MenuLookup::Find(game.world, "Settings");
+        ASSERT_TRUE(settings->Find(std::string("Image/") + test.button)->GetComponent<Button>()->Click());
+        game.RunFor(GameFixture::kFrameSeconds);
+        GameObject* menu = MenuLookup::Find(game.world, test.menu);
+        ASSERT_TRUE(menu->activeInHierarchy());
+        Tutorial* book = menu->GetComponent<Tutorial>();
+        ASSERT_NE(book, nullptr);
+        ASSERT_EQ(book->sprites.size(), test.pages);
+        const auto tap = [menu](const char* button) {
+            GameObject* object = menu->Find(std::string("Image/") + button);
+            return object && object->GetComponent<Button>()->Click();
+        };
+        ASSERT_TRUE(tap("Back"));
+        EXPECT_EQ(book->i, 0);
+        std::vector<std::string> captions;
+        for (std::size_t page = 0; page < test.pages; ++page) {
+            EXPECT_EQ(book->image->sprite, book->sprites[page]);
+            EXPECT_FALSE(book->heading->text.empty());
+            captions.push_back(book->caption->text);
+            EXPECT_LE(book->caption->text.size(), 33u) << "the line fits the panel";
+            ASSERT_TRUE(tap("Next"));
+        }
+        EXPECT_EQ(book->i, static_cast<int>(test.pages) - 1) << "the last page stays";
+        EXPECT_EQ(std::set<std::string>(captions.begin(), captions.end()).size(), test.pages)
+            << "every page says something of its own";
     }
 }
 

@@ -103,6 +103,8 @@ TEST_P(DamagedFileTest, IsLoggedMovedAsideAndReplacedByAFreshStore) {
     MemoryLog reopenLog;
     SqliteSettingsStore reopened(reopenLog, file());
     EXPECT_EQ(reopened.GetInt("OpenLevel"), 3);
+    EXPECT_EQ(reopened.GetString(ISettingsStore::kSaveNoticeKey), copies[0].filename().native())
+        << "the game is left word of the copy, to tell the player";
     EXPECT_TRUE(reopenLog.Entries().empty());
 }
 

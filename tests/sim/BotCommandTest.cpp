@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "app/sim/commands/BotCommand.h"
+#include "app/sim/commands/BotStatistics.h"
 #include "tests/sim/PlayScript.h"
 
 namespace tessera {
@@ -35,9 +38,12 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
     const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
     std::vector<std::string> keys;
     for (const auto& [key, value] : report.items()) keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"level", "runs", "jobs", "winRate", "stars", "score", "movesUsed",
-                                        "seconds", "gamesPerSecond", "swapsPerSecond", "games"}));
+    // The fields of the first report stay first and in their order; "games" stays last.
+    const std::vector<std::string> first{"level", "runs",      "jobs",    "winRate",        "stars",
+                                         "score", "movesUsed", "seconds", "gamesPerSecond", "swapsPerSecond"};
+    ASSERT_GT(keys.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 10), first);
+    EXPECT_EQ(keys.back(), "games");
     EXPECT_EQ(report["jobs"], 2);
     ASSERT_EQ(report["games"].size(), 4u);
     int wins = 0;
@@ -58,6 +64,46 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
     EXPECT_EQ(nlohmann::ordered_json::parse(out_.str())["games"], games);
 }
 
+TEST_F(BotCommandTest, LostGamesAreToldByCauseAndContinuesBoughtGoOnPlaying) {
+    // Two moves can never reach the first star.
+    std::ofstream(folder_ / "2")
+        << "MODE 0\nSIZE 5/5\nLIMIT 0/2\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"
+           "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
+    for (const int continues : {0, 1}) {
+        SCOPED_TRACE(continues);
+        ASSERT_EQ(Bot({"--level", "2", "--runs", "3", "--continues", std::to_string(continues)}), 0)
+            << err_.str();
+        const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
+        EXPECT_EQ(report["continues"], continues);
+        EXPECT_EQ(report["losses"]["limit"]["count"], 3);
+        EXPECT_EQ(report["losses"]["limit"]["rate"], 1.0);
+        EXPECT_EQ(report["rates"]["win"]["high"].get<double>(), BotStatistics::Wilson(0, 3).high);
+        EXPECT_EQ(report["goalLeftAtLoss"]["unit"], "points");
+        for (const nlohmann::ordered_json& game : report["games"]) {
+            EXPECT_EQ(game["loss"], "limit");
+            EXPECT_EQ(game["continues"], continues);
+            EXPECT_EQ(game["goalLeft"], 100000 - game["score"].get<int>());
+            // A continue gives more moves than the two the level has.
+            if (continues == 0) {
+                EXPECT_EQ(game["moves"], 2);
+            } else {
+                EXPECT_GT(game["moves"], 2);
+            }
+            EXPECT_GT(game["gameSeconds"].get<double>(), 0.0);
+        }
+    }
+}
+
+TEST(BotStatisticsTest, WilsonIntervalsMatchTheirTextbookValues) {
+    const std::tuple<int, int, double, double> cases[] = {
+        {0, 10, 0.0, 0.2775}, {5, 10, 0.2366, 0.7634}, {10, 10, 0.7225, 1.0}, {60, 100, 0.5020, 0.6906}};
+    for (const auto& [hits, games, low, high] : cases) {
+        const BotStatistics::Interval interval = BotStatistics::Wilson(hits, games);
+        EXPECT_NEAR(interval.low, low, 5e-4) << hits << "/" << games;
+        EXPECT_NEAR(interval.high, high, 5e-4) << hits << "/" << games;
+    }
+}
+
 TEST_F(BotCommandTest, WrongValuesAreUsageErrorsThatNameTheOption) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--runs", "0"}, "--runs needs a whole number from 1, not \"0\""},
@@ -65,6 +111,8 @@ TEST_F(BotCommandTest, WrongValuesAreUsageErrorsThatNameTheOption) {
         {{"--seed", "-1"}, "--seed needs a whole number from 0, not \"-1\""},
         {{"--level"}, "--level needs a value"},
         {{"--fast"}, "unknown option \"--fast\""},
+        {{"--skill", "pro"}, "--skill needs casual, average or expert, not \"pro\""},
+        {{"--continues", "-1"}, "--continues needs a whole number from 0, not \"-1\""},
     };
     for (const auto& [args, fault] : cases) {
         EXPECT_EQ(Bot(args), 2);

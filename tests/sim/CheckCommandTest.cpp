@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(CheckCommandTest, AFolderIsCheckedInLevelOrderWithOneLinePerFault) {
-    Write("1", "MODE 0\nSTARS 1/2/3\nSIZE 2/2\n10 10\n10 10\n");
+    Write("1", "MODE 0\nSTARS 1/2/3\nSIZE 3/2\nLIMIT 0/9\n10 10 10\n10 10 10\n");
     Write("2.txt", "SIZE 2/2\n\n10 3\n");
     Write("10", "SIZE 2/2\nLIMIT 0\n");
     Write("notes.md", "not a level");
@@ -52,8 +52,8 @@ TEST_F(CheckCommandTest, AFolderIsCheckedInLevelOrderWithOneLinePerFault) {
 }
 
 TEST_F(CheckCommandTest, FilesThatLoadPrintNothingAndExitZero) {
-    Write("3", "MODE 3\nSTARS 1/2/3\nSIZE 3/3\n10 12 10\n");
-    Write("elsewhere", "MODE 1\nSTARS 1/2/3\nSIZE 1/1\n10\n");
+    Write("3", "MODE 3\nSTARS 1/2/3\nSIZE 3/1\nLIMIT 0/9\n10 12 10\n");
+    Write("elsewhere", "MODE 1\nSTARS 1/2/3\nSIZE 3/1\nLIMIT 1/60\n10 10 10\n");
     EXPECT_EQ(Run({"check", "3", InFolder("elsewhere")}), 0);
     EXPECT_EQ(out_.str(), "");
 }
@@ -62,7 +62,7 @@ TEST_F(CheckCommandTest, ArgumentsThatNameNoLevelAreFaults) {
     Write("4", "");
     std::filesystem::create_directory(folder_ / "empty");
     EXPECT_EQ(Run({"check", "4", "5.txt", InFolder("nowhere"), InFolder("empty")}), 1);
-    EXPECT_EQ(out_.str(), InFolder("4") + ": the level file is empty\n" + "5.txt: no level 5 in " +
+    EXPECT_EQ(out_.str(), InFolder("4") + ":1: the level file is empty\n" + "5.txt: no level 5 in " +
                               folder_.string() + "\n" + InFolder("nowhere") + ": no such file or folder\n" +
                               InFolder("empty") + ": no level files in the folder\n");
 }

@@ -19,32 +19,36 @@ struct LintCase {
 // Each level loads; all but the first have one fault the linter must name, on its line.
 const LintCase kCases[] = {
     {"clean", "MODE 0\nSIZE 3/3\nLIMIT 0/10\nSTARS 100/200/300\n10 10 10\n10 40 10\n10 10 10\n", ""},
-    {"stars equal", "MODE 0\nSIZE 2/2\nSTARS 100/100/300\n10 10\n10 10\n",
+    {"stars equal", "MODE 0\nSIZE 2/2\nSTARS 100/100/300\n10 10\n10 10\nLIMIT 0/20\n",
      "3: warning: star thresholds 100/100/300 are not increasing\n"},
-    {"stars missing", "MODE 0\nSIZE 2/2\n10 10\n10 10\n",
+    {"stars missing", "MODE 0\nSIZE 2/2\n10 10\n10 10\nLIMIT 0/20\n",
      "1: warning: star thresholds 0/0/0 are not increasing\n"},
     {"collect colour at the colour limit",
-     "MODE 1\nSIZE 2/2\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT COUNT 5/5\nCOLLECT ITEMS 4/5\n10 10\n10 10\n",
+     "MODE 1\nSIZE 2/2\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT COUNT 5/5\nCOLLECT ITEMS 4/5\n10 10\n10 "
+     "10\nLIMIT 0/20\n",
      "6: warning: collect goal 2 asks for colour 4, but the board deals only colours 0 to 3\n"},
-    {"collect of no colour", "MODE 1\nSIZE 2/2\nSTARS 1/2/3\nCOLLECT COUNT 5\n10 10\n10 10\n",
+    {"collect of no colour", "MODE 1\nSIZE 2/2\nSTARS 1/2/3\nCOLLECT COUNT 5\n10 10\n10 10\nLIMIT 0/20\n",
      "4: warning: collect goal 1 asks for no colour, but the board deals only colours 0 to 5\n"},
     {"ingredients with no exit",
-     "MODE 2\nSIZE 3/3\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 1\n10 10 10\n10 10 10\n60 60 60\n",
+     "MODE 2\nSIZE 3/3\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 1\n10 10 10\n10 10 10\n60 60 60\nLIMIT "
+     "0/20\n",
      "1: warning: ingredients have no exit: no column's lowest cell is one pieces reach\n"},
     {"ingredient in the wrong slot",
-     "MODE 2\nSIZE 2/2\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 2\n10 10\n10 10\n",
+     "MODE 2\nSIZE 2/2\nSTARS 1/2/3\nCOLLECT COUNT 2\nCOLLECT ITEMS 2\n10 10\n10 10\nLIMIT 0/20\n",
      "5: warning: ingredient goal 1 names Ingredient2, which never comes in that slot\n"},
-    {"bomb goal without bombs", "MODE 4\nSIZE 2/2\nSTARS 1/2/3\n10 10\n10 10\n",
+    {"bomb goal without bombs", "MODE 4\nSIZE 2/2\nSTARS 1/2/3\n10 10\n10 10\nLIMIT 0/20\n",
      "1: warning: a bomb goal without BOMB MODE: no timed bomb ever comes\n"},
-    {"bomb mode with none at once", "MODE 4\nSIZE 2/2\nSTARS 1/2/3\nBOMB MODE 4/0/5/8\n10 10\n10 10\n",
+    {"bomb mode with none at once",
+     "MODE 4\nSIZE 2/2\nSTARS 1/2/3\nBOMB MODE 4/0/5/8\n10 10\n10 10\nLIMIT 0/20\n",
      "4: warning: BOMB MODE asks for no bombs (total and at-once must be above 0)\n"},
     // Nothing is dealt below the undestroyable wall, and the right column's pieces fall past
     // its holes straight to the bottom row, from where no slide goes back up.
-    {"cells no piece reaches", "MODE 0\nSIZE 3/4\nSTARS 1/2/3\n10 10 10\n60 60 00\n10 10 00\n10 10 10\n",
+    {"cells no piece reaches",
+     "MODE 0\nSIZE 3/4\nSTARS 1/2/3\n10 10 10\n60 60 00\n10 10 00\n10 10 10\nLIMIT 0/20\n",
      "6: warning: no piece can ever reach row 2, columns 0, 1\n"
      "7: warning: no piece can ever reach row 3, columns 0, 1\n"},
-    {"a slide past a block", "MODE 0\nSIZE 3/3\nSTARS 1/2/3\n10 60 10\n10 10 10\n10 10 10\n", ""},
-    {"no cell", "MODE 0\nSIZE 2/2\nSTARS 1/2/3\n00 00\n00 00\n",
+    {"a slide past a block", "MODE 0\nSIZE 3/3\nSTARS 1/2/3\n10 60 10\n10 10 10\n10 10 10\nLIMIT 0/20\n", ""},
+    {"no cell", "MODE 0\nSIZE 2/2\nSTARS 1/2/3\n00 00\n00 00\nLIMIT 0/20\n",
      "2: warning: the board has no cell: every cell is a hole\n"},
 };
 

@@ -25,6 +25,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/support/TestLevelText.h"
 
 namespace tessera::testing {
 
@@ -44,13 +45,15 @@ class BoardFixture {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit BoardFixture(std::string_view levelText, std::string_view dump = {}, std::uint64_t seed = 1) {
+    // `testLevel` is completed as CompleteTestLevel says.
+    explicit BoardFixture(std::string_view testLevel, std::string_view dump = {}, std::uint64_t seed = 1) {
+        const std::string levelText = CompleteTestLevel(testLevel);
         Services services;
         services.log = &log_;
         services.resources = &resources_;
         services.settings = &settings_;
         services.audio = &audio_;
-        resources_.Add("Levels/1", std::string(levelText));
+        resources_.Add("Levels/1", levelText);
         world_ = std::make_unique<World>(services);
         scope_ = std::make_unique<WorldScope>(*world_);
         world_->random().Seed(seed);

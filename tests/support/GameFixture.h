@@ -20,6 +20,7 @@
 #include "platform/engine/WorldScope.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/support/TestLevelText.h"
 
 namespace tessera {
 
@@ -51,8 +52,12 @@ public:
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
-    // The text of the resource "Levels/<number>".
-    void AddLevel(int number, std::string text) {
+    // The resource "Levels/<number>": the test's level, completed (CompleteTestLevel).
+    void AddLevel(int number, std::string_view text) {
+        AddLevelFile(number, testing::CompleteTestLevel(text));
+    }
+    // The resource "Levels/<number>" byte for byte, for tests of what the loader refuses.
+    void AddLevelFile(int number, std::string text) {
         resources.Add("Levels/" + std::to_string(number), std::move(text));
     }
 

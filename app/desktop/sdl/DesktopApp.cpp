@@ -1,6 +1,9 @@
 #include "app/desktop/sdl/DesktopApp.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "app/desktop/sdl/ImageSurface.h"
 #include "app/desktop/sdl/SdlInput.h"
@@ -13,7 +16,29 @@ namespace tessera {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Once the picture has stood still this many frames the world steps at the rest rate, well
+// within the longest frame step, so no game time is lost.
+constexpr int kStillFramesBeforeRest = 30;
+constexpr double kRestStepSeconds = 1.0 / 20.0;
 constexpr const char* kIconPicture = "piece/2";
+
+// Without a graphics device (no DRM render node, as under Xvfb or in a plain virtual
+// machine) OpenGL is Mesa's software rasteriser: some 80 MB of resident memory and no
+// faster for this game than SDL's own software renderer drawing straight to the window
+// (with no GL framebuffer beneath it either). A renderer the player names in
+// SDL_RENDER_DRIVER is left to SDL.
+bool OpenGlWouldBeSoftware() {
+#if defined(__linux__)
+    if (SDL_getenv("SDL_RENDER_DRIVER") != nullptr) return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -52,8 +77,12 @@ bool DesktopApp::OpenWindow() {
         const SurfacePtr surface = ImageSurface(icon->image);
         SDL_SetWindowIcon(window_.get(), surface.get());
     }
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (OpenGlWouldBeSoftware()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        renderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         Report(LogLevel::Error, std::string("No renderer for the window: ") + SDL_GetError());
@@ -94,19 +123,36 @@ int DesktopApp::Run(World& world) {
     world.input().SetPointerOverUiQuery([this, &world] {
         return InterfaceHitTest::ElementAt(world, letterbox_, world.input().mousePosition()) != nullptr;
     });
-    world.SetDrawHook([this, &world, &input] {
-        drawer_->Draw(world, letterbox_, input.pressedButton(), input.focusedField());
-        SDL_RenderPresent(renderer_.get());
+    bool presented = false;
+    int stillFrames = 0;
+    world.SetDrawHook([this, &world, &input, &presented, &stillFrames] {
+        presented = drawer_->DrawIfChanged(world, letterbox_, input.pressedButton(), input.focusedField());
+        if (presented) SDL_RenderPresent(renderer_.get());
+        stillFrames = presented ? 0 : stillFrames + 1;
     });
     FitView(world);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto secondsSince = [ticksPerSecond](Uint64 then) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - then) / ticksPerSecond;
+    };
     Uint64 last = SDL_GetPerformanceCounter();
     while (!QuitAsked(world)) {
+        // A presented frame has waited for the display when vsync is on; otherwise the loop
+        // sleeps in the wait for events until the next step is due, rarer while the picture
+        // stands still. Any event wakes it at once.
+        const double interval = stillFrames >= kStillFramesBeforeRest ? kRestStepSeconds : kFrameSeconds;
+        const double wait = presented && vsync_ ? 0.0 : interval - secondsSince(last);
         SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
+        bool pending = wait > 0.0
+                           ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0
+                           : SDL_PollEvent(&event) != 0;
+        while (pending) {
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 FitView(world);
+            if (event.type == SDL_WINDOWEVENT) drawer_->Invalidate();
             input.Handle(event, letterbox_, windowSize());
+            stillFrames = 0;
+            pending = SDL_PollEvent(&event) != 0;
         }
         if (QuitAsked(world)) break;
         audio_.Update();
@@ -114,10 +160,6 @@ int DesktopApp::Run(World& world) {
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         world.Step(static_cast<float>(std::min(elapsed, static_cast<double>(options_.longestFrameSeconds))));
-        if (!vsync_) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-        }
     }
     world.SetDrawHook({});
     world.input().SetPointerOverUiQuery({});

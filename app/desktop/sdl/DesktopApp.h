@@ -37,8 +37,10 @@ public:
     IApplication& application() { return application_; }
 
     // Steps and draws the world at the display's rate (60 frames a second without vsync)
-    // with real frame times until the application quits. 0 on a normal end, 1 when no
-    // window could be opened.
+    // with real frame times until the application quits. A frame that would look like the
+    // one on screen is not drawn, and once the picture stands still the world steps 20 times
+    // a second (every event wakes it at once), so a still window rests. 0 on a normal end, 1
+    // when no window could be opened.
     int Run(World& world);
 
 private:

@@ -187,7 +187,9 @@ void SdlAudio::StopMusic() {
     channelChunks_[kMusicChannel] = nullptr;
 }
 
+// Music still being synthesised starts at the volume last asked for.
 void SdlAudio::SetMusicVolume(float volume) {
+    if (waitingMusic_) waitingMusic_->volume = volume;
     if (open_) Mix_Volume(kMusicChannel, MixerVolume(volume));
 }
 

@@ -75,6 +75,10 @@ void SdlInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vector
                 Up(Clamped(mouse(event.button.x, event.button.y), letterbox), letterbox);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            world_.input().Scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                  : event.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
             if (!finger_) {
                 finger_ = event.tfinger.fingerId;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/sdl/ShadeFill.h"
+#include "app/render/FrameSignature.h"
 #include "app/render/Letterbox.h"
 
 namespace tessera {
@@ -59,6 +60,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surfac
 
 void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
                        const InputField* focusedField) {
+    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
+    Paint(letterbox);
+}
+
+bool SdlRenderer::DrawIfChanged(const World& world, const Letterbox& letterbox,
+                                const GameObject* pressedButton, const InputField* focusedField) {
+    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
+    const std::uint64_t signature = FrameSignature::Of(commands_.commands());
+    if (drawn_ == signature) return false;
+    drawn_ = signature;
+    Paint(letterbox);
+    return true;
+}
+
+void SdlRenderer::Paint(const Letterbox& letterbox) {
     const SDL_Rect view = ToSdl(letterbox.view());
     // The opaque backdrop covers the view, so only the bars beside it need the clear, which
     // the software renderer pays for pixel by pixel over the whole target.
@@ -69,7 +85,6 @@ void SdlRenderer::Draw(const World& world, const Letterbox& letterbox, const Gam
         SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
         SDL_RenderClear(renderer_);
     }
-    commands_.Build(world, letterbox, book_, pressedButton, focusedField);
     commands_.PaintOn(*this);
     text_.EndFrame();
     scaled_.EndFrame();
@@ -117,12 +132,18 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     if (image == nullptr) return;
     const Placement& placement = command.placement;
     const float shrink = command.pixelSize / static_cast<float>(image->renderedSize);
-    const SDL_FRect target{placement.centre.x - static_cast<float>(image->width) * shrink * 0.5f,
-                           placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
-                           static_cast<float>(image->width) * shrink,
-                           static_cast<float>(image->height) * shrink};
+    SDL_FRect target{placement.centre.x - static_cast<float>(image->width) * shrink * 0.5f,
+                     placement.centre.y - static_cast<float>(image->height) * shrink * 0.5f,
+                     static_cast<float>(image->width) * shrink, static_cast<float>(image->height) * shrink};
     SDL_SetTextureAlphaMod(image->texture, ToSdl(colour).a / (command.placeholder ? 2 : 1));
-    if (placement.angle == 0.0f) {
+    if (placement.angle == 0.0f && command.fieldWidth > 0.0f && target.w > command.fieldWidth) {
+        // Too long for its field: the end of the text, where the caret is, fills the field.
+        const int shownWidth = std::max(1, static_cast<int>(command.fieldWidth / shrink));
+        const SDL_Rect end{image->width - shownWidth, 0, shownWidth, image->height};
+        target.x = placement.centre.x - command.fieldWidth * 0.5f;
+        target.w = static_cast<float>(shownWidth) * shrink;
+        SDL_RenderCopyF(renderer_, image->texture, &end, &target);
+    } else if (placement.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
     } else {
         SDL_RenderCopyExF(renderer_, image->texture, nullptr, &target, placement.angle, nullptr,

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/desktop/sdl/ArtAtlas.h"
@@ -34,8 +36,15 @@ public:
     // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
               const InputField* focusedField = nullptr);
+    // Draws only when the frame would look unlike the last one drawn (FrameSignature), or
+    // after Invalidate; true when it drew.
+    bool DrawIfChanged(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,
+                       const InputField* focusedField);
+    // The next DrawIfChanged draws: the window's picture was lost or resized.
+    void Invalidate() { drawn_.reset(); }
 
 private:
+    void Paint(const Letterbox& letterbox);
     void DrawBackdrop(const DrawCommand& command) override;
     void SetClip(const PixelRect* area) override;
     void DrawPicture(const DrawCommand& command) override;
@@ -64,6 +73,7 @@ private:
     bool software_;
     ScaledCopies scaled_;
     GradientBands backdropBands_;
+    std::optional<std::uint64_t> drawn_;
 };
 
 }  // namespace tessera

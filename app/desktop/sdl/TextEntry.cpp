@@ -1,5 +1,8 @@
 #include "app/desktop/sdl/TextEntry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/render/FieldText.h"
 #include "app/render/SceneDrawList.h"
 #include "platform/engine/Button.h"
@@ -65,10 +68,29 @@ bool TextEntry::Key(const SDL_Event& event) {
         case SDLK_ESCAPE:
             Focus(nullptr);
             break;
+        case SDLK_TAB:
+            FocusNext(*field, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+            break;
         default:
             break;
     }
     return true;
+}
+
+// The fields of the focused one's canvas, in scene order (top to bottom on a form), taken in
+// turn and round again; Shift goes back.
+void TextEntry::FocusNext(InputField& field, bool backwards) {
+    GameObject* root = &field.gameObject();
+    while (root->parent() != nullptr && !SceneDrawList::IsCanvas(*root)) root = root->parent();
+    std::vector<InputField*> fields;
+    for (InputField* candidate : root->GetComponentsInChildren<InputField>()) {
+        if (candidate->gameObject().activeInHierarchy()) fields.push_back(candidate);
+    }
+    const auto at = std::find(fields.begin(), fields.end(), &field);
+    if (at == fields.end()) return;
+    const std::size_t count = fields.size();
+    const std::size_t index = static_cast<std::size_t>(at - fields.begin());
+    Focus(fields[(index + (backwards ? count - 1 : 1)) % count]);
 }
 
 // The click may close the panel or clear the form, so the focus goes first.

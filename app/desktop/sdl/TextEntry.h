@@ -14,7 +14,8 @@ class GameObject;
 // Typing into the interface's input fields. A press on a field focuses it (and starts
 // SDL's text input), a press anywhere else drops the focus. While a field is focused, the
 // typed text goes into it, Backspace takes back one character, Enter clicks the button
-// tagged "Submit" nearest above the field and drops the focus, Escape drops the focus; no
+// tagged "Submit" nearest above the field and drops the focus, Tab (Shift+Tab) moves to the
+// next (previous) field of its canvas, Escape drops the focus; no
 // other key reaches the game meanwhile, so typing a letter never plays a shortcut.
 class TextEntry {
 public:
@@ -31,6 +32,7 @@ public:
 private:
     bool Key(const SDL_Event& event);
     void Submit(InputField& field);
+    void FocusNext(InputField& field, bool backwards);
 
     Ref<InputField> focused_;
     // Keys that went down while a field was focused: their release is the field's too.

@@ -5,7 +5,10 @@
 #include <fstream>
 #include <thread>
 
+#include "app/sim/commands/BotFigures.h"
 #include "app/sim/commands/BotReport.h"
+#include "app/sim/commands/BotTable.h"
+#include "app/sim/commands/LevelFileFinder.h"
 #include "platform/engine/NullLog.h"
 #include "platform/services/CachedResources.h"
 #include "platform/services/DirectoryResources.h"
@@ -19,8 +22,12 @@ int BotCommand::Run(std::span<const std::string> args, std::ostream& out, std::o
         err << "tessera-sim bot: " << fault << '\n';
         return UsageError(err);
     }
+    if (options->allLevels) return RunAll(*options, out, err);
+    NullLog quiet;
+    DirectoryResources files({{"Levels/", options->levelsFolder}}, quiet);
+    CachedResources levels(files);
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<BotGame::Outcome> outcomes = PlayAll(*options);
+    const std::vector<BotGame::Outcome> outcomes = PlayAll(*options, options->level, levels);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (!outcomes.front().loaded) {
         err << "tessera-sim bot: level " << options->level << " does not load from "
@@ -29,20 +36,41 @@ int BotCommand::Run(std::span<const std::string> args, std::ostream& out, std::o
     }
     if (options->recordFolder && !WriteReplays(outcomes, *options->recordFolder, err)) return kExitFaults;
     const int jobs = std::min(options->jobs, options->runs);
-    out << BotReport::Build(options->level, jobs, outcomes, took.count()).dump() << '\n';
+    out << BotReport::Build(options->level, jobs, outcomes, took.count(), options->style).dump() << '\n';
     return kExitSuccess;
 }
 
-std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options) {
-    std::vector<BotGame::Outcome> outcomes(static_cast<std::size_t>(options.runs));
-    // Every game builds the map from all the level files: they are read once for the run.
+int BotCommand::RunAll(const BotOptions& options, std::ostream& out, std::ostream& err) const {
+    const std::vector<std::filesystem::path> files = LevelFileFinder::LevelFilesIn(options.levelsFolder);
+    if (files.empty()) {
+        err << "tessera-sim bot: no level files in " << options.levelsFolder.string() << '\n';
+        return kExitFaults;
+    }
     NullLog quiet;
-    DirectoryResources files({{"Levels/", options.levelsFolder}}, quiet);
-    CachedResources levels(files);
+    DirectoryResources folder({{"Levels/", options.levelsFolder}}, quiet);
+    CachedResources levels(folder);
+    BotTable::PrintHeader(out);
+    bool allLoad = true;
+    for (const std::filesystem::path& file : files) {
+        const int level = *LevelFileFinder::LevelNumberOf(file);
+        const std::vector<BotGame::Outcome> outcomes = PlayAll(options, level, levels);
+        if (!outcomes.front().loaded) {
+            err << "tessera-sim bot: level " << level << " does not load from " << file.string() << '\n';
+            allLoad = false;
+            continue;
+        }
+        BotTable::PrintRow(out, level, BotFigures::Of(outcomes));
+    }
+    return allLoad ? kExitSuccess : kExitFaults;
+}
+
+std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options, int level, IResources& levels) {
+    std::vector<BotGame::Outcome> outcomes(static_cast<std::size_t>(options.runs));
+    // Every game builds the map from all the level files: `levels` reads them once for the run.
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t run = next++; run < outcomes.size(); run = next++) {
-            outcomes[run] = BotGame::Play(levels, options.level, options.seed + run);
+            outcomes[run] = BotGame::Play(levels, level, options.seed + run, options.style);
         }
     };
     std::vector<std::jthread> threads;

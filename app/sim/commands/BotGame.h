@@ -2,8 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/replay/Replay.h"
+#include "app/sim/commands/BotLoss.h"
+#include "app/sim/commands/BotPlayStyle.h"
+#include "model/LIMIT.h"
+#include "model/Target.h"
 #include "platform/IResources.h"
 
 namespace tessera {
@@ -20,13 +25,36 @@ public:
         bool won = false;
         int swaps = 0;
         Replay replay;
+
+        BotLoss loss = BotLoss::None;
+        Target target = Target::SCORE;
+        LIMIT limitType = LIMIT::MOVES;
+        int limitAtStart = 0;
+        // Moves or seconds left, and the goal left (BotGoal::Left), when play last stopped.
+        int limitLeft = 0;
+        int goalLeft = 0;
+        // The score then, before a won level's closing sequence adds to it.
+        int scoreAtStop = 0;
+        double playSeconds = 0.0;
+        int continues = 0;
+        int boosts = 0;
+        // Watched games only: per cell, row by row, pieces cleared on it and what of the
+        // goal was left on it at the end.
+        int cols = 0;
+        int rows = 0;
+        std::vector<int> cleared;
+        std::vector<int> goalLeftCells;
+        std::vector<bool> cellsOnBoard;
     };
 
-    // The run of `seed`: the same seed plays the same game. Safe to call on several
+    // The run of `seed`: the same seed and style play the same game. Safe to call on several
     // threads at once, each game being its own world, when `levels` is.
     // `atEnd`, when given, sees the level as it ended, before its world goes.
-    static Outcome Play(IResources& levels, int level, std::uint64_t seed,
+    static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {},
                         const std::function<void(const LevelManager&)>& atEnd = {});
+
+private:
+    static BotLoss LossOf(const Outcome& outcome, bool bombWentOff, bool stillPlaying);
 };
 
 }  // namespace tessera

@@ -23,8 +23,12 @@ std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args,
     options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t at = 0; at < args.size(); ++at) {
         const std::string& name = args[at];
+        if (name == "--boosts" || name == "--all") {
+            (name == "--all" ? options.allLevels : options.style.boosts) = true;
+            continue;
+        }
         if (name != "--levels" && name != "--level" && name != "--runs" && name != "--seed" &&
-            name != "--jobs" && name != "--record") {
+            name != "--jobs" && name != "--record" && name != "--skill" && name != "--continues") {
             fault = "unknown option \"" + name + "\"";
             return std::nullopt;
         }
@@ -34,7 +38,13 @@ std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args,
         }
         const std::string& value = args[++at];
         bool read = true;
-        if (name == "--levels") {
+        if (name == "--skill") {
+            const std::optional<BotSkill> skill = ParseBotSkill(value, fault);
+            if (!skill) return std::nullopt;
+            options.style.skill = *skill;
+        } else if (name == "--continues") {
+            read = ReadNumber(value, 0, options.style.continues);
+        } else if (name == "--levels") {
             options.levelsFolder = value;
         } else if (name == "--record") {
             options.recordFolder = value;
@@ -48,8 +58,8 @@ std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args,
             read = ReadNumber<std::uint64_t>(value, 0, options.seed);
         }
         if (!read) {
-            fault = name + " needs a whole number from " + (name == "--seed" ? "0" : "1") + ", not \"" +
-                    value + "\"";
+            fault = name + " needs a whole number from " +
+                    (name == "--seed" || name == "--continues" ? "0" : "1") + ", not \"" + value + "\"";
             return std::nullopt;
         }
     }

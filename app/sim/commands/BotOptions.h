@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "app/sim/commands/BotPlayStyle.h"
+
 namespace tessera {
 
 // The command line of "bot".
@@ -17,8 +19,12 @@ struct BotOptions {
     int jobs = 1;
     // Where every run's replay is written, when given.
     std::optional<std::filesystem::path> recordFolder;
+    BotPlayStyle style;
+    // Every level of the folder, one line of a table each, instead of one level's figures.
+    bool allLevels = false;
 
     // The options, or nullopt with what is wrong in `fault`. Jobs default to the cores.
+    // "--boosts" and "--all" take no value.
     static std::optional<BotOptions> Parse(std::span<const std::string> args,
                                            std::filesystem::path defaultLevels, std::string& fault);
 };

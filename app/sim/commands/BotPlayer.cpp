@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "app/sim/commands/ContinueAnswer.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
+#include "meta/InitScript.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
@@ -18,9 +20,19 @@ constexpr int kIdleLimit = 40;
 // A won level fires every special piece left, and each may make more; such a closing
 // sequence has been seen to run for two and a half minutes of game time.
 constexpr float kStillLimitSeconds = 600.0f;
-// A casual player looks at the board a while before each move; on a level against the
-// clock that time counts, elsewhere it changes nothing and is not spent.
-constexpr float kThinkSeconds = 2.0f;
+// A player looks at the board a while before each move, a newcomer longer and an expert
+// less; on a level against the clock that time counts, elsewhere it changes nothing and is
+// not spent.
+float ThinkSeconds(BotSkill skill) {
+    switch (skill) {
+        case BotSkill::Casual:
+            return 3.0f;
+        case BotSkill::Expert:
+            return 1.0f;
+        default:
+            return 2.0f;
+    }
+}
 
 }  // namespace
 
@@ -30,6 +42,23 @@ bool BotPlayer::RunUntilStill(HeadlessGame& game) {
 }
 
 void BotPlayer::PlayOut(HeadlessGame& game) {
+    PlayUntilStopped(game);
+    while (BuyContinue(game)) PlayUntilStopped(game);
+}
+
+bool BotPlayer::BuyContinue(HeadlessGame& game) {
+    LevelManager& level = game.controller();
+    if (continuesLeft_ <= 0 || level.gameStatus() != GameState::PreFailed) return false;
+    --continuesLeft_;
+    // The bot buys the gems it needs: what it may spend is the number of continues.
+    InitScript::Instance().AddGems(level.FailedCost);
+    ContinueAnswer::AnswerOffer(game, ContinueAnswer::Choice::Gems);
+    if (level.gameStatus() != GameState::Playing) return false;
+    ++continuesBought_;
+    return true;
+}
+
+void BotPlayer::PlayUntilStopped(HeadlessGame& game) {
     LevelManager& level = game.controller();
     int idle = 0;
     // The move count when the last swap was made; a swap that stood has raised it by now.
@@ -44,10 +73,11 @@ void BotPlayer::PlayOut(HeadlessGame& game) {
             continue;
         }
         if (level.limitType == LIMIT::TIME && !thought) {
-            level.world().RunFor(kThinkSeconds, kFrameSeconds);
+            level.world().RunFor(ThinkSeconds(skill_), kFrameSeconds);
             thought = true;
             continue;
         }
+        if (boosts_ && boosts_->UseOne(game)) continue;
         const std::vector<BotSwap> swaps = finder_.Find(level);
         if (swaps.empty()) {
             level.world().RunFor(kReshuffleWaitSeconds, kFrameSeconds);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/sim/commands/BotGame.h"
+#include "app/sim/commands/BotPlayStyle.h"
 
 namespace tessera {
 
@@ -12,11 +13,10 @@ class BotReport {
 public:
     // `seconds` is the wall time the batch took on `jobs` threads.
     static nlohmann::ordered_json Build(int level, int jobs, const std::vector<BotGame::Outcome>& outcomes,
-                                        double seconds);
+                                        double seconds, const BotPlayStyle& style = {});
 
 private:
-    // {"mean", "spread"} of the values; spread is the standard deviation.
-    static nlohmann::ordered_json MeanAndSpread(const std::vector<double>& values);
+    static nlohmann::ordered_json Game(const BotGame::Outcome& outcome);
 };
 
 }  // namespace tessera

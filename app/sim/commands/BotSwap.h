@@ -22,6 +22,10 @@ struct BotSwap {
     // Pieces and cells of the lines that count towards the level's goal; a timed bomb
     // close to going off counts several times.
     int goalHits = 0;
+    // Looked ahead only: the pieces the cascade after the swap's own lines is foreseen to
+    // clear, and their worth to the goal as in goalHits.
+    int cascadeCleared = 0;
+    int cascadeGoalHits = 0;
 };
 
 }  // namespace tessera

@@ -45,12 +45,17 @@ bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& pi
 
 // A timed bomb this many moves from going off or fewer is what a player clears first.
 constexpr int kBombUrgentMoves = 4;
+// The bomb that goes off first, once it is urgent, counts this much more than the others.
+constexpr int kFirstBombExtra = 2;
 
 // How much clearing a piece (or its cell) does for the level's goal: 0 for nothing, more
-// for a timed bomb about to go off.
-int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece) {
-    if (level.target == Target::BOMB && piece.currentType == ItemsTypes::BOMB) {
-        return 1 + std::max(0, kBombUrgentMoves + 1 - piece.stack);
+// for a timed bomb about to go off. A bomb that goes off loses the level whatever its goal,
+// so bombs count on every level; a bomb goal adds one for the bomb itself.
+int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece, int firstBombStack) {
+    if (piece.currentType == ItemsTypes::BOMB) {
+        const int urgency = std::max(0, kBombUrgentMoves + 1 - piece.stack);
+        const bool first = urgency > 0 && piece.stack == firstBombStack;
+        return (level.target == Target::BOMB ? 1 : 0) + urgency + (first ? kFirstBombExtra : 0);
     }
     return CountsForGoal(level, cell, piece) ? 1 : 0;
 }
@@ -79,6 +84,19 @@ void BotSwapFinder::Capture(const LevelManager& level) {
     draggable_.assign(cells, false);
     types_.assign(cells, ItemsTypes::NONE);
     goals_.assign(cells, 0);
+    falls_.assign(cells, false);
+    ingredientsDown_ = level.target == Target::INGREDIENT;
+    int firstBombStack = 0;
+    bool anyBomb = false;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const Square* square = level.GetSquare(col, row);
+            const Item* piece = square ? square->item.get() : nullptr;
+            if (!piece || piece->destroying || piece->currentType != ItemsTypes::BOMB) continue;
+            firstBombStack = anyBomb ? std::min(firstBombStack, piece->stack) : piece->stack;
+            anyBomb = true;
+        }
+    }
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
             const Square* square = level.GetSquare(col, row);
@@ -89,7 +107,8 @@ void BotSwapFinder::Capture(const LevelManager& level) {
             types_[at] = piece->currentType;
             const bool linesUp = types_[at] != ItemsTypes::MEGABOMB && types_[at] != ItemsTypes::INGREDIENT;
             lineColors_[at] = linesUp ? piece->color() : -1;
-            goals_[at] = GoalWeight(level, *square, *piece);
+            goals_[at] = GoalWeight(level, *square, *piece, firstBombStack);
+            falls_[at] = draggable_[at];
         }
     }
 }
@@ -141,14 +160,12 @@ bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
     Exchange(from, to);
     const Line here = MayLineUp(to) ? LineThrough(to) : Line{};
     const Line there = MayLineUp(from) ? LineThrough(from) : Line{};
+    const bool stands = StandsWith(here, there, t1, t2);
+    if (stands && lookAhead_) Forecast(from, to, swap);
     Exchange(from, to);
+    if (!stands) return false;
 
-    int matchesHere = here.length + there.length + SwapSpecialMatchBonus(t1, t2);
-    if (t1 == ItemsTypes::INGREDIENT && t2 == ItemsTypes::INGREDIENT) matchesHere = 0;
-    const bool matched = matchesHere > 0 || there.length > 0;
     const bool ingredient = t1 == ItemsTypes::INGREDIENT || t2 == ItemsTypes::INGREDIENT;
-    if (!matched || (ingredient && matchesHere + there.length < kLineLength)) return false;
-
     swap.col = col;
     swap.row = row;
     swap.way = {static_cast<float>(dc), static_cast<float>(-dr)};
@@ -159,7 +176,50 @@ bool BotSwapFinder::TrySwap(int col, int row, int dc, int dr, BotSwap& swap) {
     const int pairSpecials = (IsSpecial(t1) ? 1 : 0) + (IsSpecial(t2) ? 1 : 0);
     swap.specialsFired = here.specials + there.specials + (pairFires ? pairSpecials : 0);
     swap.goalHits = here.goalHits + there.goalHits;
+    // The piece dragged goes down when dr is 1; the neighbour goes up.
+    if (ingredientsDown_ && dr == 1 && t1 == ItemsTypes::INGREDIENT && t2 != ItemsTypes::INGREDIENT) {
+        ++swap.goalHits;
+    }
     return true;
+}
+
+bool BotSwapFinder::StandsWith(const Line& here, const Line& there, ItemsTypes t1, ItemsTypes t2) {
+    int matchesHere = here.length + there.length + SwapSpecialMatchBonus(t1, t2);
+    if (t1 == ItemsTypes::INGREDIENT && t2 == ItemsTypes::INGREDIENT) matchesHere = 0;
+    const bool matched = matchesHere > 0 || there.length > 0;
+    const bool ingredient = t1 == ItemsTypes::INGREDIENT || t2 == ItemsTypes::INGREDIENT;
+    return matched && !(ingredient && matchesHere + there.length < kLineLength);
+}
+
+void BotSwapFinder::AddLinesThrough(int at, std::vector<int>& cells) const {
+    if (!MayLineUp(at)) return;
+    for (const int step : {1, stride_}) {
+        if (Stretch(at, step, nullptr) < kLineLength) continue;
+        const int color = lineColors_[static_cast<std::size_t>(at)];
+        int first = at;
+        while (lineColors_[static_cast<std::size_t>(first - step)] == color) first -= step;
+        for (int member = first; lineColors_[static_cast<std::size_t>(member)] == color; member += step) {
+            cells.push_back(member);
+        }
+    }
+}
+
+void BotSwapFinder::Forecast(int from, int to, BotSwap& swap) {
+    swap.cascadeCleared = 0;
+    swap.cascadeGoalHits = 0;
+    forecastCleared_.clear();
+    AddLinesThrough(to, forecastCleared_);
+    AddLinesThrough(from, forecastCleared_);
+    if (forecastCleared_.empty()) return;
+    forecast_.colors = lineColors_;
+    forecast_.goals = goals_;
+    forecast_.falls = falls_;
+    forecast_.stride = stride_;
+    forecast_.cols = cols_;
+    forecast_.rows = rows_;
+    const BotCascadeForecast::Result result = BotCascadeForecast::Run(forecast_, forecastCleared_);
+    swap.cascadeCleared = result.cleared;
+    swap.cascadeGoalHits = result.goalHits;
 }
 
 }  // namespace tessera

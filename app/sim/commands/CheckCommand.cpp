@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/sim/commands/CurveCheck.h"
 #include "app/sim/commands/LevelLint.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelFileText.h"
@@ -11,6 +12,7 @@
 namespace tessera {
 
 int CheckCommand::Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args.front() == "--curve") return CurveCheck::Run(args.subspan(1), out, err);
     const bool strict = std::find(args.begin(), args.end(), "--strict") != args.end();
     if (args.size() == (strict ? 1u : 0u)) {
         return UsageError(err);
@@ -39,11 +41,6 @@ bool CheckCommand::CheckFile(const std::filesystem::path& file, std::ostream& ou
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    // The game takes a level that yields no text for a missing one.
-    if (SplitLevelFileLines(text.view()).empty()) {
-        out << file.string() << ": the level file is empty\n";
-        return false;
-    }
     LevelDefinition level;
     if (const auto error = LevelFileReader::ProcessGameDataFromString(text.view(), level, file.string())) {
         out << error->ToString() << '\n';

@@ -10,7 +10,8 @@ namespace tessera {
 // "check PATH... [--strict]": loads level files the way the game does and prints one line
 // per fault, "FILE:LINE: message" (or "FILE: message" when the file as a whole is at
 // fault); then lints each file that loads (see LevelLint), "FILE:LINE: warning: message".
-// Warnings fail the check only with --strict.
+// Warnings fail the check only with --strict. "check --curve FOLDER" plays the levels
+// instead and holds them to their targets (CurveCheck).
 class CheckCommand : public SimCommand {
 public:
     explicit CheckCommand(std::filesystem::path levelsFolder) : finder_(std::move(levelsFolder)) {}

@@ -2,8 +2,9 @@
 // renderer, the slowest path the game can take, and the start-up until the first frame:
 // headless, and through DesktopApp's window (under the dummy video driver unless one is set).
 // With --game it times the real game's level 1 instead (GameFrameBench), --png then naming
-// where its last frames go.
-//   tessera-frame-bench [frames] [--size WIDTHxHEIGHT] [--png PATH] [--game]
+// where its last frames go. With --idle SECONDS it measures a still map in a real window
+// (IdleWindowBench; run it on an X display, e.g. under xvfb-run with SDL_VIDEODRIVER=x11).
+//   tessera-frame-bench [frames] [--size WIDTHxHEIGHT] [--png PATH] [--game] [--idle SECONDS]
 
 #include <SDL.h>
 
@@ -18,6 +19,7 @@
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
 #include "app/desktop/sdl/bench/GameFrameBench.h"
+#include "app/desktop/sdl/bench/IdleWindowBench.h"
 #include "app/desktop/sdl/bench/Percentile.h"
 #include "app/render/ArtBook.h"
 #include "platform/engine/Behaviour.h"
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     int frames = 600;
     bool game = false;
+    double idleSeconds = 0.0;
     std::string png;
     int width = 1080;
     int height = 1920;
@@ -148,6 +151,8 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--game") {
             game = true;
+        } else if (argument == "--idle" && i + 1 < argc) {
+            idleSeconds = std::max(0.5, std::atof(argv[++i]));
         } else if (argument == "--png" && i + 1 < argc) {
             png = argv[++i];
         } else if (argument == "--size" && i + 1 < argc) {
@@ -156,6 +161,7 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(argv[i]));
         }
     }
+    if (idleSeconds > 0.0) return IdleWindowBench::Run(idleSeconds, InstallLayout::Levels());
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (game) return GameFrameBench::Run(frames, start, InstallLayout::Levels(), png);

@@ -1,0 +1,41 @@
+#include "server/ConnectionLimits.h"
+
+namespace tessera::cloud {
+
+ConnectionLimits::ConnectionLimits(std::size_t total, std::size_t perAddress)
+    : total_(total), perAddress_(perAddress) {}
+
+bool ConnectionLimits::admit(const std::string& address) {
+    std::lock_guard lock(mutex_);
+    auto& mine = byAddress_[address];
+    if (open_ >= total_ || mine >= perAddress_) {
+        if (mine == 0) byAddress_.erase(address);
+        return false;
+    }
+    ++mine;
+    ++open_;
+    return true;
+}
+
+void ConnectionLimits::release(const std::string& address) {
+    {
+        std::lock_guard lock(mutex_);
+        auto found = byAddress_.find(address);
+        if (found == byAddress_.end()) return;
+        if (--found->second == 0) byAddress_.erase(found);
+        --open_;
+    }
+    closed_.notify_all();
+}
+
+std::size_t ConnectionLimits::open() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+bool ConnectionLimits::waitUntilNoneOpen(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return closed_.wait_for(lock, timeout, [this] { return open_ == 0; });
+}
+
+}  // namespace tessera::cloud

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/ApiError.h"
+#include "server/ConnectionLimits.h"
+#include "server/HttpLimits.h"
+#include "server/HttpRequest.h"
+#include "server/HttpResponse.h"
+#include "server/WorkerPool.h"
+
+namespace tessera::cloud {
+
+// One client connection: reads a request under the limits, hands it whole to a worker, writes
+// the answer, and waits for the next on the same connection. Between requests it holds only a
+// socket and a small buffer, never a thread.
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    using Handler = std::function<void(HttpRequest&, HttpResponse&)>;
+    using Logger = std::function<void(const HttpRequest&, const HttpResponse&, double millis)>;
+
+    // What every connection of one server shares; outlives them all.
+    struct Shared {
+        HttpLimits limits;
+        WorkerPool& workers;
+        ConnectionLimits& connections;
+        Handler handler;
+        Logger logger;
+    };
+
+    // `address` has been admitted to `shared.connections`; the connection releases it.
+    HttpConnection(boost::asio::ip::tcp::socket socket, std::string address, Shared& shared);
+    HttpConnection(const HttpConnection&) = delete;
+    HttpConnection& operator=(const HttpConnection&) = delete;
+    ~HttpConnection();
+
+    void start();
+    // A connection waiting for or reading a request closes now; one whose request is in
+    // hand closes once its answer is out.
+    void stopGracefully();
+    void closeNow();
+
+private:
+    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+    using Response = boost::beast::http::response<boost::beast::http::string_body>;
+    enum class Phase { Waiting, Reading, Handling, Writing, Closed };
+
+    void awaitRequest();
+    void readHeader();
+    void onHeader(boost::beast::error_code error);
+    void readBody();
+    void onBody(boost::beast::error_code error);
+    void dispatch();
+    void respond(const HttpRequest& request, HttpResponse answer);
+    void refuse(const ApiError& error);
+    void onWritten(boost::beast::error_code error, bool close);
+    void close();
+    HttpRequest requestFromHeader() const;
+    std::optional<ApiError> headerFault() const;
+    ApiError bodyTooLarge() const;
+
+    boost::beast::tcp_stream stream_;
+    std::string address_;
+    Shared& shared_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<Parser> parser_;
+    std::shared_ptr<Response> response_;
+    Phase phase_ = Phase::Waiting;
+    bool stopping_ = false;
+    bool clientKeepsAlive_ = true;
+    std::chrono::steady_clock::time_point firstByte_;
+};
+
+}  // namespace tessera::cloud
