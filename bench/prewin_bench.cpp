@@ -24,6 +24,7 @@
 #include "platform/engine/World.h"
 #include "platform/services/CachedResources.h"
 #include "platform/services/DirectoryResources.h"
+#include "platform/services/InstallLayout.h"
 
 namespace tessera {
 namespace {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     using namespace tessera;
     constexpr int kJobs = 4;
     int runs = 100;
-    std::filesystem::path folder = TESSERA_DEFAULT_LEVELS;
+    std::filesystem::path folder = InstallLayout::Levels();
     std::vector<int> wanted;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
