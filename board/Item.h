@@ -73,7 +73,13 @@ public:
     mutable ScanMarks scanMarks;
 
     int color() const { return COLOR; }
-    void color(int value) { COLOR = value; }
+    void color(int value) {
+        COLOR = value;
+        colorChosen_ = true;
+    }
+    // Whether the piece has a colour yet: a new piece takes one when it starts, and until
+    // then its colour reads as the default, 0.
+    bool HasColor() const { return colorChosen_; }
     ItemsTypes NextType() const { return nextType; }
     void NextType(ItemsTypes value) { nextType = value; }
 
@@ -180,6 +186,7 @@ private:
     IdleSqueezes* idleSqueezes_ = nullptr;
     std::size_t idleSqueezeLane_ = 0;
     bool lifeStarted_ = false;
+    bool colorChosen_ = false;
     bool idleRunning_ = false;
     // The running fall; a piece is sent on its way once, however often it is asked. Cleared
     // when the fall ends by itself (a stopped one is left for the scheduler to answer).

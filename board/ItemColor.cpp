@@ -31,6 +31,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
         COLOR = drawn;
         StartFalling();
     }
+    colorChosen_ = true;
     ShowPrefabLook();
 }
 
@@ -38,6 +39,9 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
 // it and below it; above it the column is still refilling. The left neighbour matters only
 // when a second piece of a line can lie beyond it (C >= 2), the right one whenever it
 // exists, and the one below on every row but the last (its lookup finds no cell there).
+// A neighbour that has not chosen its colour yet (pieces made in the same pass start one
+// after another) excludes nothing: its colour still reads as the default, and excluding
+// that starved colour 0 on every new board.
 int Item::PickColor(int exceptColor) const {
     const LevelManager& level = *LevelManager::THIS;
     const int col = square ? square->col : 0;
@@ -49,7 +53,8 @@ int Item::PickColor(int exceptColor) const {
     // The cell's test is passed as a lambda, so that it is inlined.
     const auto probe = [&](int probeCol, int probeRow, auto passes) {
         const Square* cell = level.GetSquare(probeCol, probeRow, false);
-        if (cell && passes(*cell) && cell->item) neighbourColors[neighbours++] = cell->item->color();
+        if (cell && passes(*cell) && cell->item && cell->item->HasColor())
+            neighbourColors[neighbours++] = cell->item->color();
     };
     const auto canGoInto = [](const Square& cell) { return cell.CanGoInto(); };
     const auto canGoOut = [](const Square& cell) { return cell.CanGoOut(); };
@@ -77,6 +82,7 @@ int Item::PickColor(int exceptColor) const {
 
 void Item::SetColor(int col) {
     COLOR = col;
+    colorChosen_ = true;
     if (HasEntry(items, col)) sprRenderer->sprite = items[col];
 }
 

@@ -21,6 +21,7 @@
 #include "meta/BoostButtons.h"
 #include "meta/BoostTemplates.h"
 #include "meta/GemWheelScene.h"
+#include "meta/GoalWordsScene.h"
 #include "meta/InitScript.h"
 #include "meta/MapCamera.h"
 #include "meta/MapScene.h"
@@ -142,6 +143,7 @@ void GameScene::BuildLevelController(World& world) {
     BoostButtons::BuildPlayScreen(world, *levelCanvas, controller);
     GoalPanels::BuildTopBar(world, *panel, controller);
     HudScene::Build(world, controller, *panel, *map);
+    GoalWordsScene::Build(world, controller);
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
     controllerObject->AddComponent<BoardCursor>();

@@ -32,9 +32,9 @@ constexpr float kCloseDrop = 50.0f;
 constexpr int kNameSize = 60;
 // Words on a panel, in the panel's ink.
 constexpr const char* kPanelWords[] = {
-    "Line1",         "Line2",        "Line3",      "Copy",       "NextLife",  "LifeTimer",
-    "RefillCaption", "VideoCaption", "VideoPays",  "Amount",     "Caption",   "Description",
-    "SpinCd",        "BuyGives",     "VideoGives", "LevelTitle", "GoalWords", "StarNote"};
+    "Line1",     "Line2",         "Line3",        "Copy",      "NextLife",
+    "LifeTimer", "RefillCaption", "VideoCaption", "VideoPays", "Amount",
+    "Caption",   "Description",   "SpinCd",       "StarNote",  "TargetDescription1"};
 // The boost shop's three packs, side by side: the count over the price.
 constexpr Vector2 kPackSize{270.0f, 260.0f};
 constexpr float kPackSpacing = 290.0f;
@@ -51,6 +51,9 @@ constexpr Vector2 kCloseSize{110.0f, 110.0f};
 constexpr Vector2 kButtonSize{360.0f, 150.0f};
 constexpr int kButtonTextSize = 56;
 constexpr float kStarRowY = 250.0f;
+constexpr float kStartStarRowY = 170.0f;
+constexpr Vector2 kStartBestScoreAt{0.0f, 45.0f};
+constexpr float kStartMenuBoostY = -70.0f;
 constexpr float kStarSpacing = 210.0f;
 constexpr float kMiddleStarLift = 40.0f;
 constexpr Vector2 kStarSize{180.0f, 180.0f};
@@ -112,12 +115,12 @@ bool IsSecondary(const GameObject& button) {
     return picture != nullptr && picture->sprite == "ui/button_secondary";
 }
 
-void DressStars(GameObject& panel) {
+void DressStars(GameObject& panel, float rowY) {
     for (int star = 1; star <= 3; ++star) {
         GameObject* picture = panel.Find("Star" + std::to_string(star));
         if (picture == nullptr) continue;
         const float x = static_cast<float>(star - 2) * kStarSpacing;
-        const Vector2 at{x, kStarRowY + (star == 2 ? kMiddleStarLift : 0.0f)};
+        const Vector2 at{x, rowY + (star == 2 ? kMiddleStarLift : 0.0f)};
         Kit::Decoration(panel, "StarSlot" + std::to_string(star), "ui/star_empty", at, kStarSize, kMenuOrder);
         Kit::Place(picture, at, kStarSize);
         Kit::SetOrder(picture, kMenuOrder + kOverThePanel);
@@ -227,7 +230,17 @@ void GameSceneLayout::DressMenu(GameObject& menu, std::string_view title, float 
 }
 
 void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
-    DressStars(panel);
+    // The start menu's stars make room for the level's number over them.
+    const bool startMenu = menu.name() == "MenuPlay";
+    DressStars(panel, startMenu ? kStartStarRowY : kStarRowY);
+    if (startMenu) {
+        Kit::Place(panel.Find("BestScore"), kStartBestScoreAt);
+        for (int boost = 1; boost <= 3; ++boost) {
+            if (GameObject* button = panel.Find("Boost" + std::to_string(boost)))
+                button->transform().localPosition.y = kStartMenuBoostY;
+        }
+    }
+    Kit::Style(panel.Find("LevelTitle"), kNameSize, Kit::kPanelText);
     DressGoalMarks(panel);
     DressGoalSummary(panel);
     // The close button in the panel's top corner, however tall the panel.
@@ -267,6 +280,8 @@ void GameSceneLayout::DressMenuParts(GameObject& menu, GameObject& panel) {
     Kit::Place(menu.Find("Video"), {-kSideButtonX, kOfferRowY});
     Kit::Place(panel.Find("GiveUp"), {0.0f, kOfferRowY - kButtonRowGap});
     if (GameObject* buy = menu.Find("Buy")) DressPrice(*buy, "ui/gem");
+    for (const char* gives : {"Buy/Gives", "Video/Gives"})
+        Kit::Style(menu.Find(gives), kCaptionSize, Kit::kPanelText);
     if (GameObject* refill = panel.Find("BuyLife")) {
         if (auto* picture = refill->GetComponent<SpriteRenderer>()) picture->sprite = "ui/button_primary";
         // The refill is paid in gems.

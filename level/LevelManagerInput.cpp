@@ -52,7 +52,10 @@ void LevelManager::HandleDeveloperKeys() {
 }
 
 void LevelManager::HandleBackKey() {
-    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world())) return;
+    // A menu open over the board or the map has the key, whether or not it closes on it.
+    if (!Input::GetKeyUp(Key::Escape) || AnimationManager::TakesBackKey(world()) ||
+        TouchBarrier::Holds(world()))
+        return;
     if (GameStatus == GameState::Playing) {
         ShowMenu("CanvasGlobal", "MenuPause");
     } else if (GameStatus == GameState::Map) {

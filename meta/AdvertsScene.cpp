@@ -20,6 +20,8 @@ constexpr Vector2 kPanelSize{900.0f, 1200.0f};
 constexpr Vector2 kCloseSize{96.0f, 96.0f};
 constexpr Vector3 kCloseAt{400.0f, 550.0f, 0.0f};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
+// Words on the light panel, in the panels' ink.
+constexpr Color kInk = Color::FromBytes(0x3A, 0x2A, 0x4A);
 
 // A dimmed screen with a panel, a headline and the close button; the overlay starts hidden.
 GameObject& Overlay(const OverlayParts& parts, GameObject& canvas, const char* name, const char* headline,
@@ -27,7 +29,7 @@ GameObject& Overlay(const OverlayParts& parts, GameObject& canvas, const char* n
     GameObject& overlay = parts.Picture(canvas, name, "ui/white", kScreenSize, Vector3::zero());
     if (auto* dim = overlay.GetComponent<SpriteRenderer>()) dim->color = kDim;
     GameObject& panel = parts.Picture(overlay, "Image", "ui/panel", kPanelSize, Vector3::zero());
-    parts.Label(panel, "Text", headline, {0.0f, 200.0f, 0.0f});
+    parts.Label(panel, "Text", headline, {0.0f, 200.0f, 0.0f}).color = kInk;
     parts.Action(overlay, "Close", "ui/close", kCloseSize, kCloseAt, &network,
                  [&network, close] { (network.*close)(); });
     overlay.SetActive(false);
@@ -54,6 +56,7 @@ void AdvertsScene::Build(World& world) {
     network.rewardedVideo = video.handle();
     if (GameObject* panel = video.Find("Image"))
         network.countdown = &parts.Label(*panel, "Countdown", "", Vector3::zero());
+    if (network.countdown) network.countdown->color = kInk;
 
     auto& scheduler = adverts->AddComponent<AdsScheduler>();
     scheduler.network = &network;

@@ -32,13 +32,13 @@ std::string_view BoostWords::Description(BoostType kind) {
         case BoostType::ExtraTime:
             return "+5 moves, or +30 s when timed";
         case BoostType::Packages:
-            return "5 packages on the board at the start";
+            return "5 packages at the start";
         case BoostType::Stripes:
             return "5 striped pieces at the start";
         case BoostType::Bomb:
             return "Blows away the next piece you tap";
         case BoostType::Colorful_bomb:
-            return "A colour bomb on the board at the start";
+            return "A colour bomb at the start";
         case BoostType::Hand:
             return "Swap any two pieces once, free";
         case BoostType::Random_color:

@@ -53,6 +53,7 @@ void GemWheel::Start() {
                      "\" is not a decimal tick count; the spin is free now");
     }
     nextSpinTime = next.value_or(currentTime);
+    KeepWithinOneCoolDown();
     CheckAvaliable();
     LogTimes();
     LevelManager::OnWin.Subscribe(this, [this] { ++gemWheelLevelCount; });
@@ -83,8 +84,20 @@ void GemWheel::Update() {
         return;
     }
     currentTime = Now();
+    KeepWithinOneCoolDown();
     if (button) button->interactable = false;
     if (spinCdText) spinCdText->text = GemWheelCountdown::Of(timeDifference()).Text();
+}
+
+// A spin sets the next one a cool-down ahead; further ahead than that, the clock has been
+// set back since, and the wait would grow by the whole difference. As with the life timer,
+// the time set back counts as none: the wait is one cool-down from now at most.
+void GemWheel::KeepWithinOneCoolDown() {
+    const IClock::TimePoint latest = currentTime + std::chrono::seconds{resetGemWheelTime};
+    if (nextSpinTime <= latest) return;
+    nextSpinTime = latest;
+    StoredSettings::Write(*world().services().settings, StoredSettings::GemWheel,
+                          GemWheelTicks::Format(nextSpinTime));
 }
 
 void GemWheel::Spin() { Spin(Random::Range(kFewestSteps, kMostStepsExcluded)); }

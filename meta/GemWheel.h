@@ -67,6 +67,7 @@ private:
     // The wheel's angle rounded to whole degrees, from 0 to 359.
     int Angle() const;
     void Turn() const;
+    void KeepWithinOneCoolDown();
     void LogTimes() const;
     void ShowSegments();
 };

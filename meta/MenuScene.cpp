@@ -40,8 +40,10 @@ constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
 constexpr float kNoticeLineGap = 110.0f;
 constexpr Vector2 kToggleMarkSize{64.0f, 64.0f};
-constexpr Vector3 kToggleMarkAt{150.0f, 45.0f, 0.0f};
+constexpr Vector3 kToggleMarkAt{140.0f, 40.0f, 0.0f};
 constexpr float kInfoRowY = -330.0f;
+constexpr float kGivesDrop = 115.0f;
+constexpr float kOfferMarkRowY = 190.0f;
 constexpr float kCaptionRowY = 130.0f;
 constexpr float kTimerRowY = 300.0f;
 
@@ -120,9 +122,9 @@ public:
     }
 
     // "Image/TargetCheck1" and "Image/TargetUnCheck1" (the goal), and the same with 2 (the score).
-    void GoalMarks() const {
+    void GoalMarks(float rowY = kMarkRowY) const {
         for (int mark = 1; mark <= 2; ++mark) {
-            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, kMarkRowY, 0.0f};
+            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, rowY, 0.0f};
             Picture(Image(), "TargetCheck" + std::to_string(mark), "ui/star", kMarkSize, at).SetActive(false);
             Picture(Image(), "TargetUnCheck" + std::to_string(mark), "ui/star_empty", kMarkSize, at)
                 .SetActive(false);
@@ -207,14 +209,18 @@ void BuildContinueOffer(const MenuParts& parts) {
             .AddAlphaKey(MenuScene::kBannerInSeconds * 0.3f, 1.0f)
             .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
             .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
-    parts.GoalMarks();
+    // Higher than on the failed menu: what each way on gives is written over its button.
+    parts.GoalMarks(kOfferMarkRowY);
     GameObject& buy =
         parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
     parts.Label(buy, "Price", "0");
+    // What each way on gives, over its button; PreFailed writes it for the level's limit.
+    parts.Place(parts.Label(buy, PreFailed::kBuyGives, ""), {0.0f, kGivesDrop});
     buy.AddComponent<Button>().onClick.Subscribe(&menu, [&menu, &buy] { menu.BuyFailed(buy); });
     offer.buyButton = buy.GetComponent<SpriteRenderer>();
     offer.buyButtons = {"ui/button_primary", "ui/button_secondary"};
     parts.Video(offerMenu, {-kSideButtonX, kMainButtonY, 0.0f});
+    parts.Place(parts.Label(*offerMenu.Find("Video"), PreFailed::kVideoGives, ""), {0.0f, kGivesDrop});
     parts.Captioned(parts.Image(), "GiveUp", "ui/button_secondary", {0.0f, kMainButtonY - 180.0f, 0.0f},
                     "Give up", [&menu] { menu.GiveUp(); });
 }

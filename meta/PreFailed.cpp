@@ -26,11 +26,24 @@ void PreFailed::OnEnable() {
         if (auto* label = price->GetComponent<TextLabel>()) label->text = std::to_string(FailedCost);
     }
     const bool movesLevel = !level || level->limitType == LIMIT::MOVES;
+    const auto gives = [movesLevel](std::int32_t moves, std::int32_t seconds) {
+        return movesLevel ? "+" + std::to_string(moves) + " moves" : "+" + std::to_string(seconds) + " s";
+    };
+    if (level) {
+        SetText("Buy/" + std::string(kBuyGives), gives(level->ExtraFailedMoves, level->ExtraFailedSecs));
+        SetText("Video/" + std::string(kVideoGives),
+                gives(AnimationManager::kVideoExtraMoves, AnimationManager::kVideoExtraSecs));
+    }
     const std::size_t look = movesLevel ? 0 : 1;
     if (buyButton && look < buyButtons.size()) buyButton->sprite = buyButtons[look];
     if (GameObject* buy = gameObject().Find(kBuy); buy && !(level && level->shopEnabled))
         buy->SetActive(false);
     if (auto* menu = gameObject().GetComponent<AnimationManager>()) menu->ShowGoalMarks();
+}
+
+void PreFailed::SetText(const std::string& path, const std::string& text) const {
+    GameObject* object = gameObject().Find(path);
+    if (auto* label = object ? object->GetComponent<TextLabel>() : nullptr) label->text = text;
 }
 
 void PreFailed::StopBanner() {

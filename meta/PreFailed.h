@@ -17,6 +17,10 @@ class SpriteRenderer;
 // offer open.
 class PreFailed : public Behaviour {
 public:
+    // Labels of the "Buy" and "Video" buttons saying what each gives: "+5 moves", "+30 s".
+    static constexpr const char* kBuyGives = "Gives";
+    static constexpr const char* kVideoGives = "Gives";
+
     // The paid button's picture on a move-limited and on a time-limited level.
     std::vector<std::string> buyButtons;
     Ref<SpriteRenderer> buyButton;
@@ -30,6 +34,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    void SetText(const std::string& path, const std::string& text) const;
 };
 
 }  // namespace tessera

@@ -84,10 +84,10 @@ void BuildBook(World& world, std::string_view menuName, const std::vector<Page>&
 
 std::vector<Page> HowToPlay() {
     return {
-        {"piece/0", "Match three", "Swap two neighbours to line up three"},
-        {"piece/4/h", "Striped piece", "Four in a line clear a row or column"},
-        {"piece/1/package", "Package", "Lines that cross blast around them"},
-        {"piece/colorbomb", "Colour bomb", "Five in a line clear one colour"},
+        {"piece/0", "Match three", "Swap neighbours to line up three"},
+        {"piece/4/h", "Striped piece", "Made from four in a line"},
+        {"piece/1/package", "Package", "Made where two lines cross"},
+        {"piece/colorbomb", "Colour bomb", "Made from five in a line"},
         {"block/single", "Glass", "Match on the glass to clear it"},
         {"piece/ingredient1", "Ingredients", "Bring them down to the bottom"},
     };

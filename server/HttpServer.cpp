@@ -1,10 +1,11 @@
 #include "server/HttpServer.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <chrono>
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -27,24 +28,32 @@ constexpr std::chrono::milliseconds kAcceptPause{50};
 
 struct HttpServer::State {
     State(HttpLimits limits, Handler handler, Logger logger)
-        : connections(limits.maxConnections, limits.maxConnectionsPerAddress),
+        : connections(limits.maxConnections, limits.maxConnectionsPerAddress, limits.trustedProxies),
           workers(limits.workerThreads),
           shared{limits, workers, connections, std::move(handler), std::move(logger)},
-          acceptor(net::make_strand(io)),
+          loops(std::max<std::size_t>(1, limits.ioThreads)),
+          acceptor(loops.front().io),
           pause(acceptor.get_executor()) {}
 
+    // One loop per I/O thread, each with connections of its own: no lock is shared between
+    // them, and a connection's work never crosses to another I/O thread.
+    struct Loop {
+        net::io_context io{1};
+        net::executor_work_guard<net::io_context::executor_type> busy{io.get_executor()};
+    };
+
     void accept() {
-        acceptor.async_accept(net::make_strand(io),
-                              [this](boost::system::error_code error, tcp::socket socket) {
-                                  if (!acceptor.is_open()) return;
-                                  if (error) {
-                                      pause.expires_after(kAcceptPause);
-                                      pause.async_wait([this](boost::system::error_code) { accept(); });
-                                      return;
-                                  }
-                                  admit(std::move(socket));
-                                  accept();
-                              });
+        auto& loop = loops[nextLoop++ % loops.size()];
+        acceptor.async_accept(loop.io, [this](boost::system::error_code error, tcp::socket socket) {
+            if (!acceptor.is_open()) return;
+            if (error) {
+                pause.expires_after(kAcceptPause);
+                pause.async_wait([this](boost::system::error_code) { accept(); });
+                return;
+            }
+            admit(std::move(socket));
+            accept();
+        });
     }
 
     void admit(tcp::socket socket) {
@@ -75,12 +84,13 @@ struct HttpServer::State {
         for (const auto& connection : live) action(*connection);
     }
 
-    // Declared before the I/O context: handlers it still holds when destroyed own connections,
+    // Declared before the I/O loops: handlers they still hold when destroyed own connections,
     // and those release their place in `connections` as they go.
     ConnectionLimits connections;
     WorkerPool workers;
     HttpConnection::Shared shared;
-    net::io_context io;
+    std::deque<Loop> loops;
+    std::size_t nextLoop = 0;
     tcp::acceptor acceptor;
     net::steady_timer pause;
     std::vector<std::thread> ioThreads;
@@ -97,7 +107,7 @@ HttpServer::~HttpServer() { stop(); }
 int HttpServer::listen(const std::string& host, int port) {
     auto& s = *state_;
     boost::system::error_code error;
-    tcp::resolver resolver(s.io);
+    tcp::resolver resolver(s.loops.front().io);
     auto endpoints = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
     if (error || endpoints.empty())
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " +
@@ -112,8 +122,7 @@ int HttpServer::listen(const std::string& host, int port) {
                                  error.message());
     int bound = s.acceptor.local_endpoint().port();
     s.accept();
-    std::size_t threads = std::max<std::size_t>(1, s.shared.limits.ioThreads);
-    for (std::size_t i = 0; i < threads; ++i) s.ioThreads.emplace_back([&s] { s.io.run(); });
+    for (auto& loop : s.loops) s.ioThreads.emplace_back([&loop] { loop.io.run(); });
     return bound;
 }
 
@@ -131,7 +140,7 @@ void HttpServer::stop(int graceMillis) {
         s.forEachConnection([](HttpConnection& c) { c.closeNow(); });
         s.connections.waitUntilNoneOpen(std::chrono::milliseconds(500));
     }
-    s.io.stop();
+    for (auto& loop : s.loops) loop.io.stop();
     for (auto& thread : s.ioThreads)
         if (thread.joinable()) thread.join();
     s.workers.stop();

@@ -1,7 +1,5 @@
 #include "server/JsonBody.h"
 
-#include <cmath>
-
 #include "server/ApiError.h"
 
 namespace tessera::cloud {
@@ -37,19 +35,14 @@ void checkDepth(const std::string& text, std::size_t maxDepth) {
 
 nlohmann::json JsonBody::parse(const std::string& text, std::size_t maxDepth) {
     checkDepth(text, maxDepth);
-    // A number past a double's range would parse to infinity, which no JSON can hold.
-    auto finite = [](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        if (event == nlohmann::json::parse_event_t::value && parsed.is_number_float() &&
-            !std::isfinite(parsed.get<double>()))
-            throw ApiError(400, "number_out_of_range", "a number in the JSON is out of range");
-        return true;
-    };
     try {
-        return nlohmann::json::parse(text, finite);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's own text quotes the input, which may be anything: only the place is told.
         throw ApiError(400, "malformed_json",
                        "malformed JSON (or invalid UTF-8) at byte " + std::to_string(e.byte));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw ApiError(400, "number_out_of_range", "a number in the JSON is past what a double holds");
     } catch (const nlohmann::json::exception&) {
         throw ApiError(400, "malformed_json", "the JSON could not be read");
     }

@@ -38,14 +38,26 @@ bool waitFor(PGconn* connection, short events, Steady::time_point deadline) {
 
 PgConnection::PgConnection(const std::string& url, std::chrono::milliseconds timeout) : timeout_(timeout) {
     // Ours first: settings spelled out in the URL win.
-    std::string seconds = std::to_string(std::max<long long>(2, (timeout.count() + 999) / 1000));
     std::string options = "-c statement_timeout=" + std::to_string(timeout.count());
     std::string userTimeout = std::to_string(timeout.count());
-    const char* keys[] = {"connect_timeout", "options", "tcp_user_timeout", "dbname", nullptr};
-    const char* values[] = {seconds.c_str(), options.c_str(), userTimeout.c_str(), url.c_str(), nullptr};
-    connection_ = PQconnectdbParams(keys, values, 1);
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        std::string message = lastError(connection_);
+    const char* keys[] = {"options", "tcp_user_timeout", "dbname", nullptr};
+    const char* values[] = {options.c_str(), userTimeout.c_str(), url.c_str(), nullptr};
+    connection_ = PQconnectStartParams(keys, values, 1);
+    // Polled here rather than left to connect_timeout, which counts whole seconds and at least two.
+    auto deadline = Steady::now() + timeout;
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (connection_ && PQstatus(connection_) != CONNECTION_BAD && state != PGRES_POLLING_OK &&
+           state != PGRES_POLLING_FAILED) {
+        if (!waitFor(connection_, state == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline)) {
+            PQfinish(connection_);
+            connection_ = nullptr;
+            throw StoreError("cannot connect to PostgreSQL within " + std::to_string(timeout.count()) +
+                             " ms");
+        }
+        state = PQconnectPoll(connection_);
+    }
+    if (!connection_ || PQstatus(connection_) != CONNECTION_OK) {
+        std::string message = connection_ ? lastError(connection_) : "out of memory";
         PQfinish(connection_);
         connection_ = nullptr;
         throw StoreError("cannot connect to PostgreSQL: " + message);

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -10,22 +8,12 @@
 
 #include "server/CloudServer.h"
 #include "server/CommandLine.h"
+#include "server/OpenFileLimit.h"
 #include "server/SystemClock.h"
 
 using namespace tessera::cloud;
 
 namespace {
-
-// Each client connection is a file descriptor; the usual soft limit of 1024 would refuse
-// connections long before the service's own limit does.
-void raiseOpenFileLimit(std::size_t connections) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    rlim_t wanted = std::min<rlim_t>(limit.rlim_max, connections + 1024);
-    if (wanted <= limit.rlim_cur) return;
-    limit.rlim_cur = wanted;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 // Past this after SIGTERM the process ends whatever is still running: every write it
 // acknowledged is already committed.
@@ -44,7 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    raiseOpenFileLimit(parsed.config.http.maxConnections);
+    OpenFileLimit::raiseFor(parsed.config.http.maxConnections);
 
     std::unique_ptr<HashWorkerPool> hashWorkers;
     try {

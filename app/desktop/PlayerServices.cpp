@@ -16,8 +16,10 @@ constexpr const char* kCloudPump = "CloudServices";
 namespace tessera {
 
 PlayerServices::PlayerServices(const std::filesystem::path& levels)
-    : log_(std::cerr),
+    : console_(std::cerr),
       dataDirectory_(DataDirectory::Ensure()),
+      file_(dataDirectory_, console_),
+      log_({&console_, &file_}),
       settings_(log_, dataDirectory_ / "settings.db"),
       resources_({{"Levels/", levels}}, log_),
       analytics_(clock_, log_, dataDirectory_ / "analytics.jsonl"),

@@ -6,16 +6,19 @@
 #include "platform/services/CloudServices.h"
 #include "platform/services/DirectoryResources.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/LogFile.h"
 #include "platform/services/SqliteSettingsStore.h"
 #include "platform/services/StreamLog.h"
 #include "platform/services/SystemClock.h"
+#include "platform/services/TeeLog.h"
 
 namespace tessera {
 
 class World;
 
 // The services of a player's game: the settings store and the analytics file in the
-// player's data folder, the level files, the wall clock, the log on standard error, and the
+// player's data folder, the level files, the wall clock, the log on standard error and in
+// the data folder's "tessera.log", and the
 // account service and cloud database of the cloud service.
 class PlayerServices {
 public:
@@ -27,15 +30,17 @@ public:
     // loads; once per world, before its first frame.
     void Join(World& world);
 
-    StreamLog& log() { return log_; }
+    ILog& log() { return log_; }
     SqliteSettingsStore& settings() { return settings_; }
     DirectoryResources& resources() { return resources_; }
     const IClock& clock() const { return clock_; }
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
 
 private:
-    StreamLog log_;
+    StreamLog console_;
     std::filesystem::path dataDirectory_;
+    LogFile file_;
+    TeeLog log_;
     SqliteSettingsStore settings_;
     DirectoryResources resources_;
     SystemClock clock_;

@@ -13,6 +13,7 @@
 #include "app/desktop/ScreenshotCommand.h"
 #include "app/desktop/UsageError.h"
 #include "app/desktop/WindowRun.h"
+#include "platform/services/InstallLayout.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int Run(const tessera::ProgramOptions& options) {
 int main(int argc, char** argv) {
     try {
         const tessera::ProgramOptions options = tessera::CommandLine::Parse(
-            tessera::CloudHost::TakeArguments({argv + 1, argv + argc}), TESSERA_DEFAULT_LEVELS);
+            tessera::CloudHost::TakeArguments({argv + 1, argv + argc}), tessera::InstallLayout::Levels());
         if (options.help) {
             std::cout << tessera::CommandLine::kUsage;
             return 0;

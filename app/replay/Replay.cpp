@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/engine/Key.h"
 
@@ -14,6 +16,11 @@ using Json = nlohmann::ordered_json;
 constexpr std::array<std::string_view, 3> kTouchNames = {"down", "move", "up"};
 
 std::string_view TouchName(Replay::TouchKind kind) { return kTouchNames[static_cast<std::size_t>(kind)]; }
+
+// A number the float it is kept in can hold: a larger one would be written back as null.
+bool FitsFloat(const Json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 // Reading stops at the first fault; `where` names the member in the message.
 class Reader {
@@ -45,8 +52,8 @@ public:
     float Real(const Json& object, const char* name, const std::string& where) {
         const Json* value = Member(object, name, where);
         if (!value) return 0.0f;
-        if (!value->is_number()) {
-            fault_ = where + ": \"" + name + "\" must be a number, not " + value->dump();
+        if (!FitsFloat(*value)) {
+            fault_ = where + ": \"" + name + "\" must be a number a float holds, not " + value->dump();
             return 0.0f;
         }
         return value->get<float>();
@@ -128,7 +135,7 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
     if (const Json* runs = read.Array(json, "frames", "the replay")) {
         for (std::size_t i = 0; i < runs->size() && read.ok(); ++i) {
             const Json& run = (*runs)[i];
-            if (!run.is_array() || run.size() != 2 || !run[0].is_number() || run[0].get<double>() <= 0.0 ||
+            if (!run.is_array() || run.size() != 2 || !FitsFloat(run[0]) || run[0].get<double>() <= 0.0 ||
                 !run[1].is_number_unsigned()) {
                 read.Fail("the replay: frames[" + std::to_string(i) +
                           "] must be [seconds, count] with seconds above 0, not " + run.dump());

@@ -17,8 +17,9 @@ namespace {
 
 std::string EventLine(std::string_view name, std::string_view time, const AnalyticsParameters& parameters) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& held) { params[key] = held; }, value);
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& held) { params[parameter.first] = held; }, parameter.second);
     }
     const nlohmann::ordered_json event = {{"event", name}, {"time", time}, {"params", std::move(params)}};
     // Text that is not UTF-8 is replaced, not thrown about: an event is not worth a crash.

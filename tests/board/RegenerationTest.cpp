@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,27 @@ TEST_P(LevelStartFill, FillsEveryCellWithNoLineAndRaisesLevelLoadedThreeTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelStartFill, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// A new piece must not avoid a neighbour's colour before that neighbour has chosen one:
+// read too early it is the default, 0, and colour 0 came to about 3 % of opening boards.
+TEST(LevelStartFill, DealsEveryColourAboutAlike) {
+    std::array<int, 5> counts{};
+    int pieces = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        PlayingGame playing(OpenLevelText(9, 9, 5), seed);
+        ASSERT_TRUE(playing.started);
+        for (const Item* piece : playing.level().GetItems()) {
+            ASSERT_GE(piece->color(), 0);
+            ASSERT_LT(piece->color(), 5);
+            ++counts[static_cast<std::size_t>(piece->color())];
+            ++pieces;
+        }
+    }
+    for (std::size_t color = 0; color < counts.size(); ++color) {
+        EXPECT_GT(counts[color] * 100, pieces * 14) << "colour " << color;
+        EXPECT_LT(counts[color] * 100, pieces * 26) << "colour " << color;
+    }
+}
 
 TEST(Reshuffle, KeepsSpecialPiecesIngredientsAndBombsAndReplacesEveryPlainOne) {
     PlayingGame playing(OpenLevelText(5, 5, 5));
@@ -218,6 +240,43 @@ TEST(Reshuffle, NeverOverlapsASwap) {
     EXPECT_EQ(level.moveID, 0);
     EXPECT_EQ(level.Limit, 30);
     EXPECT_EQ(level.gameStatus(), GameState::Playing);
+}
+
+// The re-colouring breaks every line: at a level start or a reshuffle every line on the
+// board, in the cascade's refill form only lines of pieces still dropping in.
+TEST(Recolouring, BreaksReadyMadeLinesAndInTheRefillFormOnlyThoseOfRefillPieces) {
+    {
+        BoardFixture board(OpenLevelText(3, 1, 3), "0 0 0");
+        board.level().RegenMatches(false);
+        board.RunFor(0.1f);
+        EXPECT_TRUE(board.level().GetMatches().empty()) << board.Dump();
+    }
+    BoardFixture board(OpenLevelText(3, 2, 4), "0 0 0\n1 1 1");
+    LevelManager& level = board.level();
+    for (int col = 0; col < 3; ++col) PieceAt(board, col, 0).justCreatedItem = true;
+    level.RegenMatches(true);
+    board.RunFor(0.1f);
+    EXPECT_FALSE(level.onlyFalling);
+    const std::vector<LevelManager::PieceList> lines = level.GetMatches();
+    ASSERT_EQ(lines.size(), 1u) << board.Dump();
+    for (const Item* piece : lines.front()) EXPECT_EQ(piece->square->row, 1) << board.Dump();
+}
+
+// Every cascade hands its refill to the re-colouring: the line search counts only refill
+// pieces while it runs.
+TEST(Recolouring, RunsInItsRefillFormInEveryCascade) {
+    BoardFixture board(OpenLevelText(9, 9, 5), testing::SwapLineBoard());
+    LevelManager& level = board.level();
+    bool refillForm = false;
+    level.DragBlocked(true);
+    level.FallingDown();
+    ASSERT_TRUE(board.RunUntil(
+        [&] {
+            refillForm = refillForm || level.onlyFalling;
+            return !level.DragBlocked();
+        },
+        30.0f));
+    EXPECT_TRUE(refillForm);
 }
 
 }  // namespace

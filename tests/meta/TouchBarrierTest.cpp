@@ -69,5 +69,26 @@ TEST(TouchBarrier, TheMapNeitherFollowsNorGlidesUnderAnOpenMenu) {
     EXPECT_GT(camera.transform().position().y, start);
 }
 
+// The back key over a menu that does not close on it is still that menu's: it neither quits
+// the game from the map nor pauses the level behind.
+TEST(TouchBarrier, TheBackKeyOverAMenuLeavesTheMapAndTheBoardAlone) {
+    for (const bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "level" : "map");
+        MenuGame game;
+        if (inLevel) {
+            game.ChooseLevel(1);
+            ASSERT_TRUE(game.PlayFromStartMenu());
+        }
+        game.Menu("Tutorial").SetActive(true);
+        game.game.world.input().KeyDown(Key::Escape);
+        game.game.RunFor(GameFixture::kFrameSeconds);
+        game.game.world.input().KeyUp(Key::Escape);
+        game.game.RunFor(GameFixture::kFrameSeconds);
+        EXPECT_FALSE(game.game.application.QuitRequested());
+        EXPECT_FALSE(game.Open("MenuPause"));
+        EXPECT_EQ(game.level().gameStatus(), inLevel ? GameState::Playing : GameState::Map);
+    }
+}
+
 }  // namespace
 }  // namespace tessera

@@ -129,6 +129,7 @@ TEST(PictureBook, OpensFromTheSettingsAndBrowsesItsWordedPagesWithinTheFirstAndL
             EXPECT_EQ(book->image->sprite, book->sprites[page]);
             EXPECT_FALSE(book->heading->text.empty());
             captions.push_back(book->caption->text);
+            EXPECT_LE(book->caption->text.size(), 33u) << "the line fits the panel";
             ASSERT_TRUE(tap("Next"));
         }
         EXPECT_EQ(book->i, static_cast<int>(test.pages) - 1) << "the last page stays";

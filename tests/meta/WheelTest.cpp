@@ -89,6 +89,23 @@ TEST_F(Wheel, IsFreeAtFirstStartThenCountsDownItsCoolDown) {
     EXPECT_EQ(countdown(), "");
 }
 
+TEST_F(Wheel, AClockSetBackWaitsOneCoolDownAtMostNotTheWholeDifference) {
+    for (const auto back : {seconds{30}, seconds{86400}, seconds{86400 * 365}}) {
+        SCOPED_TRACE(back.count());
+        Open();
+        game.clock.Advance(seconds{100});  // the last spin's cool-down is over
+        game.RunFor(GameFixture::kFrameSeconds);
+        SpinFully(40);
+        game.clock.Advance(-back);
+        game.RunFor(GameFixture::kFrameSeconds);
+        EXPECT_EQ(countdown(), "1 m:30 s");
+
+        game.clock.Advance(seconds{91});
+        game.RunFor(2 * GameFixture::kFrameSeconds);
+        EXPECT_TRUE(wheel().avaliable);
+    }
+}
+
 TEST_F(Wheel, TicksEveryStepOnlyWithTheSoundOn) {
     Open();
     game.settings.SetInt("Sound", 1);

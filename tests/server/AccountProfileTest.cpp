@@ -2,6 +2,7 @@
 // nothing to strangers.
 #include <gtest/gtest.h>
 
+#include "server/SqliteDatabase.h"
 #include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
@@ -43,6 +44,44 @@ TEST_F(AccountProfileTest, ProfileHasTheShapeTheGameReads) {
                                  {"uid", "Ann@example.com"}}}}}));
     EXPECT_EQ(service_.signIn("Ann@EXAMPLE.com ", "correct horse")->status, 200);
     EXPECT_NE(service_.createAccount("bob@example.com")["accountId"], id);
+}
+
+TEST_F(AccountProfileTest, OneAccountPerAddressWhateverItsCase) {
+    for (const char* spelling : {"ann@example.com", "ANN@EXAMPLE.COM", " aNn@example.com"}) {
+        auto taken = service_.client().Post("/v1/accounts",
+                                            json{{"email", spelling}, {"password", "long enough"}}.dump(),
+                                            "application/json");
+        EXPECT_EQ(taken->status, 409) << spelling;
+        auto signedIn = service_.signIn(spelling, "correct horse");
+        ASSERT_EQ(signedIn->status, 200) << spelling;
+        EXPECT_EQ(json::parse(signedIn->body)["accountId"], ann_["accountId"]) << spelling;
+    }
+    EXPECT_EQ(providers("ann@example.com", TestService::bearer(ann_["idToken"])), json{"password"});
+    EXPECT_EQ(me(ann_)["email"], "Ann@example.com") << "shown as first spelt";
+}
+
+TEST(PasswordCostTest, AHashWeakerThanConfiguredIsRedoneAtTheNextSignIn) {
+    TempDir data;
+    auto storedHash = [&] {
+        Storage storage(
+            std::make_unique<SqliteDatabase>(data.path() / "tessera-cloud.sqlite3", DatabaseLimits{}));
+        return storage.accountByEmail("ann@example.com")->passwordHash;
+    };
+    {
+        TestService cheap([&](ServiceConfig& c) { c.dataDir = data.path(); });
+        cheap.createAccount("ann@example.com");
+    }
+    ASSERT_EQ(storedHash().rfind("$argon2id$v=19$m=8,t=1,", 0), 0u);
+    TestService stronger([&](ServiceConfig& c) {
+        c.dataDir = data.path();
+        c.hashCost = {16, 2};
+    });
+    EXPECT_EQ(stronger.signIn("ann@example.com", "wrong horse")->status, 401);
+    EXPECT_EQ(storedHash().rfind("$argon2id$v=19$m=8,t=1,", 0), 0u)
+        << "only a known password is hashed again";
+    EXPECT_EQ(stronger.signIn("ann@example.com", "correct horse")->status, 200);
+    EXPECT_EQ(storedHash().rfind("$argon2id$v=19$m=16,t=2,", 0), 0u) << storedHash();
+    EXPECT_EQ(stronger.signIn("ann@example.com", "correct horse")->status, 200);
 }
 
 TEST_F(AccountProfileTest, PatchChangesOnlyTheFieldsSent) {

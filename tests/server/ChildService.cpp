@@ -88,4 +88,18 @@ void ChildService::kill9() { reap(SIGKILL); }
 
 void ChildService::terminate() { reap(SIGTERM); }
 
+bool ChildService::terminateWithin(int seconds) {
+    if (pid_ <= 0) return true;
+    kill(pid_, SIGTERM);
+    for (int tick = 0; tick < seconds * 20; ++tick) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    reap(SIGKILL);
+    return false;
+}
+
 }  // namespace tessera::cloud::test

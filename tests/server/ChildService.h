@@ -21,6 +21,10 @@ public:
     httplib::Client client() const;
     void kill9();  // no clean-up of any kind, as in a crash
     void terminate();
+    // SIGTERM, then up to `seconds` for the program to end; false (and SIGKILL) when it did not.
+    bool terminateWithin(int seconds);
+    pid_t pid() const { return pid_; }
+    int port() const { return port_; }
 
 private:
     void waitUntilHealthy();

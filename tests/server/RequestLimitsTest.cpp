@@ -1,10 +1,7 @@
 // Oversized and malformed bodies are refused with an answer naming the fault, and lose nothing.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "tests/server/RawConnection.h"
 #include "tests/server/TestService.h"
 
 namespace tessera::cloud::test {
@@ -16,22 +13,8 @@ std::string code(const httplib::Result& res) { return json::parse(res->body)["er
 
 // Sends only `head` and reads until the server closes: what it answers before any body.
 std::string answerToHeadersAlone(int port, const std::string& head) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
-        timeval timeout{10, 0};
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char buffer[4096];
-        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return answer;
+    RawConnection connection(port);
+    return connection.send(head) ? connection.readUntilClosed() : "";
 }
 
 class RequestLimitsTest : public ::testing::Test {
@@ -74,6 +57,63 @@ TEST_F(RequestLimitsTest, OversizedOrUnannouncedBodiesAreRefusedBeforeTheyAreSen
     expectRecordUnchanged();
 }
 
+TEST_F(RequestLimitsTest, ABodyIsWhatItsHeadersSayOrItIsRefused) {
+    struct Case {
+        std::string headers;
+        std::string status;
+        std::string code;
+    };
+    const std::string body = R"({"gem":1})";
+    const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    const std::vector<Case> cases = {
+        {length + "Content-Encoding: gzip\r\n", "415", "unsupported_encoding"},
+        {length + "Content-Encoding: deflate\r\n", "415", "unsupported_encoding"},
+        {length + length, "400", "invalid_content_length"},
+        {"Content-Length: 9, 9\r\n", "400", "invalid_content_length"},
+        {"Content-Length: +9\r\n", "400", "invalid_content_length"},
+        {"Content-Length: 9 \r\nContent-Length: 10\r\n", "400", "invalid_content_length"},
+    };
+    const std::string record = "PUT " + TestService::recordPath(ann_["accountId"]) +
+                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                               ann_["idToken"].get<std::string>() + "\r\nContent-Type: application/json\r\n";
+    const std::string signIn = "POST /v1/sessions HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& c : cases)
+        for (const auto& head : {record, signIn}) {
+            auto answer = answerToHeadersAlone(service_.port(), head + c.headers + "\r\n" + body);
+            EXPECT_EQ(answer.rfind("HTTP/1.1 " + c.status, 0), 0u) << c.headers << answer;
+            EXPECT_NE(answer.find(c.code), std::string::npos) << c.headers << answer;
+        }
+    expectRecordUnchanged();
+}
+
+TEST_F(RequestLimitsTest, BadTextAndNumbersAre400WithNoExceptionText) {
+    struct Case {
+        std::string body;
+        std::string code;
+    };
+    const std::vector<Case> cases = {
+        {"{\"a\":\"\xff\"}", "malformed_json"},
+        {"{\"a\":\"\xc0\xaf\"}", "malformed_json"},          // an overlong '/'
+        {"{\"a\":\"\xed\xa0\x80\"}", "malformed_json"},      // a surrogate in UTF-8
+        {"{\"a\":\"\\ud800\"}", "malformed_json"},           // a lone surrogate escape
+        {"{\"\xf8\x88\x80\x80\x80\":1}", "malformed_json"},  // five bytes in a key
+        {R"({"a":1e400})", "number_out_of_range"},
+        {R"({"a":[-1e400]})", "number_out_of_range"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& res : {service_.putRecord(ann_, c.body),
+                                service_.client().Post("/v1/sessions", c.body, "application/json")}) {
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 400) << c.body;
+            ASSERT_NO_THROW(EXPECT_EQ(code(res), c.code) << c.body);
+            EXPECT_EQ(res->body.find("json.exception"), std::string::npos) << res->body;
+            for (const auto& [name, value] : res->headers)
+                EXPECT_EQ(value.find("exception"), std::string::npos) << name << ": " << value;
+        }
+    }
+    expectRecordUnchanged();
+}
+
 TEST_F(RequestLimitsTest, RecordBodiesThatAreNotAJsonObjectGet400NamingTheFault) {
     struct Case {
         std::string body;
@@ -84,6 +124,7 @@ TEST_F(RequestLimitsTest, RecordBodiesThatAreNotAJsonObjectGet400NamingTheFault)
         {R"({"gem":20,)", "malformed_json", "byte 11"},
         {"", "malformed_json", "byte"},
         {R"({"gem":20} trailing)", "malformed_json", "byte"},
+        {R"({"gem":1e400})", "malformed_json", "number"},
         {std::string(33, '[') + std::string(33, ']'), "too_deep", "32"},
         {R"({"a":)" + std::string(40, '{') + std::string(40, '}') + "}", "too_deep", "byte"},
         {R"([1,2,3])", "not_an_object", "array"},

@@ -1,11 +1,17 @@
 // The pieces with rules of their own: e-mail normalisation, the throttled client address,
 // the command line's defaults, and the production password-hash cost.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <memory>
+#include <thread>
 
 #include "server/ClientAddress.h"
 #include "server/CommandLine.h"
+#include "server/ConnectionPool.h"
 #include "server/EmailAddress.h"
 #include "server/HashWorkerPool.h"
+#include "server/HashingUnavailable.h"
 #include "server/PasswordHasher.h"
 
 namespace tessera::cloud {
@@ -85,6 +91,54 @@ TEST(PasswordHasherTest, HelperProcessesHashAndVerifyLikeTheCallingThread) {
     EXPECT_TRUE(inProcess.verify(fromHelper, password));
     EXPECT_TRUE(helpers.verify(inProcess.hash(password), password));
     EXPECT_FALSE(helpers.verify(fromHelper, "pass"));
+}
+
+struct FakeConnection {
+    bool broken() const { return false; }
+};
+
+TEST(ConnectionPoolTest, OpensNoMoreThanItsLimitAndWaitsForOneToComeBack) {
+    int opened = 0;
+    ConnectionPool<FakeConnection> pool(
+        [&] {
+            ++opened;
+            return std::make_unique<FakeConnection>();
+        },
+        2, std::chrono::milliseconds(2000));
+    using Lease = ConnectionPool<FakeConnection>::Lease;
+    std::unique_ptr<Lease> held(new Lease(pool.acquire()));
+    std::thread giver;
+    {
+        auto second = pool.acquire();
+        giver = std::thread([&] { held.reset(); });
+        auto third = pool.acquire();  // waits for the one the other thread gives back
+        giver.join();
+    }
+    EXPECT_EQ(opened, 2);
+
+    ConnectionPool<FakeConnection> tiny([] { return std::make_unique<FakeConnection>(); }, 1,
+                                        std::chrono::milliseconds(50));
+    auto only = tiny.acquire();
+    EXPECT_THROW(tiny.acquire(), StoreError) << "past the wait, the caller hears of it";
+}
+
+TEST(HashWorkerPoolTest, AHelperThatDiesIsReplacedAndItsRequestRetried) {
+    auto workers = HashWorkerPool::start(1);
+    PasswordHasher hasher{HashCost{8, 1}, workers.get()};
+    std::string hash = hasher.hash("correct horse");
+    auto first = workers->helperProcesses();
+    ASSERT_EQ(first.size(), 1u);
+    kill(first.front(), SIGKILL);
+    EXPECT_TRUE(hasher.verify(hash, "correct horse")) << "answered by the helper that replaced it";
+    auto second = workers->helperProcesses();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front(), first.front());
+    EXPECT_TRUE(hasher.healthy());
+
+    kill(workers->spawnerProcess(), SIGKILL);
+    kill(second.front(), SIGKILL);
+    EXPECT_THROW(hasher.verify(hash, "correct horse"), HashingUnavailable) << "no helper can be had";
+    EXPECT_FALSE(hasher.healthy());
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ protected:
 
     // A second handle on the same database, as a restarted service or another node has.
     std::unique_ptr<Storage> open() {
-        if (schema_) return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url(), DatabaseLimits{}));
-        return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3", DatabaseLimits{}));
+        if (schema_)
+            return std::make_unique<Storage>(std::make_unique<PgDatabase>(schema_->url(), DatabaseLimits{}));
+        return std::make_unique<Storage>(
+            std::make_unique<SqliteDatabase>(dir_.path() / "store.sqlite3", DatabaseLimits{}));
     }
 
     StoredSession session(const std::string& family, const std::string& tag) {
@@ -50,6 +52,12 @@ TEST_P(StorageTest, AccountsAreUniqueByEmailAndReadBackWhole) {
     EXPECT_EQ(byEmail->passwordHash, "$argon2id$x");
     EXPECT_EQ(byEmail->createdAt, 42);
     EXPECT_FALSE(storage_->accountByEmail("bob@example.com"));
+
+    EXPECT_FALSE(storage_->insertAccount({"id-3", "ANN@example.com", "h", "", "", 1})) << "one per address";
+    auto anyCase = storage_->accountByEmail("aNN@example.com");
+    ASSERT_TRUE(anyCase);
+    EXPECT_EQ(anyCase->id, "id-1");
+    EXPECT_EQ(anyCase->email, "ann@example.com") << "the spelling stored is kept";
 
     storage_->updateProfile("id-1", "Ann B.", "");
     auto byId = storage_->accountById("id-1");
@@ -77,6 +85,34 @@ TEST_P(StorageTest, RefreshRotatesOnceAndAReusedTokenEndsTheFamily) {
 
     auto expired = session("", "d");
     EXPECT_EQ(storage_->rotateRefresh("refresh-other", expired, 5000, 0), RefreshOutcome::Unknown);
+}
+
+TEST_P(StorageTest, SpentRefreshTokensGoWhenTheyCanNoLongerBePresented) {
+    storage_->insertSession(session("fam-1", "a"));  // refresh-a expires at 5000
+    auto b = session("", "b");
+    b.refreshExpiresAt = 9000;
+    ASSERT_EQ(storage_->rotateRefresh("refresh-a", b, 100, 0), RefreshOutcome::Rotated);
+    storage_->purgeExpired(4999);
+    auto c = session("", "c");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-a", c, 4999, 0), RefreshOutcome::Reused)
+        << "within its own life a spent token still ends its family";
+
+    storage_->insertSession(session("fam-2", "d"));
+    auto e = session("", "e");
+    e.refreshExpiresAt = 9000;
+    ASSERT_EQ(storage_->rotateRefresh("refresh-d", e, 100, 0), RefreshOutcome::Rotated);
+    storage_->purgeExpired(5000);
+    auto f = session("", "f");
+    EXPECT_EQ(storage_->rotateRefresh("refresh-d", f, 5001, 0), RefreshOutcome::Unknown)
+        << "past its own expiry its row is gone, though its successor lives until 9000";
+    EXPECT_TRUE(storage_->sessionByAccessHash("access-e"));
+}
+
+TEST_P(StorageTest, APasswordHashIsReplacedOnlyOverTheOneRead) {
+    ASSERT_TRUE(storage_->insertAccount({"id-1", "ann@example.com", "old", "", "", 1}));
+    EXPECT_FALSE(storage_->replacePasswordHash("id-1", "other", "new"));
+    EXPECT_TRUE(storage_->replacePasswordHash("id-1", "old", "new"));
+    EXPECT_EQ(storage_->accountById("id-1")->passwordHash, "new");
 }
 
 TEST_P(StorageTest, AJustSpentRefreshTokenAnswersOnceMoreWhileItsSuccessorIsUnused) {

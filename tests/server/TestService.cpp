@@ -13,10 +13,11 @@ ServiceConfig TestService::config(const std::filesystem::path& dataDir) {
     return config;
 }
 
-TestService::TestService(const std::function<void(ServiceConfig&)>& adjust, std::FILE* log) {
+TestService::TestService(const std::function<void(ServiceConfig&)>& adjust, std::FILE* log,
+                         HashWorkerPool* hashWorkers) {
     auto settings = config(dir_.path());
     if (adjust) adjust(settings);
-    server_ = std::make_unique<CloudServer>(settings, clock_, log);
+    server_ = std::make_unique<CloudServer>(settings, clock_, log, hashWorkers);
     port_ = server_->start();
 }
 

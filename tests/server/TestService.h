@@ -21,7 +21,8 @@ class TestService {
 public:
     static ServiceConfig config(const std::filesystem::path& dataDir);
 
-    explicit TestService(const std::function<void(ServiceConfig&)>& adjust = {}, std::FILE* log = nullptr);
+    explicit TestService(const std::function<void(ServiceConfig&)>& adjust = {}, std::FILE* log = nullptr,
+                         HashWorkerPool* hashWorkers = nullptr);
 
     ManualClock& clock() { return clock_; }
     int port() const { return port_; }

@@ -1,6 +1,7 @@
 // Sign-in throttling per account and per client address, and answers that do not tell an
 // unknown e-mail from a wrong password.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "tests/server/TestService.h"
 
@@ -81,6 +82,20 @@ TEST(ThrottleTest, RecordWritesPerAccountAreLimited) {
     auto accepted = service.putRecord(ann, R"({"gem":2})");
     EXPECT_EQ(accepted->status, 200);
     EXPECT_EQ(json::parse(accepted->body)["version"], 4) << "the refused write left no trace";
+}
+
+TEST(HashingOutageTest, SignInAnswers503AndHealthSaysSoWhenNoHelperIsLeft) {
+    auto workers = HashWorkerPool::start(1);
+    TestService service({}, nullptr, workers.get());
+    service.createAccount("ann@example.com");
+    kill(workers->spawnerProcess(), SIGKILL);
+    kill(workers->helperProcesses().front(), SIGKILL);
+    auto signIn = service.signIn("ann@example.com", "correct horse");
+    EXPECT_EQ(signIn->status, 503);
+    EXPECT_EQ(nlohmann::json::parse(signIn->body)["error"]["code"], "hashing_unavailable");
+    auto health = service.client().Get("/healthz");
+    EXPECT_EQ(health->status, 503);
+    EXPECT_NE(health->body.find("hashing_unavailable"), std::string::npos);
 }
 
 }  // namespace

@@ -65,9 +65,10 @@ TEST_F(PlayCommandTest, ALoadedBoardIsPrintedCellByCellOnceThePlayIsStill) {
     const nlohmann::ordered_json state = Output();
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"state", "score", "stars", "limit", "limitType", "moveID",
-                                              "target", "targetBlocks", "ingrCountTarget", "collectItems",
-                                              "bombs", "gems", "lives", "boosts", "board", "log"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"state", "score", "stars", "limit", "limitType", "moveID", "target",
+                                        "targetBlocks", "ingrCountTarget", "collectItems", "bombs", "gems",
+                                        "lives", "lifeTimer", "boosts", "board", "log"}));
     EXPECT_EQ(state["state"], "Playing");
     EXPECT_EQ(state["limit"], 20);
     EXPECT_EQ(state["limitType"], "MOVES");

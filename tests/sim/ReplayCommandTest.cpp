@@ -108,6 +108,12 @@ TEST_F(ReplayCommandTest, AFileThatIsNoReplaySaysWhatIsWrongAndWhere) {
          "touches[0]: \"kind\" must be \"down\", \"move\" or \"up\", not \"tap\""},
         {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0, 2]], "touches": [], "end": null})",
          "frames[0] must be [seconds, count] with seconds above 0"},
+        // Numbers past what a float holds would be written back as null (found by fuzzing).
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[1e300, 2]], "touches": [], "end": null})",
+         "frames[0] must be [seconds, count] with seconds above 0"},
+        {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0.02, 2]],
+             "touches": [{"frame": 0, "kind": "down", "x": 1.7e124, "y": 1}], "end": null})",
+         "touches[0]: \"x\" must be a number a float holds, not 1.7e+124"},
         {R"({"level": 1, "seed": 1, "screen": [1080, 1920], "frames": [[0.02, 2]], "touches": [],
              "keys": [{"frame": 1, "key": 999, "down": true}], "end": null})",
          "keys[0]: key 999 is not a key"},

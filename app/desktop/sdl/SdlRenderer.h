@@ -13,6 +13,7 @@
 #include "app/render/Canvas.h"
 #include "app/render/DrawCommandList.h"
 #include "platform/engine/Color.h"
+#include "platform/services/InstallLayout.h"
 
 namespace tessera {
 
@@ -30,7 +31,7 @@ struct Placement;
 class SdlRenderer : private Canvas {
 public:
     SdlRenderer(SDL_Renderer* renderer, const ArtBook& book, SDL_Surface* softwareTarget = nullptr,
-                const std::string& fontPath = TESSERA_FONT_PATH);
+                const std::string& fontPath = InstallLayout::Font().string());
 
     // The pressed button (or nullptr) is drawn pushed in, the focused field with its caret.
     void Draw(const World& world, const Letterbox& letterbox, const GameObject* pressedButton,

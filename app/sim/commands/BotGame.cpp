@@ -27,6 +27,8 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
         }
     }
     outcome.loaded = game.StartLevel(level);
+    // As the file gives it, before the clock or a boost changes it.
+    outcome.limitAtStart = game.controller().Limit;
     BotPlayer bot(seed, style);
     if (outcome.loaded) {
         bot.PlayOut(game);
@@ -40,7 +42,6 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
     outcome.won = controller.gameStatus() == GameState::Win;
     outcome.target = controller.target;
     outcome.limitType = controller.limitType;
-    outcome.limitAtStart = watch.limitAtStart();
     outcome.limitLeft = watch.lastStop().limitLeft;
     outcome.goalLeft = watch.lastStop().goalLeft;
     outcome.scoreAtStop = watch.lastStop().score;

@@ -20,9 +20,19 @@ constexpr int kIdleLimit = 40;
 // A won level fires every special piece left, and each may make more; such a closing
 // sequence has been seen to run for two and a half minutes of game time.
 constexpr float kStillLimitSeconds = 600.0f;
-// A casual player looks at the board a while before each move; on a level against the
-// clock that time counts, elsewhere it changes nothing and is not spent.
-constexpr float kThinkSeconds = 2.0f;
+// A player looks at the board a while before each move, a newcomer longer and an expert
+// less; on a level against the clock that time counts, elsewhere it changes nothing and is
+// not spent.
+float ThinkSeconds(BotSkill skill) {
+    switch (skill) {
+        case BotSkill::Casual:
+            return 3.0f;
+        case BotSkill::Expert:
+            return 1.0f;
+        default:
+            return 2.0f;
+    }
+}
 
 }  // namespace
 
@@ -63,7 +73,7 @@ void BotPlayer::PlayUntilStopped(HeadlessGame& game) {
             continue;
         }
         if (level.limitType == LIMIT::TIME && !thought) {
-            level.world().RunFor(kThinkSeconds, kFrameSeconds);
+            level.world().RunFor(ThinkSeconds(skill_), kFrameSeconds);
             thought = true;
             continue;
         }

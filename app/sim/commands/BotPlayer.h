@@ -16,8 +16,8 @@ class HeadlessGame;
 // won, failed (the continue offer is left open once the continues it may buy are spent),
 // or stuck. Between swaps the game runs in frames of a 30-frames-a-second device until it
 // is still; the rules keep their timings. On a level against the clock the bot looks at the
-// board for two seconds before each swap, as a player does; elsewhere it moves as soon as
-// the board is still.
+// board before each swap, as a player does (a newcomer three seconds, the average player
+// two, an expert one); elsewhere it moves as soon as the board is still.
 class BotPlayer {
 public:
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
@@ -25,6 +25,7 @@ public:
     explicit BotPlayer(std::uint64_t seed, BotPlayStyle style = {})
         : policy_(seed, style.skill),
           finder_(style.skill == BotSkill::Expert),
+          skill_(style.skill),
           continuesLeft_(style.continues) {
         if (style.boosts) boosts_.emplace();
     }
@@ -46,6 +47,7 @@ private:
 
     BotPolicy policy_;
     BotSwapFinder finder_;
+    BotSkill skill_ = BotSkill::Average;
     std::optional<BotBoostUse> boosts_;
     int continuesLeft_ = 0;
     int continuesBought_ = 0;

@@ -14,11 +14,18 @@ constexpr double kCrossing = 6.0;
 constexpr double kLowOnTheBoard = 2.0;
 constexpr double kNoise = 4.0;
 // A casual player weighs loosely enough to pass over a four in a line now and then.
-constexpr double kCasualNoise = 9.0;
+constexpr double kCasualNoise = 12.0;
+// A newcomer follows the goal less closely than the others (it does not yet count down the
+// bombs or see which pieces the goal panel asks for at a glance) and does not yet know what
+// a four, a five or a crossing makes.
+constexpr double kCasualGoalShare = 0.5;
+constexpr double kCasualShapeShare = 0.3;
+// An expert keeps the goal in view more than anyone.
+constexpr double kExpertGoalShare = 1.5;
 // An expert only breaks ties.
 constexpr double kExpertNoise = 0.5;
 // A casual player sees every swap on the bottom row and this share of those on the top row.
-constexpr double kCasualTopRowNoticed = 0.3;
+constexpr double kCasualTopRowNoticed = 0.2;
 // What an expert makes of a foreseen cascade: each piece is worth one lined up now, less
 // for being uncertain; goal pieces in it count as goal hits.
 constexpr double kPerCascadePiece = 0.8;
@@ -26,13 +33,18 @@ constexpr double kPerCascadePiece = 0.8;
 }  // namespace
 
 double BotPolicy::Worth(const BotSwap& swap, int rows, BotSkill skill) {
-    double worth = swap.linedUp + kPerSpecialFired * swap.specialsFired + kPerGoalHit * swap.goalHits;
-    if (swap.longestLine == 4) worth += kFourInALine;
-    if (swap.longestLine >= 5) worth += kFiveInALine;
-    if (swap.crossing) worth += kCrossing;
+    const double goalShare = skill == BotSkill::Casual   ? kCasualGoalShare
+                             : skill == BotSkill::Expert ? kExpertGoalShare
+                                                         : 1.0;
+    double worth =
+        swap.linedUp + kPerSpecialFired * swap.specialsFired + goalShare * kPerGoalHit * swap.goalHits;
+    const double shapeShare = skill == BotSkill::Casual ? kCasualShapeShare : 1.0;
+    if (swap.longestLine == 4) worth += shapeShare * kFourInALine;
+    if (swap.longestLine >= 5) worth += shapeShare * kFiveInALine;
+    if (swap.crossing) worth += shapeShare * kCrossing;
     if (rows > 1) worth += kLowOnTheBoard * swap.row / (rows - 1);
     if (skill == BotSkill::Expert) {
-        worth += kPerCascadePiece * swap.cascadeCleared + kPerGoalHit * swap.cascadeGoalHits;
+        worth += kPerCascadePiece * swap.cascadeCleared + goalShare * kPerGoalHit * swap.cascadeGoalHits;
     }
     return worth;
 }

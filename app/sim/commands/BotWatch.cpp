@@ -21,10 +21,6 @@ void BotWatch::Update() {
     const LevelManager* level = LevelManager::THIS;
     if (level == nullptr) return;
     const bool playing = level->gameStatus() == GameState::Playing;
-    if (playing && !started_) {
-        started_ = true;
-        limitAtStart_ = level->Limit;
-    }
     if (playing) playSeconds_ += world().time().deltaTime();
     if (playing_ && !playing) NoteStop(*level);
     playing_ = playing;
@@ -90,25 +86,25 @@ void BotWatch::WatchCells(const LevelManager& level) {
     const auto cells = static_cast<std::size_t>(level.maxCols * level.maxRows);
     if (cleared_.size() != cells) {
         cleared_.assign(cells, 0);
-        seenDestroying_.assign(cells, nullptr);
+        lastPieces_.assign(cells, Ref<Item>{});
+        lastPiecesLive_.assign(cells, false);
     }
-    // A bomb that goes off marks every piece as being destroyed; none of them is cleared.
-    newlyDestroying_.clear();
+    // A piece being destroyed leaves its cell at once; one that left its cell and is gone or
+    // going was cleared there, one that is still about fell or was swapped. A bomb that goes
+    // off marks every piece without taking it from its cell, so none of those counts.
     for (int row = 0; row < level.maxRows; ++row) {
         for (int col = 0; col < level.maxCols; ++col) {
             const Square* cell = level.GetSquare(col, row);
-            const Item* piece = cell ? cell->item.get() : nullptr;
-            if (!piece || !piece->destroying) continue;
-            if (piece->currentType == ItemsTypes::BOMB && piece->stack <= 0) return;
             const auto at = static_cast<std::size_t>(level.CellIndex(col, row));
-            if (seenDestroying_[at] != piece) newlyDestroying_.push_back(at);
+            Item* now = cell ? cell->item.get() : nullptr;
+            const Item* before = lastPieces_[at].get();
+            const bool left = lastPieces_[at] != now;
+            if (left && (before == nullptr ? static_cast<bool>(lastPiecesLive_[at]) : before->destroying)) {
+                ++cleared_[at];
+            }
+            lastPieces_[at] = now;
+            lastPiecesLive_[at] = now != nullptr;
         }
-    }
-    for (const std::size_t at : newlyDestroying_) {
-        ++cleared_[at];
-        seenDestroying_[at] =
-            level.GetSquare(static_cast<int>(at) % level.maxCols, static_cast<int>(at) / level.maxCols)
-                ->item.get();
     }
 }
 

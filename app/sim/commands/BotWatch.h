@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "board/Item.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace tessera {
 
-class Item;
 class LevelManager;
 class World;
 
@@ -32,8 +33,6 @@ public:
 
     // Game seconds in the Playing state.
     double playSeconds() const { return playSeconds_; }
-    // The limit the level started with (moves or seconds).
-    int limitAtStart() const { return limitAtStart_; }
     const Stop& lastStop() const { return stop_; }
     // Per cell (row by row), pieces that began to be destroyed on it; empty unless watched.
     const std::vector<int>& cleared() const { return cleared_; }
@@ -52,14 +51,14 @@ private:
 
     bool watchCells_ = false;
     bool playing_ = false;
-    bool started_ = false;
     double playSeconds_ = 0.0;
-    int limitAtStart_ = 0;
     Stop stop_;
     std::vector<int> cleared_;
     std::vector<int> goalLeftCells_;
-    std::vector<const Item*> seenDestroying_;
-    std::vector<std::size_t> newlyDestroying_;
+    // Per cell, the piece it held at the last frame, and whether there was one: a piece
+    // destroyed since reads as none.
+    std::vector<Ref<Item>> lastPieces_;
+    std::vector<bool> lastPiecesLive_;
 };
 
 }  // namespace tessera

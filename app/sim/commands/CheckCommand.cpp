@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/sim/commands/CurveCheck.h"
 #include "app/sim/commands/LevelLint.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelFileText.h"
@@ -11,6 +12,7 @@
 namespace tessera {
 
 int CheckCommand::Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args.front() == "--curve") return CurveCheck::Run(args.subspan(1), out, err);
     const bool strict = std::find(args.begin(), args.end(), "--strict") != args.end();
     if (args.size() == (strict ? 1u : 0u)) {
         return UsageError(err);

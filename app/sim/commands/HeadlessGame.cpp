@@ -7,7 +7,11 @@
 #include "board/Square.h"
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
+#include "meta/AnimationManager.h"
+#include "meta/InitScript.h"
+#include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/Camera.h"
+#include "platform/services/DataDirectory.h"
 
 namespace tessera {
 
@@ -26,6 +30,42 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint6
       world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
       scope_(world_) {
     Start(seed);
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed,
+                           const PlayerData& player)
+    : ownResources_(std::in_place, std::map<std::string, std::filesystem::path>{{"Levels/", levelsFolder}},
+                    log_),
+      resources_(*ownResources_),
+      clock_(ManualClock::TimePoint{kClockStart}),
+      world_(Services{&log_, ChooseSettings(player), &resources_, ChooseClock(player), &analytics_, &audio_,
+                      &application_}),
+      scope_(world_) {
+    if (gameClock_) gameClock_->Follow(world_);
+    Start(seed);
+}
+
+ISettingsStore* HeadlessGame::ChooseSettings(const PlayerData& player) {
+    if (!player.folder) return &settings_;
+    storedSettings_.emplace(log_, DataDirectory::Ensure(*player.folder) / "settings.db");
+    return &*storedSettings_;
+}
+
+IClock* HeadlessGame::ChooseClock(const PlayerData& player) {
+    if (!player.clockStart) return &clock_;
+    gameClock_.emplace(*player.clockStart);
+    return &*gameClock_;
+}
+
+void HeadlessGame::Quit() {
+    ApplicationLifecycle::OnQuit.Raise();
+    world_.services().settings->Flush();
+}
+
+bool HeadlessGame::SpendLifeToPlay() {
+    if (AnimationManager::PlayerLives() < 1) return false;
+    InitScript::Instance().SpendLife(1);
+    return true;
 }
 
 HeadlessGame::HeadlessGame(IResources& levels, std::uint64_t seed)

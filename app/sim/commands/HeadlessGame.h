@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/sim/commands/GameTimeClock.h"
+#include "app/sim/commands/PlayerData.h"
 #include "board/BoardDumpError.h"
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/MemoryLog.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
 #include "platform/services/DirectoryResources.h"
+#include "platform/services/SqliteSettingsStore.h"
 
 namespace tessera {
 
@@ -31,6 +34,9 @@ public:
     static constexpr float kStillLimitSeconds = 120.0f;
 
     HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed);
+    // The player kept as `player` says: the record and settings of a data folder (made when
+    // missing; throws when it cannot be), the wall clock from a moment on by the run's time.
+    HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed, const PlayerData& player);
     // Level files from `levels` under "Levels/"; it outlives the game and may serve several.
     HeadlessGame(IResources& levels, std::uint64_t seed);
     ~HeadlessGame();
@@ -53,7 +59,14 @@ public:
     // touch-down on it, a move, a touch-up, one frame each.
     void Swipe(int col, int row, Vector2 way);
 
+    // What the game does as it quits: the record, the life timer and the exit moment saved
+    // and the store flushed. A run over a data folder ends with it.
+    void Quit();
+    // The start menu's price of a level: one life, when there is one.
+    bool SpendLifeToPlay();
+
     LevelManager& controller() const;
+    World& world() { return world_; }
     const MemoryLog& log() const { return log_; }
 
 private:
@@ -61,8 +74,13 @@ private:
     static void ClearNotifications();
     bool OfferShown() const;
 
+    ISettingsStore* ChooseSettings(const PlayerData& player);
+    IClock* ChooseClock(const PlayerData& player);
+
     MemoryLog log_;
     MemorySettingsStore settings_;
+    std::optional<SqliteSettingsStore> storedSettings_;
+    std::optional<GameTimeClock> gameClock_;
     std::optional<DirectoryResources> ownResources_;
     IResources& resources_;
     ManualClock clock_;

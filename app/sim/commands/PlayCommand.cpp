@@ -1,6 +1,8 @@
 #include "app/sim/commands/PlayCommand.h"
 
+#include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <variant>
@@ -37,7 +39,19 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         PlayOptions::Describe(err);
         return usage;
     }
-    HeadlessGame game(options->levelsFolder, options->seed);
+    std::optional<HeadlessGame> kept;
+    try {
+        kept.emplace(options->levelsFolder, options->seed, options->player);
+    } catch (const std::exception& error) {
+        err << "tessera-sim play: " << error.what() << '\n';
+        return kExitFaults;
+    }
+    HeadlessGame& game = *kept;
+    // A player kept across runs pays for a level as the start menu asks: a life.
+    if (options->player.folder && !game.SpendLifeToPlay()) {
+        err << "tessera-sim play: no life left to play level " << options->level << '\n';
+        return kExitFaults;
+    }
     for (const BoostType kind : options->preBoosts) {
         if (!BoostActions::SelectPreGame(game, kind, err)) return kExitFaults;
     }
@@ -71,6 +85,7 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     }
     if (options->bot) BotPlayer(options->seed).PlayOut(game);
     if (options->continueChoice) ContinueAnswer::AnswerOffer(game, *options->continueChoice);
+    if (options->player.folder) game.Quit();
     out << StateJson::Build(game.controller(), game.log()).dump() << '\n';
     return kExitSuccess;
 }

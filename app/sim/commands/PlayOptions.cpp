@@ -37,6 +37,14 @@ std::optional<std::string> AddStep(PlayOptions& options, const std::string& valu
     return std::nullopt;
 }
 
+// --data and --clock, read by PlayerData.
+std::optional<std::string> KeepPlayer(const std::string& option, PlayOptions& options,
+                                      const std::string& value) {
+    std::optional<std::string> fault;
+    options.player.Take(option, value, fault);
+    return fault;
+}
+
 const Option kOptions[] = {
     {"--levels", "DIR", "the folder of the level files (default: the shipped levels)",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
@@ -57,6 +65,10 @@ const Option kOptions[] = {
          options.seed = *seed;
          return std::nullopt;
      }},
+    {"--data", "DIR", PlayerData::kDataHelp,
+     [](PlayOptions& options, const std::string& value) { return KeepPlayer("--data", options, value); }},
+    {"--clock", "TIME", PlayerData::kClockHelp,
+     [](PlayOptions& options, const std::string& value) { return KeepPlayer("--clock", options, value); }},
     {"--board", "FILE", "once the level is Playing, replace its pieces by this board dump",
      [](PlayOptions& options, const std::string& value) -> std::optional<std::string> {
          options.boardFile = value;

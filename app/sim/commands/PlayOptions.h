@@ -10,6 +10,7 @@
 
 #include "app/sim/commands/ContinueAnswer.h"
 #include "app/sim/commands/PlayStep.h"
+#include "app/sim/commands/PlayerData.h"
 #include "model/BoostType.h"
 
 namespace tessera {
@@ -28,6 +29,8 @@ struct PlayOptions {
     std::optional<ContinueAnswer::Choice> continueChoice;
     // Selected on the start menu before the level starts, one of each stocked first.
     std::vector<BoostType> preBoosts;
+    // Where the player's record and settings live, and the clock's start.
+    PlayerData player;
     // The script, in the order given.
     std::vector<PlayStep> script;
 

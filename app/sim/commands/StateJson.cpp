@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "meta/BoostIcon.h"
 #include "meta/InitScript.h"
+#include "meta/LIFESAddCounter.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/services/LogLevelName.h"
 
@@ -42,10 +43,16 @@ nlohmann::ordered_json StateJson::Build(const LevelManager& level, const MemoryL
     const User* player = LoginHandler::Instance ? &LoginHandler::Instance->user : nullptr;
     state["gems"] = player ? player->gem : 0;
     state["lives"] = player ? player->life : 0;
+    state["lifeTimer"] = LifeTimer(level.world());
     state["boosts"] = Boosts(level);
     state["board"] = Board(level);
     state["log"] = Log(log);
     return state;
+}
+
+nlohmann::ordered_json StateJson::LifeTimer(const World& world) {
+    const std::optional<float> seconds = LIFESAddCounter::SecondsToNextLife(world);
+    return seconds ? nlohmann::ordered_json(*seconds) : nlohmann::ordered_json(nullptr);
 }
 
 nlohmann::ordered_json StateJson::Boosts(const LevelManager& level) {

@@ -1,6 +1,7 @@
 #include "app/sim/commands/TuneCommand.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -34,18 +35,28 @@ int TuneCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     std::vector<std::string> botArgs;
     bool hard = false;
     bool write = false;
-    for (const std::string& arg : args) {
+    std::optional<int> aim;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::string& arg = args[at];
         if (arg == "--hard" || arg == "--write") {
             (arg == "--hard" ? hard : write) = true;
+        } else if (arg == "--win") {
+            int percent = 0;
+            const std::string value = at + 1 < args.size() ? args[++at] : "";
+            const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+            if (value.empty() || error != std::errc{} || stop != value.data() + value.size() || percent < 1 ||
+                percent > 99) {
+                err << "tessera-sim tune: --win needs a whole percentage from 1 to 99, not \"" << value
+                    << "\"\n";
+                return UsageError(err);
+            }
+            aim = percent;
         } else {
             botArgs.push_back(arg);
         }
     }
-    if (std::find(botArgs.begin(), botArgs.end(), "--runs") == botArgs.end()) {
-        botArgs.insert(botArgs.end(), {"--runs", std::to_string(kDefaultRuns)});
-    }
     std::string fault;
-    std::optional<BotOptions> options = BotOptions::Parse(botArgs, defaultLevels_, fault);
+    std::optional<BotOptions> options = BotOptions::Parse(botArgs, defaultLevels_, fault, kDefaultRuns);
     if (!options || options->allLevels || options->recordFolder) {
         err << "tessera-sim tune: " << (options ? "--all and --record are the bot's, not the tuner's" : fault)
             << '\n';
@@ -62,7 +73,8 @@ int TuneCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     NullLog quiet;
     DirectoryResources files({{"Levels/", options->levelsFolder}}, quiet);
     CachedResources levels(files);
-    const TuneTargets targets = hard ? TuneTargets::Hard() : TuneTargets::Normal();
+    TuneTargets targets = hard ? TuneTargets::Hard() : TuneTargets::Normal();
+    if (aim) targets.winAim = *aim / 100.0;
     const std::optional<LevelTuner::Proposal> proposal =
         LevelTuner(levels, *options).Tune(options->level, text.str(), targets, fault);
     if (!proposal) {
@@ -72,7 +84,7 @@ int TuneCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     const BotFigures& figures = proposal->figures;
     out << "# level " << options->level << ", " << ToString(options->style.skill) << " player, "
         << options->runs << " games a try, win target " << Percent(targets.winLow) << "-"
-        << Percent(targets.winHigh) << " %\n"
+        << Percent(targets.winHigh) << " %, aiming at " << Percent(targets.WinCentre()) << " %\n"
         << LevelFileLines::LimitLine(proposal->limitType, proposal->limit) << '\n'
         << LevelFileLines::StarsLine(proposal->star1, proposal->star2, proposal->star3) << '\n'
         << "# at these: win " << RateText(figures.wins, figures.games) << ", of wins 2 stars or more "

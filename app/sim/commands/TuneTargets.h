@@ -21,7 +21,10 @@ struct TuneTargets {
         targets.winHigh = 0.50;
         return targets;
     }
-    double WinCentre() const { return (winLow + winHigh) / 2.0; }
+    // The win rate the tuner aims at within the band; the middle unless set (0).
+    double winAim = 0.0;
+
+    double WinCentre() const { return winAim > 0.0 ? winAim : (winLow + winHigh) / 2.0; }
     double TwoStarsCentre() const { return (twoStarsLow + twoStarsHigh) / 2.0; }
     double ThreeStarsCentre() const { return (threeStarsLow + threeStarsHigh) / 2.0; }
 };

@@ -29,6 +29,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/World.h"
+#include "platform/services/InstallLayout.h"
 
 namespace {
 
@@ -160,10 +161,10 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(argv[i]));
         }
     }
-    if (idleSeconds > 0.0) return IdleWindowBench::Run(idleSeconds, TESSERA_DEFAULT_LEVELS);
+    if (idleSeconds > 0.0) return IdleWindowBench::Run(idleSeconds, InstallLayout::Levels());
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (game) return GameFrameBench::Run(frames, start, TESSERA_DEFAULT_LEVELS, png);
+    if (game) return GameFrameBench::Run(frames, start, InstallLayout::Levels(), png);
 
     const ArtBook book;
     const Clock::time_point painted = Clock::now();
