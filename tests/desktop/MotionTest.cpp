@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/desktop/MousePlayer.h"
@@ -20,6 +18,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/SharedArt.h"
+#include "tests/desktop/ShippedLevel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera::test {
@@ -27,13 +26,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-std::string ShippedLevel(int number) {
-    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/data/levels/" + std::to_string(number));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 int Distance(SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
