@@ -39,7 +39,6 @@ public:
     HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed, const PlayerData& player);
     // Level files from `levels` under "Levels/"; it outlives the game and may serve several.
     HeadlessGame(IResources& levels, std::uint64_t seed);
-    ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -71,7 +70,6 @@ public:
 
 private:
     void Start(std::uint64_t seed);
-    static void ClearNotifications();
     bool OfferShown() const;
 
     ISettingsStore* ChooseSettings(const PlayerData& player);
