@@ -9,6 +9,7 @@
 #include "meta/ComfortSettings.h"
 #include "meta/GUIEvents.h"
 #include "meta/LIFESAddCounter.h"
+#include "meta/LevelErrorMenu.h"
 #include "meta/LifeShop.h"
 #include "meta/PreFailed.h"
 #include "meta/PurseScene.h"
@@ -38,6 +39,8 @@ constexpr float kMarkRowY = 100.0f;
 constexpr Vector3 kComfortAt{0.0f, -120.0f, 0.0f};
 constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
+constexpr float kLevelErrorTopY = 260.0f;
+constexpr float kLevelErrorLineGap = 90.0f;
 constexpr float kNoticeLineGap = 110.0f;
 constexpr Vector2 kToggleMarkSize{64.0f, 64.0f};
 constexpr Vector3 kToggleMarkAt{140.0f, 40.0f, 0.0f};
@@ -271,6 +274,17 @@ void BuildSecondOffer(const MenuParts& parts) {
     parts.Close();
 }
 
+void BuildLevelError(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    for (int line = 1; line <= LevelErrorMenu::kLines; ++line) {
+        parts.Label(parts.Image(), "Line" + std::to_string(line), "").gameObject().transform().localPosition =
+            {0.0f, kLevelErrorTopY - static_cast<float>(line - 1) * kLevelErrorLineGap, 0.0f};
+    }
+    parts.Captioned(parts.Image(), "Map", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, "Map",
+                    [&menu] { menu.CloseMenu(); });
+    parts.Close();
+}
+
 // Three lines of words and the copy's name, then the button that closes it.
 void BuildSaveNotice(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
@@ -326,6 +340,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     BuildSettings(added("Settings"));
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));
+    BuildLevelError(added(LevelErrorMenu::kName));
     BuildSecondOffer(added("MenuPreGameOver"));
     BuildSaveNotice(added(SaveNotice::kMenu));
     menuCanvas.AddComponent<SaveNotice>();

@@ -21,10 +21,6 @@ void BotWatch::Update() {
     const LevelManager* level = LevelManager::THIS;
     if (level == nullptr) return;
     const bool playing = level->gameStatus() == GameState::Playing;
-    if (playing && !started_) {
-        started_ = true;
-        limitAtStart_ = level->Limit;
-    }
     if (playing) playSeconds_ += world().time().deltaTime();
     if (playing_ && !playing) NoteStop(*level);
     playing_ = playing;
