@@ -43,7 +43,6 @@ HeadlessGame::HeadlessGame(IResources& levels, std::uint64_t seed)
 
 void HeadlessGame::Start(std::uint64_t seed) {
     seed_ = seed;
-    ClearNotifications();
     world_.random().Seed(seed);
     GameScene::Register(world_);
     // The player record, fresh for every run: 20 gems and full lives.
@@ -51,18 +50,6 @@ void HeadlessGame::Start(std::uint64_t seed) {
     world_.LoadScene(GameScene::kName);
     world_.Step(kFrameSeconds);  // builds the scene at the end of the frame
     world_.Step(kFrameSeconds);  // starts it: the controller enters Map
-}
-
-HeadlessGame::~HeadlessGame() { ClearNotifications(); }
-
-// The notifications belong to the thread, not to the world: a run starts and ends with none.
-void HeadlessGame::ClearNotifications() {
-    for (Event<>* notification :
-         {&LevelManager::OnMapState, &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded,
-          &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay,
-          &LevelManager::OnWin, &LevelManager::OnLose}) {
-        notification->Clear();
-    }
 }
 
 LevelManager& HeadlessGame::controller() const { return *LevelManager::THIS; }

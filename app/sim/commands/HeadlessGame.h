@@ -40,7 +40,6 @@ public:
     HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed, const PlayerData& player);
     // Level files from `levels` under "Levels/"; it outlives the game and may serve several.
     HeadlessGame(IResources& levels, std::uint64_t seed);
-    ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -79,7 +78,6 @@ private:
     static constexpr std::chrono::hours kClockStart{24 * 365 * 56};
 
     void Start(std::uint64_t seed);
-    static void ClearNotifications();
     bool OfferShown() const;
 
     ISettingsStore* ChooseSettings(const PlayerData& player);
