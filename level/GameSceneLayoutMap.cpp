@@ -35,6 +35,7 @@ constexpr Vector2 kPlateSize{230.0f, 110.0f};
 constexpr Vector2 kLifePlateOffset{95.0f, 0.0f};
 constexpr Vector2 kLifePlateSize{330.0f, 110.0f};
 constexpr int kPurseCountSize = 52;
+constexpr int kUnderTheIcon = -1;
 
 void DressNumber(GameObject& marker) {
     GameObject* number = marker.Find("NumberPlate/Number");
@@ -43,8 +44,7 @@ void DressNumber(GameObject& marker) {
     Kit::Style(number, kNumberSize, Color::white(), Kit::kCounterOutline);
 }
 
-// The lives and gems over the map, each on a plate of the bars' colour (a plate on the
-// canvas's first layer lies under the icons).
+// The lives and gems over the map, each on a plate of the bars' colour drawn under its icon.
 void DressPurse(GameObject& map) {
     GameObject* canvas = map.Find("CanvasMap");
     if (canvas == nullptr) return;
@@ -53,8 +53,9 @@ void DressPurse(GameObject& map) {
         if (icon == nullptr) continue;
         Kit::Place(icon, at);
         const bool life = std::string_view(holder) == "Life";
-        Kit::Decoration(*canvas, "PursePlate", "ui/panel", at + (life ? kLifePlateOffset : kPlateOffset),
-                        life ? kLifePlateSize : kPlateSize, 0, Kit::kBarTint);
+        // Under its icon, whose button the whole plate then is.
+        Kit::Decoration(*icon, "PursePlate", "ui/panel", life ? kLifePlateOffset : kPlateOffset,
+                        life ? kLifePlateSize : kPlateSize, kUnderTheIcon, Kit::kBarTint);
         for (const char* counter : {"Lifes", "Gems"}) {
             Kit::Style(icon->Find(counter), kPurseCountSize, Color::white(), Kit::kCounterOutline);
         }

@@ -162,6 +162,8 @@ public:
     std::int32_t lastRandColor = 0;
     bool onlyFalling = false;
     bool levelLoaded = false;
+    // Why the last load left levelLoaded false ("Levels/7:9: ..."); empty after a good one.
+    std::string levelLoadFault;
     // Pieces already visited by line searches since the last board scan.
     CountedPieces countedSquares;
     // The pieces whose idle squeeze is running.
@@ -201,6 +203,8 @@ public:
     void LoadLevel();
     void LoadDataFromLocal(int level);
     void ProcessGameDataFromString(const std::string& text);
+    // Tells the player the level cannot be played, and why (LevelErrorMenu).
+    void ShowLevelLoadFault() const;
     void MenuPlayEvent();
     GameObject* GetExplFromPool();
 

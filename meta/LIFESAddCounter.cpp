@@ -81,7 +81,9 @@ void LIFESAddCounter::OnApplicationPause(bool paused) {
         return;
     }
     startTimer = false;
-    // The first label of the next frame credits the time away, not joins a stale run.
+    // The first label of the next frame credits the time away, not joins a stale run. Hosts
+    // raise the pause outside the frame, where no world need be current.
+    const WorldScope scope(world());
     InitScript::Instance().lifeTimerFrame.reset();
 }
 

@@ -46,6 +46,7 @@ HttpLimits CloudServer::httpLimits(const ServiceConfig& config) {
     HttpLimits limits = config.http;
     limits.workerThreads = config.threads;
     limits.maxBodyBytes = config.maxBodyBytes;
+    limits.trustedProxies = config.trustedProxies;
     return limits;
 }
 

@@ -2,10 +2,12 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
+#include <sstream>
 
 #include "server/HttpReply.h"
 
@@ -37,7 +39,11 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, std::string 
 HttpConnection::~HttpConnection() { shared_.connections.release(address_); }
 
 void HttpConnection::start() {
-    boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
+    boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+        beast::error_code ignored;
+        self->stream_.socket().non_blocking(true, ignored);  // a worker's write never waits
+        self->awaitRequest();
+    });
 }
 
 void HttpConnection::stopGracefully() {
@@ -48,7 +54,13 @@ void HttpConnection::stopGracefully() {
 }
 
 void HttpConnection::closeNow() {
-    boost::asio::post(stream_.get_executor(), [self = shared_from_this()] { self->close(); });
+    boost::asio::post(stream_.get_executor(), [self = shared_from_this()] {
+        // A worker may be writing the answer to a request in hand: it closes once done.
+        if (self->phase_ == Phase::Handling)
+            self->stopping_ = true;
+        else
+            self->close();
+    });
 }
 
 void HttpConnection::close() {
@@ -177,44 +189,63 @@ void HttpConnection::dispatch() {
             HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
         }
         self->shared_.logger(*request, answer, millisSince(started));
+        bool close = answer.closeAfter || self->stopping_ || !self->clientKeepsAlive_;
+        auto wire = std::make_shared<std::string>(serialised(*request, std::move(answer), close));
+        // Nothing else touches the socket while its request is in hand, so the answer goes out
+        // from here, as far as the socket takes it at once; the I/O thread sends what is left and
+        // reads the next request. The client is answered without waiting for that thread.
+        wire->erase(0, self->sendWithoutWaiting(*wire));
         boost::asio::post(self->stream_.get_executor(),
-                          [self, request, answer = std::move(answer)]() mutable {
-                              self->respond(*request, std::move(answer));
-                          });
+                          [self, wire, close] { self->finishWrite(wire, close); });
     });
+}
+
+std::size_t HttpConnection::sendWithoutWaiting(const std::string& wire) {
+    std::size_t sent = 0;
+    beast::error_code error;
+    while (sent < wire.size() && !error)
+        sent +=
+            stream_.socket().write_some(boost::asio::buffer(wire.data() + sent, wire.size() - sent), error);
+    return sent;
+}
+
+std::string HttpConnection::serialised(const HttpRequest& request, HttpResponse answer, bool close) {
+    Response response(static_cast<http::status>(answer.status), 11);
+    for (const auto& [name, value] : answer.headers) response.set(name, value);
+    response.keep_alive(!close);
+    if (request.method == "HEAD") {
+        response.content_length(answer.body.size());
+    } else {
+        response.body() = std::move(answer.body);
+        response.prepare_payload();
+    }
+    std::ostringstream out;
+    out << response;
+    return std::move(out).str();
 }
 
 void HttpConnection::refuse(const ApiError& error) {
     HttpRequest request = requestFromHeader();
     HttpResponse answer;
     HttpReply::error(answer, error);
-    answer.closeAfter = true;  // what is left of the request would be taken for the next one
     shared_.logger(request, answer, 0);
-    respond(request, std::move(answer));
+    // Closed after: what is left of the request would be taken for the next one.
+    finishWrite(std::make_shared<std::string>(serialised(request, std::move(answer), true)), true);
 }
 
-void HttpConnection::respond(const HttpRequest& request, HttpResponse answer) {
+void HttpConnection::finishWrite(std::shared_ptr<std::string> rest, bool close) {
     if (phase_ == Phase::Closed) return;
+    close = close || stopping_;
+    if (rest->empty()) return onWritten({}, close);
     phase_ = Phase::Writing;
-    bool close = answer.closeAfter || stopping_ || !clientKeepsAlive_;
-    response_ = std::make_shared<Response>(static_cast<http::status>(answer.status), 11);
-    for (const auto& [name, value] : answer.headers) response_->set(name, value);
-    response_->keep_alive(!close);
-    if (request.method == "HEAD") {
-        response_->content_length(answer.body.size());
-    } else {
-        response_->body() = std::move(answer.body);
-        response_->prepare_payload();
-    }
     stream_.expires_after(shared_.limits.writeTimeout);
-    http::async_write(stream_, *response_,
-                      [self = shared_from_this(), close](beast::error_code error, std::size_t) {
-                          self->onWritten(error, close);
-                      });
+    boost::asio::async_write(stream_, boost::asio::buffer(*rest),
+                             [self = shared_from_this(), rest, close](beast::error_code error, std::size_t) {
+                                 self->onWritten(error, close);
+                             });
 }
 
 void HttpConnection::onWritten(beast::error_code error, bool close) {
-    response_.reset();
     parser_.reset();
     if (error || close) return this->close();
     awaitRequest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -61,7 +62,9 @@ private:
     void readBody();
     void onBody(boost::beast::error_code error);
     void dispatch();
-    void respond(const HttpRequest& request, HttpResponse answer);
+    static std::string serialised(const HttpRequest& request, HttpResponse answer, bool close);
+    std::size_t sendWithoutWaiting(const std::string& wire);  // the bytes the socket took at once
+    void finishWrite(std::shared_ptr<std::string> rest, bool close);
     void refuse(const ApiError& error);
     void onWritten(boost::beast::error_code error, bool close);
     void close();
@@ -74,9 +77,8 @@ private:
     Shared& shared_;
     boost::beast::flat_buffer buffer_;
     std::optional<Parser> parser_;
-    std::shared_ptr<Response> response_;
     Phase phase_ = Phase::Waiting;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_{false};  // read by the worker that writes an answer
     bool clientKeepsAlive_ = true;
     std::chrono::steady_clock::time_point firstByte_;
 };

@@ -28,7 +28,7 @@ constexpr std::chrono::milliseconds kAcceptPause{50};
 
 struct HttpServer::State {
     State(HttpLimits limits, Handler handler, Logger logger)
-        : connections(limits.maxConnections, limits.maxConnectionsPerAddress),
+        : connections(limits.maxConnections, limits.maxConnectionsPerAddress, limits.trustedProxies),
           workers(limits.workerThreads),
           shared{limits, workers, connections, std::move(handler), std::move(logger)},
           loops(std::max<std::size_t>(1, limits.ioThreads)),

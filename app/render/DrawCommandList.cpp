@@ -38,12 +38,12 @@ void DrawCommandList::Build(const World& world, const Letterbox& letterbox, cons
                             const GameObject* pressedButton, const InputField* focusedField) {
     commands_.clear();
     const PixelRect& view = letterbox.view();
+    scene_.Collect(world);
     DrawCommand& backdrop = Add(DrawCommandKind::Backdrop);
     backdrop.area = view;
-    backdrop.picture = kBackdrop;
+    backdrop.picture = scene_.backdrop().empty() ? std::string_view(kBackdrop) : scene_.backdrop();
     Add(DrawCommandKind::Clip).area = view;
     const ViewMapping mapping(world, letterbox);
-    scene_.Collect(world);
     const std::vector<PixelRect> boards = BoardClips(mapping, book, view);
     int clippedTo = -1;
     for (const DrawItem& item : scene_.items()) {

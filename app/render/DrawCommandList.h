@@ -24,6 +24,7 @@ struct DrawItem;
 // animations pose them (DrawWarp), and a board's pieces are clipped to its cells.
 class DrawCommandList {
 public:
+    // Behind everything, unless the scene names another (SceneDrawList::backdrop).
     static constexpr const char* kBackdrop = "background/game";
     static constexpr const char* kDefaultBarFill = "ui/bar_fill";
     // An interface picture without a name is a plain rectangle in its colour (dimming

@@ -31,7 +31,8 @@ T* ComponentCast(Component* component) {
     const auto key = reinterpret_cast<std::uintptr_t>(type);
     // type_info objects are aligned, so the low bit is free for the answer.
     static_assert(alignof(std::type_info) > 1);
-    std::uintptr_t& slot = seen[(key * 0x9E3779B97F4A7C15u) >> (sizeof(std::uintptr_t) * 8 - kSlotBits)];
+    // Fibonacci hashing in 64 bits whatever a pointer's width (32 bits on WebAssembly).
+    std::uintptr_t& slot = seen[(std::uint64_t{key} * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
     if ((slot & ~std::uintptr_t{1}) == key) return (slot & 1) ? static_cast<T*>(component) : nullptr;
     T* found = PlainComponentCast<T>(component);
     // Only a found T that the static downcast gives back may be answered that way later.

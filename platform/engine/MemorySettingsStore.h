@@ -33,8 +33,14 @@ public:
     // last flush made durable, without the writes since.
     MemorySettingsStore AfterCrash() const;
 
-private:
     using Value = std::variant<int, float, std::string>;
+    // Every key and value, in no particular order: for a store that keeps them elsewhere.
+    template <class Visitor>
+    void ForEach(Visitor&& visit) const {
+        for (const auto& [key, value] : values_) visit(key, value);
+    }
+
+private:
     // Looked up by view without making a string: the rules read settings every frame.
     struct KeyHash {
         using is_transparent = void;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
 
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/NextFrame.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/RoutineWait.h"

@@ -58,7 +58,8 @@ bool RoutineScheduler::Resume(std::size_t index) {
 void RoutineScheduler::End(std::size_t index) {
     Entry& entry = entries_[index];
     if (!entry.root) return;
-    const Routine::Handle root = std::exchange(entry.root, {});
+    // Not const: the Coroutines TS (emscripten's libc++) has no const destroy().
+    Routine::Handle root = std::exchange(entry.root, {});
     --entry.owner->routineCount_;
     --running_;
     // Destroying the frame runs the destructors of its locals, which may start or stop

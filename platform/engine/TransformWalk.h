@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "platform/engine/BitCast.h"
 #include "platform/engine/FloatLanes.h"
 #include "platform/engine/Transform.h"
 
@@ -53,7 +53,7 @@ struct TransformWalk {
     // float register to clear.
     static bool IsTurned(const Transform& transform) {
         if constexpr (kFastForms) {
-            return (std::bit_cast<std::uint32_t>(transform.localRotation) << 1) != 0;
+            return (BitCast<std::uint32_t>(transform.localRotation) << 1) != 0;
         } else {
             return transform.localRotation != 0.0f;
         }

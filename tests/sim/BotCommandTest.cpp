@@ -7,6 +7,7 @@
 #include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/BotStatistics.h"
 #include "tests/sim/PlayScript.h"
+#include "tests/support/TestLevelText.h"
 
 namespace tessera {
 namespace {

@@ -4,29 +4,12 @@
 #include <string>
 
 #include "app/desktop/sdl/ImageSurface.h"
+#include "app/render/GreyImage.h"
 #include "platform/engine/Log.h"
 
 namespace tessera {
 
 namespace {
-
-// Luma of each pixel, alpha kept; a copy in RGBA32 so the loop reads bytes directly.
-SurfacePtr Greyed(SDL_Surface& source) {
-    SurfacePtr copy(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!copy) return copy;
-    SDL_LockSurface(copy.get());
-    for (int y = 0; y < copy->h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch;
-        for (int x = 0; x < copy->w; ++x) {
-            std::uint8_t* pixel = row + x * 4;
-            const int luma = (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8;
-            const auto soft = static_cast<std::uint8_t>(96 + luma * 5 / 8);
-            pixel[0] = pixel[1] = pixel[2] = soft;
-        }
-    }
-    SDL_UnlockSurface(copy.get());
-    return copy;
-}
 
 // The single colour of a picture whose pixels are all alike; false for anything else.
 bool FlatColour(SDL_Surface& surface, SDL_Color& colour) {
@@ -80,7 +63,7 @@ ArtAtlas::Slot ArtAtlas::Upload(SDL_Surface& surface, Vector2 worldSize, int sli
     AtlasEntry entry{texture.get(), &surface, surface.w, surface.h, worldSize, sliceInset};
     entry.flat = sliceInset == 0 && FlatColour(surface, entry.flatColour);
     entry.uniformRows = sliceInset == 0 && UniformRows(surface);
-    return Slot{nullptr, std::move(texture), entry};
+    return Slot{nullptr, nullptr, std::move(texture), entry};
 }
 
 ArtAtlas::Slot ArtAtlas::Upload(SurfacePtr surface, Vector2 worldSize, int sliceInset) const {
@@ -104,10 +87,10 @@ const AtlasEntry& ArtAtlas::Grey(std::string_view name) {
     const Picture* picture = book_.Find(name);
     if (picture == nullptr) return Get(name);
     if (auto found = greys_.find(picture); found != greys_.end()) return found->second.entry;
-    const SurfacePtr source = ImageSurface(picture->image);
-    SurfacePtr grey = source ? Greyed(*source) : nullptr;
-    if (!grey) return Uploaded(*picture);
-    return (greys_[picture] = Upload(std::move(grey), picture->worldSize, picture->sliceInset)).entry;
+    auto greyImage = std::make_unique<RgbaImage>(GreyImage(picture->image));
+    Slot slot = Upload(ImageSurface(*greyImage), picture->worldSize, picture->sliceInset);
+    slot.greyImage = std::move(greyImage);
+    return (greys_[picture] = std::move(slot)).entry;
 }
 
 }  // namespace tessera

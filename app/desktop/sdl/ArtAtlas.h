@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
 
 private:
     struct Slot {
+        // A grey copy's pixels, which its surface is drawn from; the book keeps the others'.
+        std::unique_ptr<RgbaImage> greyImage;
         SurfacePtr ownSurface;
         TexturePtr texture;
         AtlasEntry entry;

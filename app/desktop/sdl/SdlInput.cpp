@@ -4,20 +4,11 @@
 
 #include "app/render/InterfaceHitTest.h"
 #include "platform/IApplication.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
 
-namespace {
-
-Vector2 Clamped(Vector2 screen, const Letterbox& letterbox) {
-    return {std::clamp(screen.x, 0.0f, static_cast<float>(letterbox.view().w)),
-            std::clamp(screen.y, 0.0f, static_cast<float>(letterbox.view().h))};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
@@ -68,11 +59,11 @@ void SdlInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vector
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                Move(Clamped(mouse(event.motion.x, event.motion.y), letterbox));
+                press_.Move(mouse(event.motion.x, event.motion.y), letterbox);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                Up(Clamped(mouse(event.button.x, event.button.y), letterbox), letterbox);
+                press_.Up(mouse(event.button.x, event.button.y), letterbox);
             }
             break;
         case SDL_MOUSEWHEEL:
@@ -87,12 +78,12 @@ void SdlInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vector
             break;
         case SDL_FINGERMOTION:
             if (finger_ == event.tfinger.fingerId)
-                Move(Clamped(finger(event.tfinger.x, event.tfinger.y), letterbox));
+                press_.Move(finger(event.tfinger.x, event.tfinger.y), letterbox);
             break;
         case SDL_FINGERUP:
             if (finger_ == event.tfinger.fingerId) {
                 finger_.reset();
-                Up(Clamped(finger(event.tfinger.x, event.tfinger.y), letterbox), letterbox);
+                press_.Up(finger(event.tfinger.x, event.tfinger.y), letterbox);
             }
             break;
         case SDL_KEYDOWN:
@@ -112,28 +103,9 @@ void SdlInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vector
     }
 }
 
-// A press on the bars around the view is not a press on the game.
 void SdlInput::Down(Vector2 screen, const Letterbox& letterbox) {
-    if (!letterbox.Contains(screen)) return;
-    held_ = true;
-    world_.input().PointerDown(screen);
-    text_.PressedOn(InterfaceHitTest::ElementAt(world_, letterbox, screen));
-    Button* button = InterfaceHitTest::ButtonAt(world_, letterbox, screen);
-    pressed_ = button != nullptr && button->interactable ? button->gameObject().handle() : GameObjectHandle{};
-}
-
-void SdlInput::Move(Vector2 screen) { world_.input().PointerMove(screen); }
-
-// A button clicks when the pointer is let go over the button it went down on.
-void SdlInput::Up(Vector2 screen, const Letterbox& letterbox) {
-    if (!held_) return;
-    held_ = false;
-    world_.input().PointerUp(screen);
-    GameObject* pressed = pressed_.get();
-    pressed_ = {};
-    if (pressed == nullptr) return;
-    Button* button = InterfaceHitTest::ButtonAt(world_, letterbox, screen);
-    if (button != nullptr && &button->gameObject() == pressed) button->Click();
+    if (press_.Down(screen, letterbox))
+        text_.PressedOn(InterfaceHitTest::ElementAt(world_, letterbox, screen));
 }
 
 }  // namespace tessera

@@ -6,7 +6,7 @@
 
 #include "app/desktop/sdl/TextEntry.h"
 #include "app/render/Letterbox.h"
-#include "platform/engine/GameObjectHandle.h"
+#include "app/render/PointerPress.h"
 #include "platform/engine/Key.h"
 #include "platform/engine/Vector2.h"
 
@@ -16,17 +16,18 @@ class IApplication;
 class World;
 
 // SDL events to the world: the mouse and the first finger drive the pointer (mapped from
-// window coordinates through the letterbox, high-DPI included), keys map to the engine's
-// keys (Escape is Back), taps on interface buttons click them, a tap on an input field
+// window coordinates through the letterbox, high-DPI included; see PointerPress), keys map
+// to the engine's keys (Escape is Back), a tap on an input field
 // focuses it for typing (see TextEntry), and closing the window asks the application to quit.
 class SdlInput {
 public:
-    SdlInput(World& world, IApplication& application) : world_(world), application_(application) {}
+    SdlInput(World& world, IApplication& application)
+        : world_(world), application_(application), press_(world) {}
 
     // windowSize: the window in its own coordinates (SDL_GetWindowSize).
     void Handle(const SDL_Event& event, const Letterbox& letterbox, Vector2 windowSize);
     // The button held down, drawn pressed; nullptr when none.
-    GameObject* pressedButton() const { return pressed_.get(); }
+    GameObject* pressedButton() const { return press_.pressedButton(); }
     // The input field being typed into, drawn with its caret; nullptr when none.
     const InputField* focusedField() const { return text_.focused(); }
 
@@ -34,14 +35,11 @@ public:
 
 private:
     void Down(Vector2 screen, const Letterbox& letterbox);
-    void Move(Vector2 screen);
-    void Up(Vector2 screen, const Letterbox& letterbox);
 
     World& world_;
     IApplication& application_;
     TextEntry text_;
-    GameObjectHandle pressed_;
-    bool held_ = false;
+    PointerPress press_;
     std::optional<SDL_FingerID> finger_;
 };
 

@@ -14,11 +14,12 @@
 namespace tessera {
 
 BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style,
-                               const std::function<void(const LevelManager&)>& atEnd) {
+                               const std::function<void(const LevelManager&)>& atEnd, bool record) {
     Outcome outcome;
     outcome.seed = seed;
     HeadlessGame game(levels, seed);
-    ReplayRecorder& recorder = ReplayRecorder::Attach(game.controller().world(), seed);
+    // The recorder seeds the level with the game's seed, as HeadlessGame does without it.
+    ReplayRecorder* recorder = record ? &ReplayRecorder::Attach(game.controller().world(), seed) : nullptr;
     BotWatch& watch = BotWatch::Attach(game.controller().world(), style.watchCells);
     if (style.boosts) {
         std::ostringstream refused;
@@ -27,6 +28,7 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
         }
     }
     outcome.loaded = game.StartLevel(level);
+    outcome.loadFault = game.controller().levelLoadFault;
     // As the file gives it, before the clock or a boost changes it.
     outcome.limitAtStart = game.controller().Limit;
     BotPlayer bot(seed, style);
@@ -34,9 +36,11 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
         bot.PlayOut(game);
         outcome.swaps = bot.swaps();
     }
-    recorder.Finish();
     watch.Finish();
-    outcome.replay = recorder.replay();
+    if (recorder != nullptr) {
+        recorder->Finish();
+        outcome.replay = recorder->replay();
+    }
     const LevelManager& controller = game.controller();
     outcome.end = ReplayRecorder::EndOf(controller);
     outcome.won = controller.gameStatus() == GameState::Win;

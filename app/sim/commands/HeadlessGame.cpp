@@ -77,6 +77,7 @@ HeadlessGame::HeadlessGame(IResources& levels, std::uint64_t seed)
 }
 
 void HeadlessGame::Start(std::uint64_t seed) {
+    seed_ = seed;
     ClearNotifications();
     world_.random().Seed(seed);
     GameScene::Register(world_);
@@ -104,11 +105,12 @@ LevelManager& HeadlessGame::controller() const { return *LevelManager::THIS; }
 bool HeadlessGame::StartLevel(int level) {
     settings_.SetInt("OpenLevel", level);
     controller().gameStatus(GameState::PrepareGame);
+    world_.random().Seed(seed_);
     return controller().levelLoaded;
 }
 
-bool HeadlessGame::RunUntilStill(float limitSeconds) {
-    return world_.RunUntil([this] { return IsStill(); }, limitSeconds, kFrameSeconds);
+bool HeadlessGame::RunUntilStill(float limitSeconds, float frameSeconds) {
+    return world_.RunUntil([this] { return IsStill(); }, limitSeconds, frameSeconds);
 }
 
 bool HeadlessGame::OfferShown() const {
@@ -121,7 +123,10 @@ bool HeadlessGame::IsStill() const {
     const LevelManager& level = controller();
     switch (level.gameStatus()) {
         case GameState::Playing:
-            return !level.DragBlocked() && level.IsAllItemsFallDown() && level.IsAllDestoyFinished();
+            // A move has run its course only when its collected copies have landed too, and
+            // with its limit out the level is about to be decided (at the frame's end, or once
+            // a bomb's failure has played): neither is a board waiting for the player.
+            return level.MoveHasEnded() && !level.bombGoingOff && level.Limit > 0;
         case GameState::PreFailed:
             return OfferShown();
         case GameState::Win:

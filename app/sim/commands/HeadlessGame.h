@@ -43,12 +43,16 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Opens the level as the start menu's play button does; false when its file does not load.
+    // Opens the level as the start menu's play button does, and seeds the random source
+    // with the game's seed as the level starts, as a replay's recorder does, so what follows
+    // depends on the seed alone however the game got there; false when its file does not
+    // load (the controller's levelLoadFault says why).
     bool StartLevel(int level);
-    // Steps frames until IsStill; false if it still is not after the limit.
-    bool RunUntilStill(float limitSeconds = kStillLimitSeconds);
-    // Playing with input free and nothing falling, being destroyed or cascading; or a
-    // state that waits for the player (the continue offer shown, Win, GameOver, Map).
+    // Steps frames of that length until IsStill; false if it still is not after the limit.
+    bool RunUntilStill(float limitSeconds = kStillLimitSeconds, float frameSeconds = kFrameSeconds);
+    // Playing with input free, nothing falling, being destroyed, cascading or flying to
+    // the goal panel, and the level not waiting for its win/lose decision; or a state that
+    // waits for the player (the continue offer shown, Win, GameOver, Map).
     bool IsStill() const;
 
     // Replaces the pieces of the board (see BoardDump).
@@ -77,6 +81,7 @@ private:
     ISettingsStore* ChooseSettings(const PlayerData& player);
     IClock* ChooseClock(const PlayerData& player);
 
+    std::uint64_t seed_ = 0;
     MemoryLog log_;
     MemorySettingsStore settings_;
     std::optional<SqliteSettingsStore> storedSettings_;

@@ -1,0 +1,23 @@
+# Run after tessera-web links: copies the page's files into SITE and writes sw.js with the
+# list of files it caches and a version that changes whenever any of them does.
+file(GLOB page RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(name IN LISTS page)
+  if(NOT name STREQUAL "sw.js.in")
+    configure_file(${SOURCE}/${name} ${SITE}/${name} COPYONLY)
+  endif()
+endforeach()
+configure_file(${FONT} ${SITE}/DejaVuSans-Bold.ttf COPYONLY)
+
+file(GLOB site RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM site sw.js)
+list(SORT site)
+set(hashes "")
+set(TESSERA_CACHED_FILES "")
+foreach(name IN LISTS site)
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND hashes "${name}:${hash}\n")
+  string(APPEND TESSERA_CACHED_FILES "  '${name}',\n")
+endforeach()
+string(SHA256 TESSERA_SITE_VERSION "${hashes}")
+string(SUBSTRING ${TESSERA_SITE_VERSION} 0 16 TESSERA_SITE_VERSION)
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,169 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/desktop/GameLaunch.h"
+#include "app/render/InterfaceHitTest.h"
+#include "app/render/SceneDrawList.h"
+#include "app/render/ViewMapping.h"
+#include "app/web/WebHost.h"
+#include "board/Item.h"
+#include "hints/AI.h"
+#include "level/LevelManager.h"
+#include "model/GameState.h"
+#include "platform/engine/ApplicationLifecycle.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/WorldScope.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr double kLongestFrameSeconds = 0.1;
+
+// The nearest canvas above the object, or nullptr for a world object.
+const GameObject* CanvasOf(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (SceneDrawList::IsCanvas(*at)) return at;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+WebGame::WebGame(std::uint64_t seed)
+    : log_(std::cerr),
+      settings_(log_),
+      resources_({{"Levels/", kLevelsFolder}}, log_),
+      world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
+      canvas_(book_),
+      press_(world_) {
+    world_.input().SetPointerOverUiQuery([this] {
+        return InterfaceHitTest::ElementAt(world_, letterbox_, world_.input().mousePosition()) != nullptr;
+    });
+    world_.SetDrawHook([this] { Draw(); });
+    GameLaunch::Begin(world_, seed);
+}
+
+void WebGame::Frame(double seconds) {
+    if (left_ || application_.QuitRequested()) return;
+    const double start = emscripten_get_now();
+    drawMilliseconds_ = 0.0;
+    world_.Step(static_cast<float>(std::clamp(seconds, 0.0, kLongestFrameSeconds)));
+    updateMilliseconds_ = emscripten_get_now() - start - drawMilliseconds_;
+}
+
+void WebGame::Draw() {
+    const double start = emscripten_get_now();
+    const PixelRect& view = letterbox_.view();
+    tessera_host_begin_frame(view.x, view.y, view.w, view.h);
+    commands_.Build(world_, letterbox_, book_, press_.pressedButton(), nullptr);
+    commands_.PaintOn(canvas_);
+    tessera_host_end_frame();
+    drawMilliseconds_ += emscripten_get_now() - start;
+}
+
+void WebGame::Resize(int width, int height) {
+    letterbox_ = Letterbox(width, height);
+    world_.SetScreenSize(letterbox_.view().w, letterbox_.view().h);
+}
+
+void WebGame::Pointer(PointerKind kind, float x, float y) {
+    const PixelRect& view = letterbox_.view();
+    const Vector2 screen{x - static_cast<float>(view.x), static_cast<float>(view.y + view.h) - y};
+    WorldScope scope(world_);
+    switch (kind) {
+        case PointerKind::Down:
+            press_.Down(screen, letterbox_);
+            break;
+        case PointerKind::Move:
+            press_.Move(screen, letterbox_);
+            break;
+        case PointerKind::Up:
+            press_.Up(screen, letterbox_);
+            break;
+    }
+}
+
+void WebGame::KeyChange(Key key, bool down) {
+    WorldScope scope(world_);
+    if (down) {
+        world_.input().KeyDown(key);
+    } else {
+        world_.input().KeyUp(key);
+    }
+}
+
+void WebGame::Hidden(bool hidden) {
+    if (hidden == paused_ || left_) return;
+    paused_ = hidden;
+    WorldScope scope(world_);
+    ApplicationLifecycle::OnPause.Raise(hidden);
+}
+
+void WebGame::Leave() {
+    if (left_) return;
+    left_ = true;
+    {
+        WorldScope scope(world_);
+        ApplicationLifecycle::OnQuit.Raise();
+    }
+    settings_.Flush();
+}
+
+Vector2 WebGame::CanvasPointOf(const GameObject& object) const {
+    const GameObject* canvas = CanvasOf(object);
+    if (canvas != nullptr) return ViewMapping(world_, letterbox_).Place(object, canvas, {}).centre;
+    const Camera* camera = world_.mainCamera();
+    const Vector2 screen =
+        camera != nullptr ? camera->WorldToScreenPoint(object.transform().position()) : Vector2{};
+    const PixelRect& view = letterbox_.view();
+    return {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y};
+}
+
+std::string WebGame::Probe() {
+    WorldScope scope(world_);
+    nlohmann::json probe = {{"update", updateMilliseconds_}, {"draw", drawMilliseconds_}};
+    const LevelManager* level = LevelManager::THIS;
+    if (level == nullptr) return probe.dump();
+    probe["state"] = std::string(ToString(level->gameStatus()));
+    probe["level"] = level->currentLevel;
+    const bool still =
+        level->gameStatus() == GameState::Playing && !level->DragBlocked() && level->IsAllItemsFallDown();
+    probe["still"] = still;
+    AI* finder = AI::THIS;
+    if (still && finder != nullptr && finder->FindMove() && finder->tipItem &&
+        finder->vDirection != Vector3::zero()) {
+        const GameObject* board = level->GameField.get();
+        const float cell = level->squareWidth * (board != nullptr ? board->transform().lossyScale().x : 1.0f);
+        const Vector3 piece = finder->tipItem->transform().position();
+        const Camera* camera = world_.mainCamera();
+        if (camera != nullptr) {
+            const PixelRect& view = letterbox_.view();
+            const auto canvasPoint = [&](Vector3 point) {
+                const Vector2 screen = camera->WorldToScreenPoint(point);
+                return nlohmann::json::array(
+                    {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y});
+            };
+            probe["hint"] = {{"from", canvasPoint(piece)},
+                             {"to", canvasPoint(piece + finder->vDirection * cell)}};
+        }
+    }
+    return probe.dump();
+}
+
+std::string WebGame::Where(const std::string& path) {
+    WorldScope scope(world_);
+    const GameObject* object = world_.Find(path);
+    if (object == nullptr) return "null";
+    const Vector2 at = CanvasPointOf(*object);
+    return nlohmann::json{{"x", at.x}, {"y", at.y}, {"shown", object->activeInHierarchy()}}.dump();
+}
+
+}  // namespace tessera

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/render/ArtBook.h"
+#include "app/render/DrawCommandList.h"
+#include "app/render/Letterbox.h"
+#include "app/render/PointerPress.h"
+#include "app/web/WebApplication.h"
+#include "app/web/WebAudio.h"
+#include "app/web/WebCanvas.h"
+#include "app/web/WebSettingsStore.h"
+#include "platform/engine/NullAnalytics.h"
+#include "platform/engine/World.h"
+#include "platform/services/DirectoryResources.h"
+#include "platform/services/StreamLog.h"
+#include "platform/services/SystemClock.h"
+
+namespace tessera {
+
+enum class Key : std::uint8_t;
+
+// The game in a page: the services of a browser (IndexedDB settings, Web Audio, the level
+// files bundled with the page), the world, and the page's canvas drawn from the shared draw
+// commands. The page calls in for every animation frame, pointer event, key, resize and
+// change of visibility.
+class WebGame {
+public:
+    enum class PointerKind { Down = 0, Move = 1, Up = 2 };
+
+    static constexpr const char* kLevelsFolder = "/levels";
+
+    explicit WebGame(std::uint64_t seed);
+
+    // One frame: the world steps by the time since the last (at most a tenth of a second)
+    // and draws itself.
+    void Frame(double seconds);
+    // The canvas's size in pixels (its CSS size times the device pixel ratio).
+    void Resize(int width, int height);
+    // At canvas pixels from the top left.
+    void Pointer(PointerKind kind, float x, float y);
+    void KeyChange(Key key, bool down);
+    // The page hidden is the app in the background; the page left is the app quitting.
+    void Hidden(bool hidden);
+    void Leave();
+
+    // How long the last frame's update and draw took, in milliseconds.
+    double updateMilliseconds() const { return updateMilliseconds_; }
+    double drawMilliseconds() const { return drawMilliseconds_; }
+
+    // For the page's tests: the game's state, level and the hint's move as canvas pixels,
+    // as JSON.
+    std::string Probe();
+    // The canvas point of an object found by path, and whether it is shown, as JSON.
+    std::string Where(const std::string& path);
+
+    World& world() { return world_; }
+
+private:
+    Vector2 CanvasPointOf(const GameObject& object) const;
+    void Draw();
+
+    StreamLog log_;
+    WebSettingsStore settings_;
+    DirectoryResources resources_;
+    SystemClock clock_;
+    NullAnalytics analytics_;
+    WebAudio audio_;
+    WebApplication application_;
+    World world_;
+    ArtBook book_;
+    WebCanvas canvas_;
+    DrawCommandList commands_;
+    Letterbox letterbox_{1080, 1920};
+    PointerPress press_;
+    bool paused_ = false;
+    bool left_ = false;
+    double updateMilliseconds_ = 0.0;
+    double drawMilliseconds_ = 0.0;
+};
+
+}  // namespace tessera
