@@ -5,18 +5,13 @@
 //     ./build/bench/prewin_bench [--runs N] [--levels DIR] [LEVEL...]
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/sim/commands/BotPlayer.h"
 #include "app/sim/commands/HeadlessGame.h"
+#include "bench/BotBench.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -66,45 +61,15 @@ float Percentile(std::vector<float> sorted, double share) {
 
 int main(int argc, char** argv) {
     using namespace tessera;
-    constexpr int kJobs = 4;
-    int runs = 100;
-    std::filesystem::path folder = TESSERA_DEFAULT_LEVELS;
-    std::vector<int> wanted;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc) {
-            runs = std::atoi(argv[++i]);
-        } else if (arg == "--levels" && i + 1 < argc) {
-            folder = argv[++i];
-        } else {
-            wanted.push_back(std::atoi(argv[i]));
-        }
-    }
-    if (wanted.empty()) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
-                wanted.push_back(std::stoi(name));
-        }
-        std::sort(wanted.begin(), wanted.end());
-    }
+    const bench::BotBenchOptions options = bench::BotBenchOptions::Parse(argc, argv);
     NullLog quiet;
-    DirectoryResources files({{"Levels/", folder}}, quiet);
+    DirectoryResources files({{"Levels/", options.folder}}, quiet);
     CachedResources levels(files);
     std::printf("level won p50_s p99_s max_s\n");
     float worstP99 = 0.0f;
-    for (const int level : wanted) {
-        std::vector<float> lengths(static_cast<std::size_t>(runs), -1.0f);
-        std::atomic<int> next{0};
-        std::vector<std::thread> workers;
-        for (int job = 0; job < kJobs; ++job) {
-            workers.emplace_back([&] {
-                for (int run = next++; run < runs; run = next++)
-                    lengths[static_cast<std::size_t>(run)] =
-                        PreWinSeconds(levels, level, static_cast<std::uint64_t>(run + 1));
-            });
-        }
-        for (std::thread& worker : workers) worker.join();
+    for (const int level : options.levels) {
+        const std::vector<float> lengths = bench::PlaySeeds<float>(
+            options.runs, [&](std::uint64_t seed) { return PreWinSeconds(levels, level, seed); });
         std::vector<float> seconds;
         for (const float length : lengths) {
             if (length >= 0.0f) seconds.push_back(length);
@@ -112,8 +77,8 @@ int main(int argc, char** argv) {
         std::sort(seconds.begin(), seconds.end());
         const float p99 = Percentile(seconds, 0.99);
         worstP99 = std::max(worstP99, p99);
-        std::printf("%d %zu/%d %.1f %.1f %.1f\n", level, seconds.size(), runs, Percentile(seconds, 0.5), p99,
-                    seconds.empty() ? 0.0f : seconds.back());
+        std::printf("%d %zu/%d %.1f %.1f %.1f\n", level, seconds.size(), options.runs,
+                    Percentile(seconds, 0.5), p99, seconds.empty() ? 0.0f : seconds.back());
     }
     std::printf("worst p99: %.1f s\n", worstP99);
     return 0;

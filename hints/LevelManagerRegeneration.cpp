@@ -56,9 +56,10 @@ void RecolourLines(const std::vector<LevelManager::PieceList>& lines) {
 void LevelManager::NoMatches() { StartCoroutine(NoMatchesCor()); }
 
 // Never while a move is under way (input locked): its swap or cascade would find its pieces
-// gone. From the announcement on, no new swap may start either.
+// gone; nor while a bomb goes off, its board frozen. From the announcement on, no new swap
+// may start either.
 Routine LevelManager::NoMatchesCor() {
-    if (gameStatus() != GameState::Playing || DragBlocked()) co_return;
+    if (gameStatus() != GameState::Playing || DragBlocked() || bombGoingOff) co_return;
     DragBlocked(true);
     if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->noMatch);
     ShowNoMoreMatchesBanner(world());

@@ -13,6 +13,7 @@
 #include "level/GameSceneLayout.h"
 #include "level/GoalPanels.h"
 #include "level/HudScene.h"
+#include "level/LevelBackdrop.h"
 #include "level/LevelManager.h"
 #include "meta/AccountScene.h"
 #include "meta/AdvertsScene.h"
@@ -146,6 +147,7 @@ void GameScene::BuildLevelController(World& world) {
     controllerObject->AddComponent<AI>();
     controllerObject->AddComponent<AnalyticsListener>();
     controllerObject->AddComponent<BoardCursor>();
+    LevelBackdrop::Build(world);
 }
 
 void GameScene::BuildSoundPlayers(World& world) {

@@ -33,8 +33,10 @@ constexpr int kScoreSize = 64;
 constexpr int kGoalCountSize = 48;
 constexpr Vector2 kLimitIconSize{72.0f, 72.0f};
 constexpr Vector2 kScoreAt{0.0f, 820.0f};
-constexpr Vector2 kScoreBarAt{0.0f, 730.0f};
-constexpr Vector2 kScoreBarSize{400.0f, 46.0f};
+// The bar ends short of the goal column: the first of two goal icons lies 105 units left of
+// it, and the last star mark at the bar's end must stay in view.
+constexpr Vector2 kScoreBarAt{-25.0f, 730.0f};
+constexpr Vector2 kScoreBarSize{330.0f, 46.0f};
 constexpr Vector2 kBarStarSize{70.0f, 70.0f};
 constexpr Vector2 kGoalIconSize{120.0f, 120.0f};
 constexpr Vector2 kIngredientIconSize{104.0f, 104.0f};
@@ -84,6 +86,8 @@ void GameSceneLayout::DressTopBar(GameObject& panel) {
             const std::string number = std::to_string(star);
             GameObject* marker = bar->Find("StarMarker" + number);
             if (marker != nullptr) marker->transform().sizeDelta = kBarStarSize;
+            // The last star stands at the bar's end; the others the bar places at their thresholds.
+            if (marker != nullptr && star == 3) marker->transform().localPosition.x = kScoreBarSize.x * 0.5f;
             GameObject* lit = (marker != nullptr ? marker : bar)->Find("Star" + number);
             if (lit != nullptr) lit->transform().sizeDelta = kBarStarSize;
         }

@@ -35,6 +35,11 @@ constexpr Vector2 kPlateSize{230.0f, 110.0f};
 constexpr Vector2 kLifePlateOffset{95.0f, 0.0f};
 constexpr Vector2 kLifePlateSize{330.0f, 110.0f};
 constexpr int kPurseCountSize = 52;
+constexpr int kUnderTheIcon = -1;
+// A marker's goal icon, on its upper right: large enough to tell a piece from a block at a
+// glance, its middle still beside the marker's rim.
+constexpr float kGoalIconScale = 0.5f;
+constexpr Vector3 kGoalIconAt{0.5f, 0.42f, 0.0f};
 
 void DressNumber(GameObject& marker) {
     GameObject* number = marker.Find("NumberPlate/Number");
@@ -43,8 +48,7 @@ void DressNumber(GameObject& marker) {
     Kit::Style(number, kNumberSize, Color::white(), Kit::kCounterOutline);
 }
 
-// The lives and gems over the map, each on a plate of the bars' colour (a plate on the
-// canvas's first layer lies under the icons).
+// The lives and gems over the map, each on a plate of the bars' colour drawn under its icon.
 void DressPurse(GameObject& map) {
     GameObject* canvas = map.Find("CanvasMap");
     if (canvas == nullptr) return;
@@ -53,8 +57,9 @@ void DressPurse(GameObject& map) {
         if (icon == nullptr) continue;
         Kit::Place(icon, at);
         const bool life = std::string_view(holder) == "Life";
-        Kit::Decoration(*canvas, "PursePlate", "ui/panel", at + (life ? kLifePlateOffset : kPlateOffset),
-                        life ? kLifePlateSize : kPlateSize, 0, Kit::kBarTint);
+        // Under its icon, whose button the whole plate then is.
+        Kit::Decoration(*icon, "PursePlate", "ui/panel", life ? kLifePlateOffset : kPlateOffset,
+                        life ? kLifePlateSize : kPlateSize, kUnderTheIcon, Kit::kBarTint);
         for (const char* counter : {"Lifes", "Gems"}) {
             Kit::Style(icon->Find(counter), kPurseCountSize, Color::white(), Kit::kCounterOutline);
         }
@@ -104,6 +109,10 @@ void GameSceneLayout::DressMap(GameObject& map) {
     for (GameObject* marker : Markers(map)) {
         if (marker == nullptr) break;
         DressNumber(*marker);
+        if (GameObject* goal = marker->Find("TargetIcon")) {
+            goal->transform().localScale = {kGoalIconScale, kGoalIconScale, 1.0f};
+            goal->transform().localPosition = kGoalIconAt;
+        }
         if (previous != nullptr)
             DotsBetween(map, previous->transform().localPosition, marker->transform().localPosition);
         previous = marker;

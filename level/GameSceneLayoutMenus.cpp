@@ -31,10 +31,23 @@ constexpr Vector2 kCloseAt{420.0f, 470.0f};
 constexpr float kCloseDrop = 50.0f;
 constexpr int kNameSize = 60;
 // Words on a panel, in the panel's ink.
-constexpr const char* kPanelWords[] = {
-    "Line1",     "Line2",         "Line3",        "Copy",      "NextLife",
-    "LifeTimer", "RefillCaption", "VideoCaption", "VideoPays", "Amount",
-    "Caption",   "Description",   "SpinCd",       "StarNote",  "TargetDescription1"};
+constexpr const char* kPanelWords[] = {"Line1",
+                                       "Line2",
+                                       "Line3",
+                                       "Line4",
+                                       "Line5",
+                                       "Copy",
+                                       "NextLife",
+                                       "LifeTimer",
+                                       "RefillCaption",
+                                       "VideoCaption",
+                                       "VideoPays",
+                                       "Amount",
+                                       "Caption",
+                                       "Description",
+                                       "SpinCd",
+                                       "StarNote",
+                                       "TargetDescription1"};
 // The boost shop's three packs, side by side: the count over the price.
 constexpr Vector2 kPackSize{270.0f, 260.0f};
 constexpr float kPackSpacing = 290.0f;
@@ -100,6 +113,7 @@ constexpr MenuLook kLooks[] = {
     {"SaveNotice", "Save not read"},
     {"GemWheel", "Prize wheel", 1400.0f},
     {"PrePlay", "Level goal", 760.0f},
+    {"LevelError", "Level unavailable"},
     {"QuitMenu", "Leave Tessera?", 640.0f},
 };
 

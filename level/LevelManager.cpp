@@ -150,7 +150,12 @@ void LevelManager::PrepareGame() {
     squaresArray.assign(static_cast<std::size_t>(maxRows * maxCols), Ref<Square>{});
 
     LoadLevel();
-    if (!levelLoaded) return;
+    if (!levelLoaded) {
+        // Never an empty play screen: the player is told why and stays on the map.
+        gameStatus(GameState::Map);
+        ShowLevelLoadFault();
+        return;
+    }
 
     for (const SquareBlocks& record : levelSquaresFile) {
         if (record.obstacle == SquareTypes::BLOCK) TargetBlocks(TargetBlocks() + 1);

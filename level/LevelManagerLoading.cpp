@@ -3,6 +3,7 @@
 
 #include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
+#include "meta/LevelErrorMenu.h"
 #include "meta/StoredSettings.h"
 #include "platform/IResources.h"
 #include "platform/ISettingsStore.h"
@@ -19,15 +20,25 @@ void LevelManager::LoadLevel() {
 
 void LevelManager::LoadDataFromLocal(int level) {
     levelLoaded = false;
+    levelLoadFault.clear();
     const std::string resource = "Levels/" + std::to_string(level);
     IResources& resources = *world().services().resources;
-    std::optional<std::string> text = resources.LoadText(resource);
-    if (!text) text = resources.LoadText(resource);
-    if (!text) {
-        Log::Error(resource + ": no such level file");
+    constexpr std::size_t kMaxBytes = LevelFileReader::kMaxFileBytes;
+    BoundedText text = resources.LoadTextUpTo(resource, kMaxBytes);
+    if (!text.text && !text.tooLarge) text = resources.LoadTextUpTo(resource, kMaxBytes);
+    if (!text.text) {
+        levelLoadFault = resource + (text.tooLarge ? ": the level file is larger than " +
+                                                         std::to_string(kMaxBytes) + " bytes; it was not read"
+                                                   : ": no such level file");
+        Log::Error(levelLoadFault);
         return;
     }
-    ProcessLevelText(*text, resource);
+    ProcessLevelText(*text.text, resource);
+}
+
+void LevelManager::ShowLevelLoadFault() const {
+    LevelErrorMenu::Show(world(), "Level " + std::to_string(currentLevel) + " cannot be played.\n" +
+                                      (levelLoadFault.empty() ? "Its file did not load." : levelLoadFault));
 }
 
 void LevelManager::ProcessGameDataFromString(const std::string& text) {
@@ -37,7 +48,8 @@ void LevelManager::ProcessGameDataFromString(const std::string& text) {
 void LevelManager::ProcessLevelText(const std::string& text, const std::string& resource) {
     if (const std::optional<LevelFileError> error =
             LevelFileReader::ProcessGameDataFromString(text, *this, resource)) {
-        Log::Error(error->ToString());
+        levelLoadFault = error->ToString();
+        Log::Error(levelLoadFault);
         return;
     }
     // The file may have changed the board size; the cells follow it.

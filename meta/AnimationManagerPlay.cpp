@@ -71,7 +71,12 @@ void AnimationManager::LeaveForNextLevel() {
     level->gameStatus(GameState::Map);
     StoredSettings::Write(*world().services().settings, StoredSettings::OpenLevel, level->currentLevel + 1);
     level->LoadLevel();
-    if (level->currentLevel <= LevelsMap::LevelCount(world())) MenuLookup::Open(world(), "MenuPlay");
+    if (level->currentLevel > LevelsMap::LevelCount(world())) return;
+    if (level->levelLoaded) {
+        MenuLookup::Open(world(), "MenuPlay");
+    } else {
+        level->ShowLevelLoadFault();
+    }
 }
 
 Routine AnimationManager::ShowStars() {

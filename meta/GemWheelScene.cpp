@@ -1,5 +1,6 @@
 #include "meta/GemWheelScene.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -21,12 +22,23 @@ namespace {
 constexpr int kMenuOrder = 0;
 constexpr Vector2 kPanelSize{900.0f, 1300.0f};
 constexpr Vector2 kWheelSize{720.0f, 720.0f};
-constexpr Vector2 kSegmentSize{110.0f, 110.0f};
+constexpr Vector2 kSegmentSize{96.0f, 96.0f};
 constexpr Vector2 kButtonSize{320.0f, 140.0f};
 constexpr Vector2 kMarkSize{96.0f, 96.0f};
-constexpr float kSegmentRadius = 270.0f;
+constexpr float kSegmentRadius = 215.0f;
 constexpr float kWheelY = 120.0f;
-constexpr Vector3 kPointerAt{0.0f, kWheelY + 400.0f, 0.0f};
+constexpr Vector3 kPointerAt{0.0f, kWheelY + 365.0f, 0.0f};
+constexpr Vector2 kHubSize{130.0f, 130.0f};
+// The wedges reach just under the rim's band; the picture's tip is 0.48 of its height below
+// its centre and its arc 0.96 of its height from the tip (see the art book's wheel/segment).
+constexpr Color kPrizeOutline = Color::FromBytes(0x3A, 0x2A, 0x4A);
+constexpr float kWedgeRadius = 300.0f;
+constexpr float kWedgeHeight = kWedgeRadius / 0.96f;
+// The picture is an eighth of the wheel; the prize wheel has ten segments.
+const float kWedgeNarrowing = std::tan(std::numbers::pi_v<float> / static_cast<float>(GemWheel::kSegments)) /
+                              std::tan(std::numbers::pi_v<float> / 8.0f);
+constexpr std::array<Color, 2> kWedgeColours{Color::FromBytes(0xFF, 0xD3, 0x4D),
+                                             Color::FromBytes(0x8E, 0x6C, 0xF0)};
 constexpr Vector3 kSpinAt{0.0f, -420.0f, 0.0f};
 constexpr Vector3 kCountdownAt{0.0f, -320.0f, 0.0f};
 constexpr Vector3 kBackAt{400.0f, 600.0f, 0.0f};
@@ -45,6 +57,20 @@ Vector3 SegmentPlace(int segment) {
     return {kSegmentRadius * std::cos(radians), kSegmentRadius * std::sin(radians), 0.0f};
 }
 
+// A coloured wedge under a segment's prize, tip at the wheel's centre; the colours take turns.
+void AddWedge(const OverlayParts& parts, GameObject& disc, int segment) {
+    const float degrees =
+        GemWheel::kStepDegrees + 2.0f * GemWheel::kStepDegrees * static_cast<float>(segment);
+    const float radians = (90.0f - degrees) * std::numbers::pi_v<float> / 180.0f;
+    const float toCentre = kWedgeHeight * 0.48f;
+    GameObject& wedge = parts.Picture(disc, "Wedge" + std::to_string(segment), "wheel/segment",
+                                      {kWedgeHeight * kWedgeNarrowing, kWedgeHeight},
+                                      {toCentre * std::cos(radians), toCentre * std::sin(radians), 0.0f});
+    wedge.transform().localRotation = -degrees;
+    if (auto* look = wedge.GetComponent<SpriteRenderer>())
+        look->color = kWedgeColours[static_cast<std::size_t>(segment % 2)];
+}
+
 }  // namespace
 
 void GemWheelScene::Build(World& world, GameObject& menuCanvas) {
@@ -57,9 +83,9 @@ void GemWheelScene::Build(World& world, GameObject& menuCanvas) {
     wheel.tickClip = "click";
 
     GameObject& panel = parts.Picture(*menu, "Image", "ui/panel", kPanelSize, Vector3::zero());
-    GameObject& disc = parts.Picture(panel, "Wheel", "ui/white", kWheelSize, {0.0f, kWheelY, 0.0f});
-    if (auto* look = disc.GetComponent<SpriteRenderer>()) look->color = {0.23f, 0.2f, 0.52f, 1.0f};
+    GameObject& disc = parts.Picture(panel, "Wheel", "wheel/rim", kWheelSize, {0.0f, kWheelY, 0.0f});
     wheel.gemWheel = disc.handle();
+    for (int segment = 0; segment < GemWheel::kSegments; ++segment) AddWedge(parts, disc, segment);
     for (int segment = 0; segment < GemWheel::kSegments; ++segment) {
         GameObject* place = world.CreateGameObject("Segment" + std::to_string(segment), &disc);
         place->transform().localPosition = SegmentPlace(segment);
@@ -67,9 +93,12 @@ void GemWheelScene::Build(World& world, GameObject& menuCanvas) {
         output.sprite = "ui/gem";
         output.image =
             parts.Picture(*place, "Icon", "", kSegmentSize, Vector3::zero()).GetComponent<SpriteRenderer>();
-        output.text = &parts.Label(*place, "Text", "", {0.0f, -80.0f, 0.0f});
+        output.text = &parts.Label(*place, "Text", "", {0.0f, -68.0f, 0.0f});
+        output.text->outline = true;
+        output.text->outlineColor = kPrizeOutline;
     }
-    parts.Picture(panel, "Pointer", "ui/star", kMarkSize, kPointerAt);
+    parts.Picture(panel, "Hub", "wheel/hub", kHubSize, {0.0f, kWheelY, 0.0f});
+    parts.Picture(panel, "Pointer", "wheel/pointer", kMarkSize, kPointerAt);
     GameObject& spin = parts.Action(panel, "Spin", "ui/button_primary", kButtonSize, kSpinAt, &wheel,
                                     [&wheel] { wheel.Spin(); });
     parts.Label(spin, "Text", "Spin", Vector3::zero());

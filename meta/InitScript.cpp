@@ -1,7 +1,5 @@
 #include "meta/InitScript.h"
 
-#include <cassert>
-
 #include "meta/AdsScheduler.h"
 #include "meta/LevelsMap.h"
 #include "meta/MusicBase.h"
@@ -12,6 +10,7 @@
 #include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Invariant.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
@@ -33,7 +32,7 @@ void SetVolume(AudioSource* source, const ISettingsStore& settings, const Settin
 
 InitScript& InitScript::FindOrCreate() {
     World* world = World::current();
-    assert(world && "InitScript is reached from game code, which always runs in a world");
+    Invariant(world != nullptr, "InitScript reached outside any world (game code always runs in one)");
     if (InitScript* existing = world->FindObjectOfType<InitScript>()) {
         instance = existing;
     } else {
@@ -79,7 +78,7 @@ void InitScript::ReadLifeTimer() {
     const ISettingsStore& settings = *world().services().settings;
     RestLifeTimer = StoredSettings::Read(settings, StoredSettings::RestLifeTimer);
     DateOfExit = StoredSettings::Read(settings, StoredSettings::DateOfExit);
-    Log::Info("DateOfExit " + DateOfExit);
+    Log::Info("DateOfExit " + DateOfExit.get());
 }
 
 void InitScript::SetUpScene() {

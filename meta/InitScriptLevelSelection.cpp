@@ -26,6 +26,10 @@ void InitScript::OnLevelClicked(std::int32_t number) {
     if (LevelManager* level = LevelManager::THIS) {
         level->MenuPlayEvent();
         level->LoadLevel();
+        if (!level->levelLoaded) {
+            level->ShowLevelLoadFault();
+            return;
+        }
     }
     MenuLookup::Open(world(), "MenuPlay");
 }

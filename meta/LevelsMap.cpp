@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account/LoginHandler.h"
+#include "level/LevelFileReader.h"
 #include "meta/MapCamera.h"
 #include "meta/MapLevel.h"
 #include "meta/WaypointsMover.h"
@@ -57,10 +58,14 @@ std::int32_t LevelsMap::ForEachLevel(const World& world,
                                      const std::function<void(std::int32_t, const std::string&)>& level) {
     IResources& resources = *world.services().resources;
     std::int32_t count = 0;
-    while (const std::optional<std::string> text =
-               resources.LoadText("Levels/" + std::to_string(count + 1))) {
+    // A file too large to be a level still has its place on the map; opening it says why
+    // it cannot be played.
+    for (BoundedText file; (file = resources.LoadTextUpTo("Levels/" + std::to_string(count + 1),
+                                                          LevelFileReader::kMaxFileBytes))
+                               .text ||
+                           file.tooLarge;) {
         ++count;
-        if (level) level(count, *text);
+        if (level) level(count, file.text.value_or(""));
     }
     return count;
 }

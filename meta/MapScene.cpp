@@ -46,7 +46,7 @@ constexpr int kCharacterOrder = 3;
 
 // The goal pictures a marker's icon picks from: the goals in Target's order, then the clock.
 const std::vector<std::string> kTargetPictures{"ui/star",      "piece/0",      "piece/ingredient1",
-                                               "block/single", "piece/0/bomb", "piece/5sec"};
+                                               "block/single", "piece/0/bomb", "map/clock"};
 
 Vector3 LevelPosition(int number) {
     const float step = static_cast<float>(number - 1);
@@ -114,14 +114,30 @@ MapLevel& BuildMarker(World& world, GameObject& map, int number, const LevelFile
     return level;
 }
 
+// A tile of the landscape spans about ten levels: tile k shows area k.
 void BuildLandscape(World& world, GameObject& map, float bottom, float top) {
+    std::size_t area = 0;
     for (float y = bottom + kBackgroundHeight * 0.5f; y - kBackgroundHeight * 0.5f < top;
          y += kBackgroundHeight) {
-        Picture(world, "Background", map, "map/background", {0.0f, y, 0.0f}, 1.0f, 0);
+        Picture(world, "Background", map, MapScene::MapPicture(area), {0.0f, y, 0.0f}, 1.0f, 0);
+        area = std::min(area + 1, MapScene::kAreas.size() - 1);
     }
 }
 
 }  // namespace
+
+std::size_t MapScene::AreaOfLevel(int level) {
+    const int area = level > 0 ? (level - 1) / kLevelsPerArea : 0;
+    return std::min(static_cast<std::size_t>(area), kAreas.size() - 1);
+}
+
+std::string MapScene::MapPicture(std::size_t area) {
+    return "map/" + std::string(kAreas[std::min(area, kAreas.size() - 1)]);
+}
+
+std::string MapScene::BackdropPicture(std::size_t area) {
+    return "background/" + std::string(kAreas[std::min(area, kAreas.size() - 1)]);
+}
 
 void MapScene::Build(World& world, GameObject& map) {
     // The level files are read once here, for the count and for the markers' goal icons.

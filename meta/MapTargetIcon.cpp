@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "level/LevelFileMapIcon.h"
+#include "level/LevelFileReader.h"
 #include "meta/LevelNumberInName.h"
 #include "platform/IResources.h"
 #include "platform/engine/GameObject.h"
@@ -31,10 +32,10 @@ void MapTargetIcon::KnowIcon(std::int32_t number, const LevelFileMapIcon& icon) 
 
 std::optional<LevelFileMapIcon> MapTargetIcon::ReadIcon() const {
     if (known_ && knownNumber_ == num) return known_;
-    const std::optional<std::string> text =
-        world().services().resources->LoadText("Levels/" + std::to_string(num));
-    if (!text) return std::nullopt;
-    return ReadMapIcon(*text);
+    const BoundedText file = world().services().resources->LoadTextUpTo("Levels/" + std::to_string(num),
+                                                                        LevelFileReader::kMaxFileBytes);
+    if (!file.text) return std::nullopt;
+    return ReadMapIcon(*file.text);
 }
 
 Routine MapTargetIcon::ShowAfterDelay() {

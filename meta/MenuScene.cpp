@@ -9,6 +9,7 @@
 #include "meta/ComfortSettings.h"
 #include "meta/GUIEvents.h"
 #include "meta/LIFESAddCounter.h"
+#include "meta/LevelErrorMenu.h"
 #include "meta/LifeShop.h"
 #include "meta/PreFailed.h"
 #include "meta/PurseScene.h"
@@ -38,11 +39,14 @@ constexpr float kMarkRowY = 100.0f;
 constexpr Vector3 kComfortAt{0.0f, -120.0f, 0.0f};
 constexpr float kStarSpacing = 160.0f;
 constexpr float kStarRowY = 300.0f;
+constexpr float kLevelErrorTopY = 260.0f;
+constexpr float kLevelErrorLineGap = 90.0f;
 constexpr float kNoticeLineGap = 110.0f;
 constexpr Vector2 kToggleMarkSize{64.0f, 64.0f};
 constexpr Vector3 kToggleMarkAt{140.0f, 40.0f, 0.0f};
 constexpr float kInfoRowY = -330.0f;
 constexpr float kGivesDrop = 115.0f;
+constexpr float kOfferMarkRowY = 190.0f;
 constexpr float kCaptionRowY = 130.0f;
 constexpr float kTimerRowY = 300.0f;
 
@@ -121,9 +125,9 @@ public:
     }
 
     // "Image/TargetCheck1" and "Image/TargetUnCheck1" (the goal), and the same with 2 (the score).
-    void GoalMarks() const {
+    void GoalMarks(float rowY = kMarkRowY) const {
         for (int mark = 1; mark <= 2; ++mark) {
-            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, kMarkRowY, 0.0f};
+            const Vector3 at{(static_cast<float>(mark) - 1.5f) * 2.0f * kSideButtonX, rowY, 0.0f};
             Picture(Image(), "TargetCheck" + std::to_string(mark), "ui/star", kMarkSize, at).SetActive(false);
             Picture(Image(), "TargetUnCheck" + std::to_string(mark), "ui/star_empty", kMarkSize, at)
                 .SetActive(false);
@@ -208,7 +212,8 @@ void BuildContinueOffer(const MenuParts& parts) {
             .AddAlphaKey(MenuScene::kBannerInSeconds * 0.3f, 1.0f)
             .AddEvent(MenuScene::kBannerInSeconds, AnimationManager::kBannerIn)
             .AddEvent(MenuScene::kBannerSeconds, AnimationManager::kOpeningFinished));
-    parts.GoalMarks();
+    // Higher than on the failed menu: what each way on gives is written over its button.
+    parts.GoalMarks(kOfferMarkRowY);
     GameObject& buy =
         parts.Picture(offerMenu, "Buy", "ui/button_primary", kButtonSize, {kSideButtonX, kMainButtonY, 0.0f});
     parts.Label(buy, "Price", "0");
@@ -269,6 +274,17 @@ void BuildSecondOffer(const MenuParts& parts) {
     parts.Close();
 }
 
+void BuildLevelError(const MenuParts& parts) {
+    AnimationManager& menu = parts.manager();
+    for (int line = 1; line <= LevelErrorMenu::kLines; ++line) {
+        parts.Label(parts.Image(), "Line" + std::to_string(line), "").gameObject().transform().localPosition =
+            {0.0f, kLevelErrorTopY - static_cast<float>(line - 1) * kLevelErrorLineGap, 0.0f};
+    }
+    parts.Captioned(parts.Image(), "Map", "ui/button_primary", {0.0f, kMainButtonY, 0.0f}, "Map",
+                    [&menu] { menu.CloseMenu(); });
+    parts.Close();
+}
+
 // Three lines of words and the copy's name, then the button that closes it.
 void BuildSaveNotice(const MenuParts& parts) {
     AnimationManager& menu = parts.manager();
@@ -324,6 +340,7 @@ void MenuScene::BuildMenus(World& world, GameObject& menuCanvas) {
     BuildSettings(added("Settings"));
     for (std::string_view info : {"BoostInfo", "Tutorial"}) added(info).Close();
     BuildReward(added("Reward"));
+    BuildLevelError(added(LevelErrorMenu::kName));
     BuildSecondOffer(added("MenuPreGameOver"));
     BuildSaveNotice(added(SaveNotice::kMenu));
     menuCanvas.AddComponent<SaveNotice>();

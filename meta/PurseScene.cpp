@@ -1,5 +1,8 @@
 #include "meta/PurseScene.h"
 
+#include <functional>
+#include <utility>
+
 #include "meta/AnimationManager.h"
 #include "meta/GUIEvents.h"
 #include "meta/LIFESAddCounter.h"

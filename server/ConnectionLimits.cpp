@@ -1,14 +1,18 @@
 #include "server/ConnectionLimits.h"
 
+#include <algorithm>
+
 namespace tessera::cloud {
 
-ConnectionLimits::ConnectionLimits(std::size_t total, std::size_t perAddress)
-    : total_(total), perAddress_(perAddress) {}
+ConnectionLimits::ConnectionLimits(std::size_t total, std::size_t perAddress,
+                                   std::vector<std::string> proxies)
+    : total_(total), perAddress_(perAddress), proxies_(std::move(proxies)) {}
 
 bool ConnectionLimits::admit(const std::string& address) {
     std::lock_guard lock(mutex_);
     auto& mine = byAddress_[address];
-    if (open_ >= total_ || mine >= perAddress_) {
+    bool proxy = std::find(proxies_.begin(), proxies_.end(), address) != proxies_.end();
+    if (open_ >= total_ || (mine >= perAddress_ && !proxy)) {
         if (mine == 0) byAddress_.erase(address);
         return false;
     }

@@ -2,10 +2,12 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
+#include <sstream>
 
 #include "server/HttpReply.h"
 
@@ -17,6 +19,10 @@ namespace http = boost::beast::http;
 namespace {
 
 constexpr std::size_t kFirstRead = 4096;
+// After a refusal: each read of the unread rest may wait this long, and there are this many at
+// most (4 KiB each: a refused 64 KiB body and its headers, several times over).
+constexpr std::chrono::milliseconds kLingerQuiet{100};
+constexpr int kMaxLingerReads = 64;
 
 bool plainNumber(const std::string& text) {
     return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -37,7 +43,11 @@ HttpConnection::HttpConnection(boost::asio::ip::tcp::socket socket, std::string 
 HttpConnection::~HttpConnection() { shared_.connections.release(address_); }
 
 void HttpConnection::start() {
-    boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
+    boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+        beast::error_code ignored;
+        self->stream_.socket().non_blocking(true, ignored);  // a worker's write never waits
+        self->awaitRequest();
+    });
 }
 
 void HttpConnection::stopGracefully() {
@@ -48,7 +58,13 @@ void HttpConnection::stopGracefully() {
 }
 
 void HttpConnection::closeNow() {
-    boost::asio::post(stream_.get_executor(), [self = shared_from_this()] { self->close(); });
+    boost::asio::post(stream_.get_executor(), [self = shared_from_this()] {
+        // A worker may be writing the answer to a request in hand: it closes once done.
+        if (self->phase_ == Phase::Handling)
+            self->stopping_ = true;
+        else
+            self->close();
+    });
 }
 
 void HttpConnection::close() {
@@ -166,56 +182,104 @@ void HttpConnection::dispatch() {
     auto request = std::make_shared<HttpRequest>(requestFromHeader());
     request->body = std::move(parser_->get().body());
     clientKeepsAlive_ = parser_->get().keep_alive();
+    if (!shared_.runsLong(*request)) {
+        bool close = false;
+        auto wire = answer(*request, close);
+        wire->erase(0, sendWithoutWaiting(*wire));
+        return finishWrite(wire, close);
+    }
     auto self = shared_from_this();
     shared_.workers.post([self, request] {
-        auto started = std::chrono::steady_clock::now();
-        HttpResponse answer;
-        try {
-            self->shared_.handler(*request, answer);
-        } catch (const std::exception&) {
-            answer = HttpResponse{};
-            HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
-        }
-        self->shared_.logger(*request, answer, millisSince(started));
+        bool close = false;
+        auto wire = self->answer(*request, close);
+        // Nothing else touches the socket while its request is in hand, so the answer goes out
+        // from here, as far as the socket takes it at once; the I/O thread sends what is left and
+        // reads the next request. The client is answered without waiting for that thread.
+        wire->erase(0, self->sendWithoutWaiting(*wire));
         boost::asio::post(self->stream_.get_executor(),
-                          [self, request, answer = std::move(answer)]() mutable {
-                              self->respond(*request, std::move(answer));
-                          });
+                          [self, wire, close] { self->finishWrite(wire, close); });
     });
+}
+
+std::shared_ptr<std::string> HttpConnection::answer(HttpRequest& request, bool& close) {
+    auto started = std::chrono::steady_clock::now();
+    HttpResponse answer;
+    try {
+        shared_.handler(request, answer);
+    } catch (const std::exception&) {
+        answer = HttpResponse{};
+        HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
+    }
+    shared_.logger(request, answer, millisSince(started));
+    close = stopping_ || !clientKeepsAlive_;
+    return std::make_shared<std::string>(serialised(request, std::move(answer), close));
+}
+
+std::size_t HttpConnection::sendWithoutWaiting(const std::string& wire) {
+    std::size_t sent = 0;
+    beast::error_code error;
+    while (sent < wire.size() && !error)
+        sent +=
+            stream_.socket().write_some(boost::asio::buffer(wire.data() + sent, wire.size() - sent), error);
+    return sent;
+}
+
+std::string HttpConnection::serialised(const HttpRequest& request, HttpResponse answer, bool close) {
+    Response response(static_cast<http::status>(answer.status), 11);
+    for (const auto& [name, value] : answer.headers) response.set(name, value);
+    response.keep_alive(!close);
+    if (request.method == "HEAD") {
+        response.content_length(answer.body.size());
+    } else {
+        response.body() = std::move(answer.body);
+        response.prepare_payload();
+    }
+    std::ostringstream out;
+    out << response;
+    return std::move(out).str();
 }
 
 void HttpConnection::refuse(const ApiError& error) {
     HttpRequest request = requestFromHeader();
     HttpResponse answer;
     HttpReply::error(answer, error);
-    answer.closeAfter = true;  // what is left of the request would be taken for the next one
     shared_.logger(request, answer, 0);
-    respond(request, std::move(answer));
+    // Closed after: what is left of the request would be taken for the next one.
+    lingerOnClose_ = true;
+    finishWrite(std::make_shared<std::string>(serialised(request, std::move(answer), true)), true);
 }
 
-void HttpConnection::respond(const HttpRequest& request, HttpResponse answer) {
+void HttpConnection::linger() {
+    // Closing with the rest of the request unread would reset the connection, and the client
+    // could lose the answer before reading it: the rest is read and dropped for a moment first.
+    phase_ = Phase::Reading;
+    beast::error_code ignored;
+    stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    buffer_.clear();
+    stream_.expires_after(kLingerQuiet);
+    stream_.async_read_some(buffer_.prepare(kFirstRead),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error || self->stopping_ || ++self->lingerReads_ > kMaxLingerReads)
+                                    return self->close();
+                                self->linger();
+                            });
+}
+
+void HttpConnection::finishWrite(std::shared_ptr<std::string> rest, bool close) {
     if (phase_ == Phase::Closed) return;
+    close = close || stopping_;
+    if (rest->empty()) return onWritten({}, close);
     phase_ = Phase::Writing;
-    bool close = answer.closeAfter || stopping_ || !clientKeepsAlive_;
-    response_ = std::make_shared<Response>(static_cast<http::status>(answer.status), 11);
-    for (const auto& [name, value] : answer.headers) response_->set(name, value);
-    response_->keep_alive(!close);
-    if (request.method == "HEAD") {
-        response_->content_length(answer.body.size());
-    } else {
-        response_->body() = std::move(answer.body);
-        response_->prepare_payload();
-    }
     stream_.expires_after(shared_.limits.writeTimeout);
-    http::async_write(stream_, *response_,
-                      [self = shared_from_this(), close](beast::error_code error, std::size_t) {
-                          self->onWritten(error, close);
-                      });
+    boost::asio::async_write(stream_, boost::asio::buffer(*rest),
+                             [self = shared_from_this(), rest, close](beast::error_code error, std::size_t) {
+                                 self->onWritten(error, close);
+                             });
 }
 
 void HttpConnection::onWritten(beast::error_code error, bool close) {
-    response_.reset();
     parser_.reset();
+    if (!error && lingerOnClose_) return linger();
     if (error || close) return this->close();
     awaitRequest();
 }

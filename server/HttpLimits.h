@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace tessera::cloud {
 
@@ -15,9 +17,12 @@ struct HttpLimits {
     std::chrono::milliseconds idleTimeout{60000};     // an open connection waiting for a request
     std::chrono::milliseconds writeTimeout{10000};    // for the client to take its answer
     std::size_t maxConnections = 10000;
-    std::size_t maxConnectionsPerAddress = 256;
-    std::size_t workerThreads = 64;  // routes block on storage and hashing: this many may at once
-    std::size_t ioThreads = 4;       // reading and writing only
+    std::size_t maxConnectionsPerAddress = 256;  // trusted proxies aside
+    std::vector<std::string> trustedProxies;
+    // A loop's routes wait on storage one after another, so there are as many loops as routes
+    // should wait at once; routes that hash a password go to as many workers.
+    std::size_t ioThreads = 64;
+    std::size_t workerThreads = 64;
 };
 
 }  // namespace tessera::cloud

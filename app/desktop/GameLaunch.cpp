@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/GameScene.h"
+#include "level/LevelFileReader.h"
 #include "platform/IClock.h"
 #include "platform/IResources.h"
 #include "platform/engine/World.h"
@@ -24,7 +25,13 @@ std::uint64_t GameLaunch::SeedFrom(const IClock& clock) {
 
 int GameLaunch::CountLevels(IResources& resources) {
     int count = 0;
-    while (resources.LoadText("Levels/" + std::to_string(count + 1))) ++count;
+    // As the map counts them: a file too large to be a level is measured, not read.
+    const auto found = [&resources](int level) {
+        const BoundedText file =
+            resources.LoadTextUpTo("Levels/" + std::to_string(level), LevelFileReader::kMaxFileBytes);
+        return file.text || file.tooLarge;
+    };
+    while (found(count + 1)) ++count;
     return count;
 }
 

@@ -14,6 +14,8 @@ ArtBook::ArtBook() {
         [this] { PaintInterface(*this); }, [this] { PaintMap(*this); }};
     for (int colour = 0; colour < 6; ++colour)
         families.emplace_back([this, colour] { PaintPieceColour(*this, colour); });
+    for (std::size_t area = 0; area < SceneryAreaCount(); ++area)
+        families.emplace_back([this, area] { PaintScenery(*this, area); });
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A browser page without workers has one thread: the families are painted in turn.
     for (auto& family : families) family();

@@ -24,6 +24,7 @@ struct DrawItem;
 // animations pose them (DrawWarp), and a board's pieces are clipped to its cells.
 class DrawCommandList {
 public:
+    // Behind everything, unless the scene names another (SceneDrawList::backdrop).
     static constexpr const char* kBackdrop = "background/game";
     static constexpr const char* kDefaultBarFill = "ui/bar_fill";
     // An interface picture without a name is a plain rectangle in its colour (dimming
@@ -38,6 +39,7 @@ public:
 
 private:
     DrawCommand& Add(DrawCommandKind kind);
+    bool OutOfView(const Placement& placement) const;
     std::vector<PixelRect> BoardClips(const ViewMapping& mapping, const ArtBook& book,
                                       const PixelRect& view) const;
     void AddSprite(const DrawItem& item, const ViewMapping& mapping, const ArtBook& book,
@@ -47,6 +49,7 @@ private:
 
     SceneDrawList scene_;
     std::vector<DrawCommand> commands_;
+    PixelRect view_;
 };
 
 }  // namespace tessera

@@ -13,32 +13,6 @@ using art::kWhite;
 
 constexpr Vector2 kMarkerWorldSize{1.0f, 1.0f};
 
-// Rolling hills under a dusk sky; painted small and stretched, as it is all gradients.
-Raster Landscape() {
-    Raster raster(135, 240, 100.0f);
-    const float half = raster.designHeight() * 0.5f;
-    raster.Fill(RoundedBox({0.0f, 0.0f}, {60.0f, half + 5.0f}, 0.0f),
-                art::Vertical(art::Hex(0x2E2270), art::Hex(0x7A5CC8), -half, half));
-    const Color hills[] = {art::Hex(0x3C9A5A), art::Hex(0x46B064), art::Hex(0x52C470), art::Hex(0x5ED47C)};
-    for (int band = 0; band < 4; ++band) {
-        const float top = -half * 0.55f + static_cast<float>(band) * half * 0.42f;
-        const float phase = static_cast<float>(band) * 1.7f;
-        const auto hill = [top, phase](Vector2 p) {
-            return top + 7.0f * std::sin(p.x * 0.07f + phase) - p.y;
-        };
-        raster.Fill(hill,
-                    art::Vertical(art::Shade(hills[band], 0.1f), art::Shade(hills[band], -0.15f), top,
-                                  top + half * 0.5f),
-                    0.6f);
-    }
-    for (int i = 0; i < 18; ++i) {
-        const Vector2 star{-45.0f + static_cast<float>((i * 37) % 90),
-                           -half + 4.0f + static_cast<float>((i * 23) % 40)};
-        raster.Fill(Circle(star, 0.8f), art::WithAlpha(kWhite, 0.7f), 0.6f);
-    }
-    return raster;
-}
-
 Raster PathDot() {
     Raster raster(32, 32, 100.0f);
     const auto dot = Circle({0.0f, 0.0f}, 34.0f);
@@ -102,12 +76,13 @@ Raster WheelHub() {
 
 Raster WheelRim() {
     Raster raster(192, 192, 100.0f);
-    const auto rim = Outline(Circle({0.0f, 0.0f}, 46.0f), 3.0f);
-    art::DropShadow(raster, rim, 2.0f, 2.0f);
-    raster.Fill(rim, art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.3f), -48.0f, 48.0f));
+    // Inside the picture with its shadow, which a turning wheel would otherwise cut.
+    const auto rim = Outline(Circle({0.0f, 0.0f}, 44.0f), 3.0f);
+    art::DropShadow(raster, rim, 1.5f, 1.5f);
+    raster.Fill(rim, art::Vertical(art::kGoldLight, art::Shade(art::kGold, -0.3f), -47.0f, 47.0f));
     for (int i = 0; i < 16; ++i) {
         const float angle = 2.0f * kPi * static_cast<float>(i) / 16.0f;
-        raster.Fill(Circle(Vector2{std::cos(angle), std::sin(angle)} * 46.0f, 1.6f), kWhite, 0.8f);
+        raster.Fill(Circle(Vector2{std::cos(angle), std::sin(angle)} * 44.0f, 1.6f), kWhite, 0.8f);
     }
     return raster;
 }
@@ -115,7 +90,6 @@ Raster WheelRim() {
 }  // namespace
 
 void PaintMap(ArtBook& book) {
-    book.Add("map/background", Landscape(), {10.8f, 19.2f});
     book.Add("map/path_dot", PathDot(), {0.3f, 0.3f});
     book.Add("map/marker", Marker(art::Hex(0xB05CF0)), kMarkerWorldSize);
     book.Add("map/marker_done", Marker(art::Shade(art::kGold, -0.05f)), kMarkerWorldSize);

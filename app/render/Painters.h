@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tessera {
 
 class ArtBook;
@@ -13,5 +15,9 @@ void PaintBoard(ArtBook& book);
 void PaintEffects(ArtBook& book);
 void PaintInterface(ArtBook& book);
 void PaintMap(ArtBook& book);
+// One area of the map's landscape ("map/<area>") and the level backdrop made of it
+// ("background/<area>"): meadow, shore, forest, mountains, night.
+void PaintScenery(ArtBook& book, std::size_t area);
+std::size_t SceneryAreaCount();
 
 }  // namespace tessera

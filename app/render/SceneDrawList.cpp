@@ -20,6 +20,7 @@ bool SceneDrawList::IsCanvas(const GameObject& object) {
 void SceneDrawList::Collect(const World& world) {
     items_.clear();
     boards_.clear();
+    backdrop_ = {};
     sequence_ = 0;
     for (GameObject* root : world.rootObjects()) Visit(world, *root, Inherited{});
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -35,6 +36,11 @@ void SceneDrawList::Collect(const World& world) {
 
 void SceneDrawList::Visit(const World& world, GameObject& object, Inherited inherited) {
     if (!object.activeInHierarchy()) return;
+    if (object.CompareTag(kBackdropTag)) {
+        const auto* picture = object.GetComponent<SpriteRenderer>();
+        if (picture != nullptr && !picture->sprite.empty()) backdrop_ = picture->sprite;
+        return;
+    }
     if (inherited.canvas == nullptr && IsCanvas(object)) inherited.canvas = &object;
     const auto* sprite = object.GetComponent<SpriteRenderer>();
     if (sprite != nullptr) {

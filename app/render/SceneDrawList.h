@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/render/DrawWarp.h"
@@ -52,6 +53,10 @@ public:
     const std::vector<BoardArea>& boards() const { return boards_; }
 
     static constexpr const char* kWorldCanvasTag = "WorldCanvas";
+    // An object so tagged is not drawn: its sprite names the picture behind the whole view.
+    static constexpr const char* kBackdropTag = "Backdrop";
+    // That picture's name, empty when no active backdrop object names one.
+    std::string_view backdrop() const { return backdrop_; }
     static bool IsCanvas(const GameObject& object);
 
 private:
@@ -69,6 +74,7 @@ private:
 
     std::vector<DrawItem> items_;
     std::vector<BoardArea> boards_;
+    std::string_view backdrop_;
     int sequence_ = 0;
 };
 

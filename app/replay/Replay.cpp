@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "platform/engine/Key.h"
 
@@ -14,6 +17,30 @@ using Json = nlohmann::ordered_json;
 constexpr std::array<std::string_view, 3> kTouchNames = {"down", "move", "up"};
 
 std::string_view TouchName(Replay::TouchKind kind) { return kTouchNames[static_cast<std::size_t>(kind)]; }
+
+template <class Number>
+constexpr Number Largest() {
+    return std::numeric_limits<Number>::max();
+}
+
+template <class Number>
+bool Fits(std::int64_t value) {
+    if constexpr (std::is_signed_v<Number>) {
+        return value >= std::numeric_limits<Number>::min() && value <= std::numeric_limits<Number>::max();
+    } else {
+        return value >= 0 && static_cast<std::uint64_t>(value) <= std::numeric_limits<Number>::max();
+    }
+}
+
+// Where a byte offset lies in the text, as "line L, column C" (both from 1).
+std::string PlaceOf(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n');
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 // Reading stops at the first fault; `where` names the member in the message.
 class Reader {
@@ -30,26 +57,32 @@ public:
         }
         return &object[name];
     }
-    // A whole number from `least`.
+    // A whole number from `least` that fits Number.
     template <class Number>
     Number Whole(const Json& object, const char* name, const std::string& where, Number least) {
         const Json* value = Member(object, name, where);
         if (!value) return least;
-        if (!value->is_number_integer() || value->get<double>() < static_cast<double>(least)) {
+        const bool fits = value->is_number_unsigned()
+                              ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(Largest<Number>())
+                              : value->is_number_integer() && Fits<Number>(value->get<std::int64_t>());
+        if (!fits || value->get<double>() < static_cast<double>(least)) {
             fault_ = where + ": \"" + name + "\" must be a whole number from " + std::to_string(least) +
-                     ", not " + value->dump();
+                     " to " + std::to_string(Largest<Number>()) + ", not " + value->dump();
             return least;
         }
         return value->get<Number>();
     }
+    // A number that stays finite as a float.
     float Real(const Json& object, const char* name, const std::string& where) {
         const Json* value = Member(object, name, where);
         if (!value) return 0.0f;
-        if (!value->is_number()) {
-            fault_ = where + ": \"" + name + "\" must be a number, not " + value->dump();
+        const float number = value->is_number() ? value->get<float>() : 0.0f;
+        if (!value->is_number() || !std::isfinite(number)) {
+            fault_ =
+                where + ": \"" + name + "\" must be a number within a float's range, not " + value->dump();
             return 0.0f;
         }
-        return value->get<float>();
+        return number;
     }
     const Json* Array(const Json& object, const char* name, const std::string& where) {
         const Json* value = Member(object, name, where);
@@ -95,30 +128,51 @@ Json Replay::ToJson() const {
     for (const KeyChange& change : keys) {
         presses.push_back({{"frame", change.frame}, {"key", change.key}, {"down", change.down}});
     }
-    Json json = {{"level", level},
-                 {"seed", seed},
-                 {"screen", {screenWidth, screenHeight}},
-                 {"frames", std::move(runs)},
-                 {"touches", std::move(taps)},
-                 {"keys", std::move(presses)}};
+    Json json = {{"level", level}};
+    if (levelHash) json["levelHash"] = *levelHash;
+    json.update(Json{{"seed", seed},
+                     {"screen", {screenWidth, screenHeight}},
+                     {"frames", std::move(runs)},
+                     {"touches", std::move(taps)},
+                     {"keys", std::move(presses)}});
     json["end"] = end ? EndJson(*end) : Json(nullptr);
     return json;
 }
 
 std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
     fault.clear();
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // nlohmann counts the byte it stopped at from 1.
+        const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
+        fault = "not JSON: a fault at " + PlaceOf(text, at) + " (byte " + std::to_string(at) + ")";
+        return std::nullopt;
+    } catch (const Json::exception& error) {
+        // A number too large for any JSON number type ("1e999") stops the parse without a place.
+        fault = std::string("not JSON: ") + error.what();
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
         fault = "not a JSON object";
         return std::nullopt;
     }
     Reader read(fault);
     Replay replay;
     replay.level = read.Whole<std::int32_t>(json, "level", "the replay", 1);
+    if (json.contains("levelHash")) {
+        const Json& hash = json["levelHash"];
+        if (!hash.is_string()) read.Fail("the replay: \"levelHash\" must be a text, not " + hash.dump());
+        if (hash.is_string()) replay.levelHash = hash.get<std::string>();
+    }
     replay.seed = read.Whole<std::uint64_t>(json, "seed", "the replay", 0);
     if (const Json* screen = read.Array(json, "screen", "the replay")) {
-        if (screen->size() != 2 || !(*screen)[0].is_number_integer() || !(*screen)[1].is_number_integer() ||
-            (*screen)[0].get<int>() < 1 || (*screen)[1].get<int>() < 1) {
+        const auto pixels = [](const Json& side) {
+            return side.is_number_integer() && side.get<double>() >= 1.0 &&
+                   side.get<double>() <= static_cast<double>(Largest<std::int32_t>());
+        };
+        if (screen->size() != 2 || !pixels((*screen)[0]) || !pixels((*screen)[1])) {
             read.Fail("the replay: \"screen\" must be [width, height] in pixels, not " + screen->dump());
         } else {
             replay.screenWidth = (*screen)[0].get<std::int32_t>();
@@ -128,13 +182,21 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& fault) {
     if (const Json* runs = read.Array(json, "frames", "the replay")) {
         for (std::size_t i = 0; i < runs->size() && read.ok(); ++i) {
             const Json& run = (*runs)[i];
-            if (!run.is_array() || run.size() != 2 || !run[0].is_number() || run[0].get<double>() <= 0.0 ||
-                !run[1].is_number_unsigned()) {
+            // Seconds are kept as a float: one that rounds to 0 or to infinity is no frame length.
+            const float seconds =
+                run.is_array() && run.size() == 2 && run[0].is_number() ? run[0].get<float>() : 0.0f;
+            if (!(seconds > 0.0f) || !std::isfinite(seconds) || !run[1].is_number_unsigned()) {
                 read.Fail("the replay: frames[" + std::to_string(i) +
-                          "] must be [seconds, count] with seconds above 0, not " + run.dump());
+                          "] must be [seconds, count] with seconds above 0 as a float, not " + run.dump());
                 break;
             }
-            replay.frames.push_back({run[0].get<float>(), run[1].get<std::uint64_t>()});
+            const std::uint64_t count = run[1].get<std::uint64_t>();
+            if (count > kMaxFrames - replay.FrameCount()) {
+                read.Fail("the replay: frames[" + std::to_string(i) + "] brings the replay over " +
+                          std::to_string(kMaxFrames) + " frames");
+                break;
+            }
+            replay.frames.push_back({seconds, count});
         }
     }
     if (const Json* taps = read.Array(json, "touches", "the replay")) {

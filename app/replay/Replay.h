@@ -41,7 +41,13 @@ struct Replay {
         friend bool operator==(const End&, const End&) = default;
     };
 
+    // No replay is longer: a day of frames at 120 a second.
+    static constexpr std::uint64_t kMaxFrames = 24ull * 3600 * 120;
+
     std::int32_t level = 1;
+    // The level file the game was played on (LevelFileHash); replays recorded before it was
+    // noted have none.
+    std::optional<std::string> levelHash;
     std::uint64_t seed = 0;
     std::int32_t screenWidth = 1080;
     std::int32_t screenHeight = 1920;
@@ -63,7 +69,9 @@ struct Replay {
 
     nlohmann::ordered_json ToJson() const;
     static nlohmann::ordered_json EndJson(const End& end);
-    // The replay in the text, or nullopt with what is wrong (and where) in `fault`.
+    // The replay in the text, or nullopt with what is wrong (and where) in `fault`. Every
+    // number must fit the type it is kept in (a time that would read as infinite or zero
+    // is refused); a JSON fault is named by line and column.
     static std::optional<Replay> Parse(std::string_view text, std::string& fault);
 };
 

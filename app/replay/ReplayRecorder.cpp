@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "level/LevelFileHash.h"
+#include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
+#include "platform/IResources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Key.h"
 #include "platform/engine/Log.h"
@@ -37,6 +40,9 @@ void ReplayRecorder::BeginLevel() {
     const LevelManager* level = LevelManager::THIS;
     replay_ = Replay{};
     replay_.level = level ? level->currentLevel : 1;
+    const BoundedText file = game.services().resources->LoadTextUpTo(
+        "Levels/" + std::to_string(replay_.level), LevelFileReader::kMaxFileBytes);
+    if (file.text) replay_.levelHash = LevelFileHash(*file.text);
     replay_.seed = levelSeed_ ? *levelSeed_ : game.random().NextU64();
     replay_.screenWidth = game.screenWidth();
     replay_.screenHeight = game.screenHeight();

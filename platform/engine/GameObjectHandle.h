@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/engine/GameObjectSlot.h"
+#include "platform/engine/Invariant.h"
 
 namespace tessera {
 
@@ -27,8 +27,7 @@ public:
     // once instead of touching freed memory. Test the handle first.
     GameObject* operator->() const {
         GameObject* live = get();
-        if (!live) [[unlikely]]
-            std::abort();
+        Invariant(live != nullptr, "an object reached through an empty or stale GameObjectHandle");
         return live;
     }
     explicit operator bool() const { return get() != nullptr; }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdlib>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/Invariant.h"
 
 namespace tessera {
 
@@ -32,8 +31,7 @@ public:
 private:
     T& Live() const {
         T* live = get();
-        if (!live) [[unlikely]]
-            std::abort();
+        Invariant(live != nullptr, "a component reached through an empty or stale Ref");
         return *live;
     }
 

@@ -1,8 +1,9 @@
 #include "platform/services/DirectoryResources.h"
 
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <utility>
+
+#include "platform/services/TextFile.h"
 
 namespace tessera {
 namespace {
@@ -26,19 +27,9 @@ bool IsSafeRelative(std::string_view name) {
     }
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+bool IsFile(const std::filesystem::path& file) {
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    // Streaming an empty file sets failbit on the target; only a failing read counts.
-    text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    return std::filesystem::is_regular_file(file, ignored);
 }
 
 }  // namespace
@@ -46,7 +37,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 DirectoryResources::DirectoryResources(std::map<std::string, std::filesystem::path> folders, ILog& log)
     : folders_(folders.begin(), folders.end()), log_(log) {}
 
-std::optional<std::string> DirectoryResources::LoadText(std::string_view path) {
+std::optional<std::filesystem::path> DirectoryResources::FileOf(std::string_view path) {
     // The longest prefix wins, so "Levels/Extra/" could be mapped apart from "Levels/":
     // of the prefixes of one path, the longer sorts later.
     for (auto entry = folders_.rbegin(); entry != folders_.rend(); ++entry) {
@@ -61,12 +52,22 @@ std::optional<std::string> DirectoryResources::LoadText(std::string_view path) {
             return std::nullopt;
         }
         const std::filesystem::path file = folder / name;
-        if (auto text = ReadFile(file)) {
-            return text;
-        }
-        return ReadFile(std::filesystem::path(file.native() + ".txt"));
+        if (IsFile(file)) return file;
+        std::filesystem::path twin(file.native() + ".txt");
+        if (IsFile(twin)) return twin;
+        return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> DirectoryResources::LoadText(std::string_view path) {
+    return LoadTextUpTo(path, std::numeric_limits<std::size_t>::max()).text;
+}
+
+BoundedText DirectoryResources::LoadTextUpTo(std::string_view path, std::size_t maxBytes) {
+    const std::optional<std::filesystem::path> file = FileOf(path);
+    if (!file) return {};
+    return ReadTextFile(*file, maxBytes);
 }
 
 }  // namespace tessera

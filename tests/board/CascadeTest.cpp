@@ -95,6 +95,21 @@ TEST(Cascade, SpreadsOneThrivingBlockPerCascadeOntoTheFirstQualifyingNeighbour) 
     EXPECT_EQ(CountCells(board, SquareTypes::THRIVING), 3);
 }
 
+// The spread takes the cell of a plain piece only: the bottom neighbour comes first, but a
+// special piece or a timed bomb there keeps its cell, and the block grows upwards instead.
+TEST(Cascade, ThrivingBlocksDoNotSpreadOntoSpecialPieces) {
+    for (const char* kept : {"0h", "0p", "*", "0b3"}) {
+        SCOPED_TRACE(kept);
+        BoardFixture board(LevelText(1, 3, 3, {"10", "70", "10"}), std::string("1\n.\n") + kept);
+        const Ref<Item> special = board.piece(0, 2);
+        ASSERT_TRUE(RunCascade(board));
+        EXPECT_EQ(board.cell(0, 0).type, SquareTypes::THRIVING);
+        EXPECT_EQ(board.cell(0, 2).type, SquareTypes::EMPTY);
+        EXPECT_TRUE(special);
+        EXPECT_EQ(board.piece(0, 2), special.get());
+    }
+}
+
 TEST(Cascade, SpreadsNoThrivingBlockAfterOneWasDestroyed) {
     // Thriving blocks at the top right and the bottom left; the line at (2..4, 1) hits
     // the top right one.

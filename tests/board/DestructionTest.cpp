@@ -110,19 +110,73 @@ TEST(Destruction, PackageCaughtByALineClearExplodesItsArea) {
     EXPECT_EQ(LevelManager::Score - scoreBefore, 11 * board.level().scoreForItem);
 }
 
+struct Replacement {
+    const char* name;
+    const char* dump;
+    Spot dragged;
+    ItemsTypes type;
+    int color;
+};
+
+// Colour 0 is also what a piece reads before it has a colour: a special piece that lost
+// its colour would pass as colour 0, so colour 2 is tried too.
 TEST(Destruction, MarkedPieceIsReplacedByItsSpecialOfTheSameColour) {
-    BoardFixture board(OpenBoard(3, 3), "0 . .\n0 . .\n0 0 0");
-    LevelManager& level = board.level();
-    level.lastDraggedItem = &PieceAt(board, 0, 2);
-    for (const auto& group : level.combineManager->GetCombine()) {
-        for (Item* member : group) member->DestroyItem(true, "", false);
+    const Replacement replacements[] = {
+        {"package of colour 0", "0 . .\n0 . .\n0 0 0", {0, 2}, ItemsTypes::PACKAGE, 0},
+        {"package of colour 2", "2 . .\n2 . .\n2 2 2", {0, 2}, ItemsTypes::PACKAGE, 2},
+        {"stripe of colour 2", ". . . .\n2 2 2 2\n. . . .", {1, 1}, ItemsTypes::NONE, 2},
+    };
+    for (const Replacement& r : replacements) {
+        SCOPED_TRACE(r.name);
+        const int cols = r.type == ItemsTypes::PACKAGE ? 3 : 4;
+        BoardFixture board(OpenBoard(cols, 3), r.dump);
+        LevelManager& level = board.level();
+        level.lastDraggedItem = &PieceAt(board, r.dragged.col, r.dragged.row);
+        for (const auto& group : level.combineManager->GetCombine()) {
+            for (Item* member : group) member->DestroyItem(true, "", false);
+        }
+        board.RunFor(1.0f);
+        const Item& made = PieceAt(board, r.dragged.col, r.dragged.row);
+        EXPECT_EQ(made.color(), r.color);
+        if (r.type == ItemsTypes::PACKAGE) {
+            EXPECT_EQ(made.currentType, ItemsTypes::PACKAGE);
+            EXPECT_EQ(made.sprRenderer->sprite, made.packageItems[r.color]);
+            ExpectCleared(board, {{0, 0}, {0, 1}, {1, 2}, {2, 2}});
+        } else {
+            const bool vertical = made.currentType == ItemsTypes::VERTICAL_STRIPPED;
+            ASSERT_TRUE(vertical || made.currentType == ItemsTypes::HORIZONTAL_STRIPPED);
+            const StripedItem& pictures = made.stripedItems[static_cast<std::size_t>(r.color)];
+            EXPECT_EQ(made.sprRenderer->sprite, vertical ? pictures.vertical : pictures.horizontal);
+        }
     }
-    board.RunFor(1.0f);
-    const Item& package = PieceAt(board, 0, 2);
-    EXPECT_EQ(package.currentType, ItemsTypes::PACKAGE);
-    EXPECT_EQ(package.color(), 0);
-    EXPECT_EQ(package.sprRenderer->sprite, package.packageItems[0]);
-    ExpectCleared(board, {{0, 0}, {0, 1}, {1, 2}, {2, 2}});
+}
+
+struct PassedBlocks {
+    const char* name;
+    std::string level;
+    const char* dump;
+    std::vector<Spot> blocks;
+};
+
+// The clear's own pieces lie nowhere near the blocks, so only the clear can hit them.
+TEST(Destruction, LineClearsHitTheSolidAndThrivingBlocksTheyPass) {
+    const PassedBlocks cases[] = {
+        {"row", "SIZE 5/1\nCOLOR LIMIT 3\n10 10 40 10 70\n", "0h . . . .", {{2, 0}, {4, 0}}},
+        {"column", "SIZE 1/5\nCOLOR LIMIT 3\n10\n10\n40\n10\n70\n", "0v\n.\n.\n.\n.", {{0, 2}, {0, 4}}},
+    };
+    for (const PassedBlocks& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFixture board(c.level, c.dump);
+        const int scoreBefore = LevelManager::Score;
+        PieceAt(board, 0, 0).DestroyItem(true, "", false);
+        board.RunFor(1.0f);
+        for (const Spot& block : c.blocks)
+            EXPECT_EQ(board.cell(block.col, block.row).type, SquareTypes::EMPTY)
+                << block.col << "," << block.row;
+        const LevelManager& level = board.level();
+        EXPECT_EQ(LevelManager::Score - scoreBefore,
+                  level.scoreForItem + level.scoreForSolidBlock + level.scoreForThrivingBlock);
+    }
 }
 
 // A four that fell into place: its special piece is made while the pieces above wait to

@@ -242,5 +242,42 @@ TEST(Reshuffle, NeverOverlapsASwap) {
     EXPECT_EQ(level.gameStatus(), GameState::Playing);
 }
 
+// The re-colouring breaks every line: at a level start or a reshuffle every line on the
+// board, in the cascade's refill form only lines of pieces still dropping in.
+TEST(Recolouring, BreaksReadyMadeLinesAndInTheRefillFormOnlyThoseOfRefillPieces) {
+    {
+        BoardFixture board(OpenLevelText(3, 1, 3), "0 0 0");
+        board.level().RegenMatches(false);
+        board.RunFor(0.1f);
+        EXPECT_TRUE(board.level().GetMatches().empty()) << board.Dump();
+    }
+    BoardFixture board(OpenLevelText(3, 2, 4), "0 0 0\n1 1 1");
+    LevelManager& level = board.level();
+    for (int col = 0; col < 3; ++col) PieceAt(board, col, 0).justCreatedItem = true;
+    level.RegenMatches(true);
+    board.RunFor(0.1f);
+    EXPECT_FALSE(level.onlyFalling);
+    const std::vector<LevelManager::PieceList> lines = level.GetMatches();
+    ASSERT_EQ(lines.size(), 1u) << board.Dump();
+    for (const Item* piece : lines.front()) EXPECT_EQ(piece->square->row, 1) << board.Dump();
+}
+
+// Every cascade hands its refill to the re-colouring: the line search counts only refill
+// pieces while it runs.
+TEST(Recolouring, RunsInItsRefillFormInEveryCascade) {
+    BoardFixture board(OpenLevelText(9, 9, 5), testing::SwapLineBoard());
+    LevelManager& level = board.level();
+    bool refillForm = false;
+    level.DragBlocked(true);
+    level.FallingDown();
+    ASSERT_TRUE(board.RunUntil(
+        [&] {
+            refillForm = refillForm || level.onlyFalling;
+            return !level.DragBlocked();
+        },
+        30.0f));
+    EXPECT_TRUE(refillForm);
+}
+
 }  // namespace
 }  // namespace tessera

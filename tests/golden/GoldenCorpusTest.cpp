@@ -80,7 +80,8 @@ Ended PlayBoth(int level, std::uint64_t seed, const Replay* recorded) {
     DirectoryResources levels({{"Levels/", kLevels}}, quiet);
     std::string botBoard;
     const BotGame::Outcome outcome = BotGame::Play(
-        levels, level, seed, {}, [&botBoard](const LevelManager& ended) { botBoard = BoardHash(ended); });
+        levels, level, seed, {}, [&botBoard](const LevelManager& ended) { botBoard = BoardHash(ended); },
+        true);
     Ended ended{EndWithBoard(outcome.end, botBoard), nullptr, outcome.replay};
     std::string replayBoard;
     const std::optional<Replay::End> replayed =

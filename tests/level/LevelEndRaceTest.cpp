@@ -46,8 +46,17 @@ TEST_P(BombGoingOff, FailsTheLevelOnceAndItsOfferChargesOnce) {
         if (now == GameState::PreWinAnimations) wonMeanwhile = true;
         before = now;
     };
+    if (GetParam().checksMeanwhile) {
+        // A copy of a piece the move collected lands during the sequence.
+        CollectedTargetFlight::Launch(level, "item/0", Vector3::zero(), Vector3::one(), 0);
+    }
     for (int frame = 0; game.level().gameStatus() == GameState::Playing && frame < 600; ++frame) {
         if (GetParam().checksMeanwhile && frame % 20 == 0) level.CheckWinLose();
+        if (frame == 30) {
+            level.NoMatches();               // a hint search finding no move on the frozen board
+            game.Click("PreFailed", "Buy");  // a tap where the offer will open
+            EXPECT_EQ(game.user().gem, 25) << "nothing is paid before the offer opens";
+        }
         game.game.RunFor(GameFixture::kFrameSeconds);
         watch();
     }
@@ -111,6 +120,12 @@ TEST_P(LastMove, IsDecidedOnlyOnceItsCascadeAndItsCopiesHaveEnded) {
         level.CheckWinLose();  // the cascade's own end
     } else {
         level.DragBlocked(false);  // its end skips the check: a copy is in the air
+        // The limit is out and the level about to be decided: a touch starts no move.
+        Item* piece = level.GetSquare(2, 2)->item.get();
+        ASSERT_NE(piece, nullptr);
+        game.PointerDown(piece->transform().position());
+        EXPECT_FALSE(piece->dragThis);
+        game.PointerUp(piece->transform().position());
     }
     ASSERT_TRUE(game.RunUntil(GameState::PreWinAnimations, 3.0f)) << static_cast<int>(level.gameStatus());
 }

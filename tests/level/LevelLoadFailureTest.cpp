@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
+#include "meta/InitScript.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TextLabel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {
@@ -13,7 +16,7 @@ namespace {
 struct FailureCase {
     const char* name;
     int level;
-    const char* text;  // nullptr: no such resource
+    std::optional<std::string> text;  // nothing: no such resource
     const char* errorLine;
 };
 
@@ -29,13 +32,36 @@ constexpr const char* kShortToken =
     "10 10 10\n"
     "10 3 10\n";
 
-TEST(LevelLoadFailure, LogsOneLineAndStaysInPreparation) {
-    for (const FailureCase& failure :
-         {FailureCase{"short token", 7, kShortToken,
-                      "Levels/7:9: token \"3\" is shorter than two characters"},
-          FailureCase{"missing file", 9, nullptr, "Levels/9: no such level file"}}) {
+const std::vector<FailureCase>& Failures() {
+    static const std::vector<FailureCase> failures = {
+        {"short token", 7, kShortToken, "Levels/7:9: token \"3\" is shorter than two characters"},
+        {"missing file", 9, std::nullopt, "Levels/9: no such level file"},
+        {"empty file", 4, "", "Levels/4:1: the level file is empty"},
+        {"two colours", 5, "SIZE 3/1\nLIMIT 0/9\nCOLOR LIMIT 2\n10 10 10\n",
+         "Levels/5:3: colour count 2 is outside 3 to 6: with fewer colours the board never settles"},
+        {"over a mebibyte", 6, std::string(LevelFileReader::kMaxFileBytes + 1, '\n'),
+         "Levels/6: the level file is larger than 1048576 bytes; it was not read"},
+    };
+    return failures;
+}
+
+// What the "LevelError" menu says, its lines joined by blanks; empty when it is hidden.
+std::string LevelErrorText(const GameFixture& game) {
+    const GameObject* menu = game.world.Find("CanvasGlobal")->Find("LevelError");
+    if (menu == nullptr || !menu->activeSelf()) return "";
+    std::string text;
+    for (int line = 1; const GameObject* label = menu->Find("Image/Line" + std::to_string(line)); ++line) {
+        const auto* part = label->GetComponent<TextLabel>();
+        if (part != nullptr && !part->text.empty()) text += (text.empty() ? "" : " ") + part->text;
+    }
+    return text;
+}
+
+TEST(LevelLoadFailure, PlayLogsOneLineTellsThePlayerWhyAndReturnsToTheMap) {
+    for (const FailureCase& failure : Failures()) {
+        SCOPED_TRACE(failure.name);
         GameFixture game;
-        if (failure.text) game.AddLevelFile(failure.level, failure.text);
+        if (failure.text) game.AddLevelFile(failure.level, *failure.text);
         game.settings.SetInt("OpenLevel", failure.level);
         int entered = 0;
         LevelManager::OnEnterGame.Subscribe(&entered, [&entered] { ++entered; });
@@ -44,13 +70,26 @@ TEST(LevelLoadFailure, LogsOneLineAndStaysInPreparation) {
         game.controller().gameStatus(GameState::PrepareGame);
         game.RunFor(3.0f);
 
-        EXPECT_EQ(game.LogLines(LogLevel::Error), std::vector<std::string>{failure.errorLine})
-            << failure.name;
-        EXPECT_FALSE(game.controller().levelLoaded) << failure.name;
-        EXPECT_EQ(game.controller().gameStatus(), GameState::PrepareGame) << failure.name;
-        EXPECT_FALSE(game.world.Find("Canvas")->Find("PrePlay")->activeSelf()) << failure.name;
-        EXPECT_EQ(entered, 0) << failure.name;
+        EXPECT_EQ(game.LogLines(LogLevel::Error), std::vector<std::string>{failure.errorLine});
+        EXPECT_FALSE(game.controller().levelLoaded);
+        EXPECT_EQ(game.controller().gameStatus(), GameState::Map);
+        EXPECT_FALSE(game.world.Find("Canvas")->Find("PrePlay")->activeSelf());
+        EXPECT_EQ(entered, 0);
+        // The message wraps at blanks, so the fault reads back with single blanks.
+        const std::string shown = LevelErrorText(game);
+        EXPECT_TRUE(shown.starts_with("Level " + std::to_string(failure.level) + " cannot be played. " +
+                                      std::string(failure.errorLine).substr(0, 20)))
+            << shown;
     }
+}
+
+TEST(LevelLoadFailure, ChoosingTheLevelOnTheMapShowsTheFaultInsteadOfTheStartMenu) {
+    GameFixture game;
+    game.AddLevelFile(1, kShortToken);
+    InitScript::Instance().OnLevelClicked(1);
+    EXPECT_FALSE(game.world.Find("CanvasGlobal")->Find("MenuPlay")->activeSelf());
+    EXPECT_NE(LevelErrorText(game).find("Levels/1:9: token"), std::string::npos);
+    EXPECT_EQ(game.controller().gameStatus(), GameState::Map);
 }
 
 TEST(LevelLoadFailure, KeepsWhatTheLinesBeforeTheFaultSet) {

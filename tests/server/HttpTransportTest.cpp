@@ -65,6 +65,19 @@ TEST(HttpTransportTest, OneAddressCannotTakeEveryConnection) {
     EXPECT_EQ(elsewhere.readUntilClosed().rfind("HTTP/1.1 200", 0), 0u);
 }
 
+TEST(HttpTransportTest, ATrustedProxyCarriesManyClientsConnections) {
+    TestService service([](ServiceConfig& c) {
+        c.http.maxConnectionsPerAddress = 2;
+        c.trustedProxies = {"127.0.0.3"};
+    });
+    std::vector<RawConnection> viaProxy;
+    for (int i = 0; i < 4; ++i) {
+        viaProxy.emplace_back(service.port(), "127.0.0.3");
+        ASSERT_TRUE(viaProxy.back().send("GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    }
+    for (auto& connection : viaProxy) EXPECT_EQ(connection.readUntilClosed().rfind("HTTP/1.1 200", 0), 0u);
+}
+
 TEST(HttpTransportTest, IdleAndSlowConnectionsHoldNoWorker) {
     TestService service([](ServiceConfig& c) { c.threads = 2; });
     std::vector<RawConnection> held;

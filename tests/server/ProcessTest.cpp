@@ -148,8 +148,16 @@ TEST(ProcessTest, TheLogHasALinePerRequestAndNoSecrets) {
         client.Post("/v1/sessions/refresh", json{{"refreshToken", ann["refreshToken"]}}.dump(),
                     "application/json");
         client.Put(path(ann), bearer(ann), "{}", "application/json");
+        client.set_url_encode(false);
+        client.Get("/v1/x%0A2027-01-01T00:00:00Z%20forged%0D");
+        client.Get("/v1/" + std::string(4000, 'a'));
+        client.Post("/v1/sessions", {{"X-Forwarded-For", "1.2.3.4\x01"}}, "{}", "application/json");
     }
     std::string log = slurp(dir.path() / "log");
+    EXPECT_EQ(log.find("\n2027-01-01T00:00:00Z forged"), std::string::npos) << "a path cannot forge a line";
+    EXPECT_NE(log.find("%0A2027-01-01T00:00:00Z forged%0D"), std::string::npos) << log;
+    for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LT(end - start, 600u) << "a long path is cut";
     for (const std::string& line : std::vector<std::string>{
              "POST /v1/accounts 201", "POST /v1/sessions 401", "POST /v1/sessions 200", "sign-in failed",
              "sign-in succeeded " + ann["accountId"].get<std::string>(), "PUT " + path(ann) + " 401"})

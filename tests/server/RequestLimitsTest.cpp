@@ -124,6 +124,7 @@ TEST_F(RequestLimitsTest, RecordBodiesThatAreNotAJsonObjectGet400NamingTheFault)
         {R"({"gem":20,)", "malformed_json", "byte 11"},
         {"", "malformed_json", "byte"},
         {R"({"gem":20} trailing)", "malformed_json", "byte"},
+        {R"({"gem":1e400})", "number_out_of_range", "number"},
         {std::string(33, '[') + std::string(33, ']'), "too_deep", "32"},
         {R"({"a":)" + std::string(40, '{') + std::string(40, '}') + "}", "too_deep", "byte"},
         {R"([1,2,3])", "not_an_object", "array"},

@@ -66,8 +66,12 @@ TEST_F(WebPageTest, ServesTheFilesWithTheirTypesAndTheSecurityHeaders) {
     EXPECT_EQ(client.Get("/tessera.wasm")->body, std::string("\0asm\1\0\0\0", 8));
 }
 
-TEST_F(WebPageTest, AnUnchangedFileIsAnswered304) {
+TEST_F(WebPageTest, AnUnchangedFileIsAnswered304AndHeadSendsNoBody) {
     auto client = service_.client();
+    auto head = client.Head("/tessera.wasm");
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), "8");
+    EXPECT_TRUE(head->body.empty());
     auto first = client.Get("/index.html");
     auto again = client.Get("/index.html", {{"If-None-Match", first->get_header_value("ETag")}});
     EXPECT_EQ(again->status, 304);

@@ -40,6 +40,22 @@ TEST_F(DirectoryResourcesTest, ReadsByNameThenWithTxt) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// A sparse file of 4 GiB: reading it whole would take that much memory.
+TEST_F(DirectoryResourcesTest, AFileOverTheCapIsMeasuredNotRead) {
+    const std::filesystem::path huge = folder / "levels" / "16";
+    testing::TempFolder::WriteFile(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t{4} << 30);
+    const BoundedText refused = resources.LoadTextUpTo("Levels/16", 1 << 20);
+    EXPECT_TRUE(refused.tooLarge);
+    EXPECT_EQ(refused.text, std::nullopt);
+
+    const BoundedText fits = resources.LoadTextUpTo("Levels/12", 12);
+    EXPECT_FALSE(fits.tooLarge);
+    EXPECT_EQ(fits.text, "level twelve");
+    EXPECT_TRUE(resources.LoadTextUpTo("Levels/12", 11).tooLarge);
+    EXPECT_FALSE(resources.LoadTextUpTo("Levels/99", 11).tooLarge);
+}
+
 TEST_F(DirectoryResourcesTest, RefusesPathsThatLeaveTheFolder) {
     const std::string refused[] = {
         "Levels/../secret",

@@ -7,6 +7,7 @@
 #include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/BotStatistics.h"
 #include "tests/sim/PlayScript.h"
+#include "tests/support/TestLevelText.h"
 
 namespace tessera {
 namespace {
@@ -64,27 +65,36 @@ TEST_F(BotCommandTest, TwoJobsPlayTheSameGamesAsOneAndReportTheirFigures) {
     EXPECT_EQ(nlohmann::ordered_json::parse(out_.str())["games"], games);
 }
 
-TEST_F(BotCommandTest, LostGamesAreToldByCauseAndContinuesBoughtGoOnPlaying) {
+TEST_F(BotCommandTest, LostGamesAreToldByCauseAndContinuesAndBoostsGoOnPlaying) {
     // Two moves can never reach the first star.
     std::ofstream(folder_ / "2")
         << "MODE 0\nSIZE 5/5\nLIMIT 0/2\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\n"
            "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
-    for (const int continues : {0, 1}) {
-        SCOPED_TRACE(continues);
-        ASSERT_EQ(Bot({"--level", "2", "--runs", "3", "--continues", std::to_string(continues)}), 0)
-            << err_.str();
+    struct Case {
+        std::vector<std::string> options;
+        int continues;
+        int boosts;  // used per game: the extra moves on the last move
+    };
+    const Case cases[] = {{{}, 0, 0}, {{"--continues", "1"}, 1, 0}, {{"--boosts"}, 0, 1}};
+    for (const Case& play : cases) {
+        SCOPED_TRACE(::testing::PrintToString(play.options));
+        std::vector<std::string> args{"--level", "2", "--runs", "3"};
+        args.insert(args.end(), play.options.begin(), play.options.end());
+        ASSERT_EQ(Bot(args), 0) << err_.str();
         const nlohmann::ordered_json report = nlohmann::ordered_json::parse(out_.str());
-        EXPECT_EQ(report["continues"], continues);
+        EXPECT_EQ(report["continues"], play.continues);
+        EXPECT_EQ(report["boosts"], play.boosts > 0);
         EXPECT_EQ(report["losses"]["limit"]["count"], 3);
         EXPECT_EQ(report["losses"]["limit"]["rate"], 1.0);
         EXPECT_EQ(report["rates"]["win"]["high"].get<double>(), BotStatistics::Wilson(0, 3).high);
         EXPECT_EQ(report["goalLeftAtLoss"]["unit"], "points");
         for (const nlohmann::ordered_json& game : report["games"]) {
             EXPECT_EQ(game["loss"], "limit");
-            EXPECT_EQ(game["continues"], continues);
+            EXPECT_EQ(game["continues"], play.continues);
+            EXPECT_EQ(game["boosts"], play.boosts);
             EXPECT_EQ(game["goalLeft"], 100000 - game["score"].get<int>());
-            // A continue gives more moves than the two the level has.
-            if (continues == 0) {
+            // A continue or the extra moves give more moves than the two the level has.
+            if (play.continues + play.boosts == 0) {
                 EXPECT_EQ(game["moves"], 2);
             } else {
                 EXPECT_GT(game["moves"], 2);

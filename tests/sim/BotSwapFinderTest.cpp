@@ -8,6 +8,7 @@
 #include "app/sim/commands/BotSwapFinder.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
+#include "tests/support/TestLevelText.h"
 
 namespace tessera {
 namespace {
@@ -55,7 +56,7 @@ protected:
             std::filesystem::temp_directory_path() / ("tessera-bot-swaps-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "1") << kLevel;
-        std::ofstream(folder_ / "2") << kOpenLevel;
+        std::ofstream(folder_ / "2") << testing::CompleteTestLevel(kOpenLevel);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

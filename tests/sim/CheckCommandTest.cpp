@@ -4,8 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/sim/commands/BotCommand.h"
 #include "app/sim/commands/CheckCommand.h"
+#include "app/sim/commands/PlayCommand.h"
+#include "app/sim/commands/ReplayCommand.h"
 #include "app/sim/commands/SimCommandDispatcher.h"
+#include "app/sim/commands/TuneCommand.h"
 
 namespace tessera {
 namespace {
@@ -48,14 +52,15 @@ TEST_F(CheckCommandTest, AFolderIsCheckedInLevelOrderWithOneLinePerFault) {
                               "\n" +
                               InFolder("10") +
                               R"m(:2: LIMIT needs 2 values separated by "/", found 1)m"
-                              "\n");
+                              "\n"
+                              "checked 3 level files: 2 faults, no warnings\n");
 }
 
 TEST_F(CheckCommandTest, FilesThatLoadPrintNothingAndExitZero) {
     Write("3", "MODE 3\nSTARS 1/2/3\nSIZE 3/1\nLIMIT 0/9\n10 12 10\n");
     Write("elsewhere", "MODE 1\nSTARS 1/2/3\nSIZE 3/1\nLIMIT 1/60\n10 10 10\n");
     EXPECT_EQ(Run({"check", "3", InFolder("elsewhere")}), 0);
-    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(out_.str(), "checked 2 level files: no faults, no warnings\n");
 }
 
 TEST_F(CheckCommandTest, ArgumentsThatNameNoLevelAreFaults) {
@@ -64,7 +69,17 @@ TEST_F(CheckCommandTest, ArgumentsThatNameNoLevelAreFaults) {
     EXPECT_EQ(Run({"check", "4", "5.txt", InFolder("nowhere"), InFolder("empty")}), 1);
     EXPECT_EQ(out_.str(), InFolder("4") + ":1: the level file is empty\n" + "5.txt: no level 5 in " +
                               folder_.string() + "\n" + InFolder("nowhere") + ": no such file or folder\n" +
-                              InFolder("empty") + ": no level files in the folder\n");
+                              InFolder("empty") + ": no level files in the folder\n" +
+                              "checked 1 level file: 4 faults, no warnings\n");
+}
+
+// Sparse: reading it whole would take 4 GiB.
+TEST_F(CheckCommandTest, AFileOverAMebibyteIsRefusedUnread) {
+    Write("6", "MODE 0\n");
+    std::filesystem::resize_file(folder_ / "6", std::uintmax_t{4} << 30);
+    EXPECT_EQ(Run({"check", "6"}), 1);
+    EXPECT_EQ(out_.str(), InFolder("6") + ": the level file is larger than 1048576 bytes; it was not read\n" +
+                              "checked 1 level file: 1 fault, no warnings\n");
 }
 
 TEST_F(CheckCommandTest, UsageErrorsExitTwo) {
@@ -76,6 +91,28 @@ TEST_F(CheckCommandTest, UsageErrorsExitTwo) {
     EXPECT_NE(err_.str().find("unknown command \"chekc\""), std::string::npos);
     EXPECT_EQ(Run({"help"}), 0);
     EXPECT_NE(out_.str().find("check PATH..."), std::string::npos);
+}
+
+TEST(SimCommands, EverySubcommandAnswersHelp) {
+    SimCommandDispatcher dispatcher;
+    const std::filesystem::path levels = std::filesystem::path(TESSERA_SOURCE_DIR) / "data" / "levels";
+    dispatcher.Add(std::make_unique<CheckCommand>(levels));
+    dispatcher.Add(std::make_unique<PlayCommand>(levels));
+    dispatcher.Add(std::make_unique<BotCommand>(levels));
+    dispatcher.Add(std::make_unique<ReplayCommand>(levels));
+    dispatcher.Add(std::make_unique<TuneCommand>(levels));
+    for (const char* name : {"check", "play", "bot", "replay", "tune"}) {
+        for (const char* help : {"--help", "-h"}) {
+            SCOPED_TRACE(std::string(name) + " " + help);
+            std::ostringstream out;
+            std::ostringstream err;
+            // Before other words too: asking for help runs nothing.
+            const std::vector<std::string> args = {name, "--level", "1", help};
+            EXPECT_EQ(dispatcher.Run(args, out, err), 0);
+            EXPECT_TRUE(out.str().starts_with("usage: tessera-sim " + std::string(name) + " ")) << out.str();
+            EXPECT_EQ(err.str(), "");
+        }
+    }
 }
 
 TEST(ShippedLevels, EveryLevelFileLoads) {

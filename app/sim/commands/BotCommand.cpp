@@ -31,7 +31,7 @@ int BotCommand::Run(std::span<const std::string> args, std::ostream& out, std::o
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (!outcomes.front().loaded) {
         err << "tessera-sim bot: level " << options->level << " does not load from "
-            << options->levelsFolder.string() << '\n';
+            << options->levelsFolder.string() << ": " << outcomes.front().loadFault << '\n';
         return kExitFaults;
     }
     if (options->recordFolder && !WriteReplays(outcomes, *options->recordFolder, err)) return kExitFaults;
@@ -55,7 +55,8 @@ int BotCommand::RunAll(const BotOptions& options, std::ostream& out, std::ostrea
         const int level = *LevelFileFinder::LevelNumberOf(file);
         const std::vector<BotGame::Outcome> outcomes = PlayAll(options, level, levels);
         if (!outcomes.front().loaded) {
-            err << "tessera-sim bot: level " << level << " does not load from " << file.string() << '\n';
+            err << "tessera-sim bot: level " << level << " does not load from " << file.string() << ": "
+                << outcomes.front().loadFault << '\n';
             allLoad = false;
             continue;
         }
@@ -70,7 +71,8 @@ std::vector<BotGame::Outcome> BotCommand::PlayAll(const BotOptions& options, int
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t run = next++; run < outcomes.size(); run = next++) {
-            outcomes[run] = BotGame::Play(levels, level, options.seed + run, options.style);
+            outcomes[run] = BotGame::Play(levels, level, options.seed + run, options.style, {},
+                                          options.recordFolder.has_value());
         }
     };
     std::vector<std::jthread> threads;

@@ -14,11 +14,12 @@
 namespace tessera {
 
 BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style,
-                               const std::function<void(const LevelManager&)>& atEnd) {
+                               const std::function<void(const LevelManager&)>& atEnd, bool record) {
     Outcome outcome;
     outcome.seed = seed;
     HeadlessGame game(levels, seed);
-    ReplayRecorder& recorder = ReplayRecorder::Attach(game.controller().world(), seed);
+    // The recorder seeds the level with the game's seed, as HeadlessGame does without it.
+    ReplayRecorder* recorder = record ? &ReplayRecorder::Attach(game.controller().world(), seed) : nullptr;
     BotWatch& watch = BotWatch::Attach(game.controller().world(), style.watchCells);
     if (style.boosts) {
         std::ostringstream refused;
@@ -27,20 +28,24 @@ BotGame::Outcome BotGame::Play(IResources& levels, int level, std::uint64_t seed
         }
     }
     outcome.loaded = game.StartLevel(level);
+    outcome.loadFault = game.controller().levelLoadFault;
+    // As the file gives it, before the clock or a boost changes it.
+    outcome.limitAtStart = game.controller().Limit;
     BotPlayer bot(seed, style);
     if (outcome.loaded) {
         bot.PlayOut(game);
         outcome.swaps = bot.swaps();
     }
-    recorder.Finish();
     watch.Finish();
-    outcome.replay = recorder.replay();
+    if (recorder != nullptr) {
+        recorder->Finish();
+        outcome.replay = recorder->replay();
+    }
     const LevelManager& controller = game.controller();
     outcome.end = ReplayRecorder::EndOf(controller);
     outcome.won = controller.gameStatus() == GameState::Win;
     outcome.target = controller.target;
     outcome.limitType = controller.limitType;
-    outcome.limitAtStart = watch.limitAtStart();
     outcome.limitLeft = watch.lastStop().limitLeft;
     outcome.goalLeft = watch.lastStop().goalLeft;
     outcome.scoreAtStop = watch.lastStop().score;

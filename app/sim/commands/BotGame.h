@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/replay/Replay.h"
@@ -21,9 +22,12 @@ public:
     struct Outcome {
         std::uint64_t seed = 0;
         bool loaded = false;
+        // Why the level did not load, as the loader says it.
+        std::string loadFault;
         Replay::End end;
         bool won = false;
         int swaps = 0;
+        // Only when the game was recorded.
         Replay replay;
 
         BotLoss loss = BotLoss::None;
@@ -47,11 +51,11 @@ public:
         std::vector<bool> cellsOnBoard;
     };
 
-    // The run of `seed`: the same seed and style play the same game. Safe to call on several
-    // threads at once, each game being its own world, when `levels` is.
+    // The run of `seed`: the same seed and style play the same game, recorded or not. Safe to
+    // call on several threads at once, each game being its own world, when `levels` is.
     // `atEnd`, when given, sees the level as it ended, before its world goes.
     static Outcome Play(IResources& levels, int level, std::uint64_t seed, const BotPlayStyle& style = {},
-                        const std::function<void(const LevelManager&)>& atEnd = {});
+                        const std::function<void(const LevelManager&)>& atEnd = {}, bool record = false);
 
 private:
     static BotLoss LossOf(const Outcome& outcome, bool bombWentOff, bool stillPlaying);

@@ -17,8 +17,10 @@ bool ReadNumber(const std::string& text, Number least, Number& value) {
 }  // namespace
 
 std::optional<BotOptions> BotOptions::Parse(std::span<const std::string> args,
-                                            std::filesystem::path defaultLevels, std::string& fault) {
+                                            std::filesystem::path defaultLevels, std::string& fault,
+                                            int defaultRuns) {
     BotOptions options;
+    options.runs = defaultRuns;
     options.levelsFolder = std::move(defaultLevels);
     options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t at = 0; at < args.size(); ++at) {

@@ -25,8 +25,10 @@ struct BotOptions {
 
     // The options, or nullopt with what is wrong in `fault`. Jobs default to the cores.
     // "--boosts" and "--all" take no value.
+    // The commands that play through the bot give their own number of runs when none is asked for.
     static std::optional<BotOptions> Parse(std::span<const std::string> args,
-                                           std::filesystem::path defaultLevels, std::string& fault);
+                                           std::filesystem::path defaultLevels, std::string& fault,
+                                           int defaultRuns = 100);
 };
 
 }  // namespace tessera

@@ -67,11 +67,6 @@ void BotPlayer::PlayUntilStopped(HeadlessGame& game) {
     while (idle < kIdleLimit && RunUntilStill(game) && level.gameStatus() == GameState::Playing) {
         if (movesAtSwap >= 0) idle = level.moveID != movesAtSwap ? 0 : idle + 1;
         movesAtSwap = -1;
-        if (level.limitType == LIMIT::MOVES && level.Limit <= 0) {
-            // The last move is spent; the level's end is decided at the end of this frame.
-            level.world().Step(kFrameSeconds);
-            continue;
-        }
         if (level.limitType == LIMIT::TIME && !thought) {
             level.world().RunFor(ThinkSeconds(skill_), kFrameSeconds);
             thought = true;

@@ -21,10 +21,6 @@ void BotWatch::Update() {
     const LevelManager* level = LevelManager::THIS;
     if (level == nullptr) return;
     const bool playing = level->gameStatus() == GameState::Playing;
-    if (playing && !started_) {
-        started_ = true;
-        limitAtStart_ = level->Limit;
-    }
     if (playing) playSeconds_ += world().time().deltaTime();
     if (playing_ && !playing) NoteStop(*level);
     playing_ = playing;
@@ -67,7 +63,7 @@ int BotWatch::GoalLeftOn(const LevelManager& level, int col, int row) {
     const Item* piece = cell->item.get();
     switch (level.target) {
         case Target::BLOCKS:
-            return static_cast<int>(cell->block.size());
+            return BotGoal::LayersOn(*cell);
         case Target::INGREDIENT:
             return piece && piece->currentType == ItemsTypes::INGREDIENT ? 1 : 0;
         case Target::BOMB:

@@ -33,8 +33,6 @@ public:
 
     // Game seconds in the Playing state.
     double playSeconds() const { return playSeconds_; }
-    // The limit the level started with (moves or seconds).
-    int limitAtStart() const { return limitAtStart_; }
     const Stop& lastStop() const { return stop_; }
     // Per cell (row by row), pieces that began to be destroyed on it; empty unless watched.
     const std::vector<int>& cleared() const { return cleared_; }
@@ -53,9 +51,7 @@ private:
 
     bool watchCells_ = false;
     bool playing_ = false;
-    bool started_ = false;
     double playSeconds_ = 0.0;
-    int limitAtStart_ = 0;
     Stop stop_;
     std::vector<int> cleared_;
     std::vector<int> goalLeftCells_;

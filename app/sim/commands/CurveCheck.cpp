@@ -58,11 +58,8 @@ int CurveCheck::Run(std::span<const std::string> args, std::ostream& out, std::o
         return SimCommand::kExitUsage;
     }
     std::vector<std::string> botArgs(args.begin() + 1, args.end());
-    if (std::find(botArgs.begin(), botArgs.end(), "--runs") == botArgs.end()) {
-        botArgs.insert(botArgs.end(), {"--runs", std::to_string(kDefaultRuns)});
-    }
     std::string fault;
-    const std::optional<BotOptions> options = BotOptions::Parse(botArgs, args.front(), fault);
+    const std::optional<BotOptions> options = BotOptions::Parse(botArgs, args.front(), fault, kDefaultRuns);
     const std::optional<CurveFile> curve =
         options ? CurveFile::Read(options->levelsFolder, fault) : std::nullopt;
     if (!options || !curve) {

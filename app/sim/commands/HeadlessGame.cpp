@@ -42,7 +42,7 @@ HeadlessGame::HeadlessGame(IResources& levels, std::uint64_t seed)
 }
 
 void HeadlessGame::Start(std::uint64_t seed) {
-    ClearNotifications();
+    seed_ = seed;
     world_.random().Seed(seed);
     GameScene::Register(world_);
     // The player record, fresh for every run: 20 gems and full lives.
@@ -52,28 +52,17 @@ void HeadlessGame::Start(std::uint64_t seed) {
     world_.Step(kFrameSeconds);  // starts it: the controller enters Map
 }
 
-HeadlessGame::~HeadlessGame() { ClearNotifications(); }
-
-// The notifications belong to the thread, not to the world: a run starts and ends with none.
-void HeadlessGame::ClearNotifications() {
-    for (Event<>* notification :
-         {&LevelManager::OnMapState, &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded,
-          &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay,
-          &LevelManager::OnWin, &LevelManager::OnLose}) {
-        notification->Clear();
-    }
-}
-
 LevelManager& HeadlessGame::controller() const { return *LevelManager::THIS; }
 
 bool HeadlessGame::StartLevel(int level) {
     settings_.SetInt("OpenLevel", level);
     controller().gameStatus(GameState::PrepareGame);
+    world_.random().Seed(seed_);
     return controller().levelLoaded;
 }
 
-bool HeadlessGame::RunUntilStill(float limitSeconds) {
-    return world_.RunUntil([this] { return IsStill(); }, limitSeconds, kFrameSeconds);
+bool HeadlessGame::RunUntilStill(float limitSeconds, float frameSeconds) {
+    return world_.RunUntil([this] { return IsStill(); }, limitSeconds, frameSeconds);
 }
 
 bool HeadlessGame::OfferShown() const {
@@ -86,7 +75,10 @@ bool HeadlessGame::IsStill() const {
     const LevelManager& level = controller();
     switch (level.gameStatus()) {
         case GameState::Playing:
-            return !level.DragBlocked() && level.IsAllItemsFallDown() && level.IsAllDestoyFinished();
+            // A move has run its course only when its collected copies have landed too, and
+            // with its limit out the level is about to be decided (at the frame's end, or once
+            // a bomb's failure has played): neither is a board waiting for the player.
+            return level.MoveHasEnded() && !level.bombGoingOff && level.Limit > 0;
         case GameState::PreFailed:
             return OfferShown();
         case GameState::Win:

@@ -40,16 +40,19 @@ public:
     HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed, const PlayerData& player);
     // Level files from `levels` under "Levels/"; it outlives the game and may serve several.
     HeadlessGame(IResources& levels, std::uint64_t seed);
-    ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Opens the level as the start menu's play button does; false when its file does not load.
+    // Opens the level as the start menu's play button does, and seeds the random source
+    // with the game's seed as the level starts, as a replay's recorder does, so what follows
+    // depends on the seed alone however the game got there; false when its file does not
+    // load (the controller's levelLoadFault says why).
     bool StartLevel(int level);
-    // Steps frames until IsStill; false if it still is not after the limit.
-    bool RunUntilStill(float limitSeconds = kStillLimitSeconds);
-    // Playing with input free and nothing falling, being destroyed or cascading; or a
-    // state that waits for the player (the continue offer shown, Win, GameOver, Map).
+    // Steps frames of that length until IsStill; false if it still is not after the limit.
+    bool RunUntilStill(float limitSeconds = kStillLimitSeconds, float frameSeconds = kFrameSeconds);
+    // Playing with input free, nothing falling, being destroyed, cascading or flying to
+    // the goal panel, and the level not waiting for its win/lose decision; or a state that
+    // waits for the player (the continue offer shown, Win, GameOver, Map).
     bool IsStill() const;
 
     // Replaces the pieces of the board (see BoardDump).
@@ -75,12 +78,12 @@ private:
     static constexpr std::chrono::hours kClockStart{24 * 365 * 56};
 
     void Start(std::uint64_t seed);
-    static void ClearNotifications();
     bool OfferShown() const;
 
     ISettingsStore* ChooseSettings(const PlayerData& player);
     IClock* ChooseClock(const PlayerData& player);
 
+    std::uint64_t seed_ = 0;
     MemoryLog log_;
     MemorySettingsStore settings_;
     std::unique_ptr<ISettingsStore> storedSettings_;

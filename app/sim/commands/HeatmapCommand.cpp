@@ -43,11 +43,8 @@ int HeatmapCommand::Run(std::span<const std::string> args, std::ostream& out, st
             picture = args[++at];
         }
     }
-    if (std::find(botArgs.begin(), botArgs.end(), "--runs") == botArgs.end()) {
-        botArgs.insert(botArgs.end(), {"--runs", std::to_string(kDefaultRuns)});
-    }
     std::string fault;
-    std::optional<BotOptions> options = BotOptions::Parse(botArgs, defaultLevels_, fault);
+    std::optional<BotOptions> options = BotOptions::Parse(botArgs, defaultLevels_, fault, kDefaultRuns);
     if (!options || !picture || options->allLevels) {
         err << "tessera-sim heatmap: "
             << (!options   ? fault

@@ -1,54 +1,17 @@
 #include "app/sim/commands/LevelLint.h"
 
-#include <algorithm>
-#include <array>
-#include <map>
 #include <string>
 
+#include "app/sim/commands/LevelLintCells.h"
+#include "app/sim/commands/LevelLintLocations.h"
+#include "app/sim/commands/LevelLintMoves.h"
 #include "app/sim/commands/LevelLintReach.h"
-#include "level/LevelFileText.h"
 
 namespace tessera {
 
 namespace {
 
-// The keywords as the loader tests line starts, in its order: the first that matches decides.
-constexpr std::array<std::string_view, 8> kKeywords = {
-    "MODE", "SIZE ", "LIMIT", "COLOR LIMIT ", "STARS", "COLLECT COUNT ", "COLLECT ITEMS ", "BOMB MODE "};
-
-// Where things are in the file: the last line of each keyword (the one that counts) and
-// the line of each board row.
-struct FileLines {
-    std::map<std::string_view, int> keyword;
-    std::vector<int> rows;
-    int first = 1;
-
-    // The line of the first keyword of the list the file has, else its first line.
-    int Of(std::initializer_list<std::string_view> keywords) const {
-        for (const std::string_view name : keywords) {
-            if (const auto found = keyword.find(name); found != keyword.end()) return found->second;
-        }
-        return first;
-    }
-};
-
-FileLines Locate(std::string_view text) {
-    FileLines lines;
-    const std::vector<LevelFileLine> split = SplitLevelFileLines(text);
-    if (!split.empty()) lines.first = split.front().number;
-    for (const LevelFileLine& line : split) {
-        const auto keyword = std::find_if(kKeywords.begin(), kKeywords.end(),
-                                          [&](std::string_view name) { return line.text.starts_with(name); });
-        if (keyword != kKeywords.end()) {
-            lines.keyword[*keyword] = line.number;
-        } else {
-            lines.rows.push_back(line.number);
-        }
-    }
-    return lines;
-}
-
-void CheckStars(const LevelDefinition& level, const FileLines& lines,
+void CheckStars(const LevelDefinition& level, const LevelLintLocations& lines,
                 std::vector<LevelLintWarning>& warnings) {
     if (level.star1 < level.star2 && level.star2 < level.star3) return;
     warnings.push_back({lines.Of({"STARS"}), "star thresholds " + std::to_string(level.star1) + "/" +
@@ -56,7 +19,7 @@ void CheckStars(const LevelDefinition& level, const FileLines& lines,
                                                  std::to_string(level.star3) + " are not increasing"});
 }
 
-void CheckCollect(const LevelDefinition& level, const FileLines& lines,
+void CheckCollect(const LevelDefinition& level, const LevelLintLocations& lines,
                   std::vector<LevelLintWarning>& warnings) {
     for (std::size_t slot = 0; slot < level.collectItems.size(); ++slot) {
         if (level.ingrCountTarget[slot] <= 0) continue;
@@ -70,8 +33,8 @@ void CheckCollect(const LevelDefinition& level, const FileLines& lines,
     }
 }
 
-void CheckIngredients(const LevelDefinition& level, const LevelLintReach& reach, const FileLines& lines,
-                      std::vector<LevelLintWarning>& warnings) {
+void CheckIngredients(const LevelDefinition& level, const LevelLintReach& reach,
+                      const LevelLintLocations& lines, std::vector<LevelLintWarning>& warnings) {
     bool wanted = false;
     for (std::size_t slot = 0; slot < level.ingrTarget.size(); ++slot) {
         if (level.ingrCountTarget[slot] <= 0) continue;
@@ -90,7 +53,10 @@ void CheckIngredients(const LevelDefinition& level, const LevelLintReach& reach,
             if (level.levelSquaresFile[static_cast<std::size_t>(level.CellIndex(col, row))].block ==
                 SquareTypes::NONE)
                 continue;
-            if (reach.Reached(col, row)) return;
+            if (reach.Reached(col, row)) {
+                LevelLintMoves::CheckIngredientExits(level, reach, lines, warnings);
+                return;
+            }
             break;
         }
     }
@@ -98,9 +64,9 @@ void CheckIngredients(const LevelDefinition& level, const LevelLintReach& reach,
         {lines.Of({"MODE"}), "ingredients have no exit: no column's lowest cell is one pieces reach"});
 }
 
-void CheckBombs(const LevelDefinition& level, const FileLines& lines,
+void CheckBombs(const LevelDefinition& level, const LevelLintLocations& lines,
                 std::vector<LevelLintWarning>& warnings) {
-    if (!lines.keyword.contains("BOMB MODE ")) {
+    if (!lines.Has("BOMB MODE ")) {
         warnings.push_back({lines.Of({"MODE"}), "a bomb goal without BOMB MODE: no timed bomb ever comes"});
     } else if (level.bombsToWinGame <= 0 || level.bombsActiveAtOnce <= 0) {
         warnings.push_back(
@@ -108,7 +74,7 @@ void CheckBombs(const LevelDefinition& level, const FileLines& lines,
     }
 }
 
-void CheckReach(const LevelDefinition& level, const LevelLintReach& reach, const FileLines& lines,
+void CheckReach(const LevelDefinition& level, const LevelLintReach& reach, const LevelLintLocations& lines,
                 std::vector<LevelLintWarning>& warnings) {
     for (int row = 0; row < level.maxRows; ++row) {
         std::string columns;
@@ -118,8 +84,7 @@ void CheckReach(const LevelDefinition& level, const LevelLintReach& reach, const
             }
         }
         if (columns.empty()) continue;
-        const int line = row < static_cast<int>(lines.rows.size()) ? lines.rows[static_cast<std::size_t>(row)]
-                                                                   : lines.Of({"SIZE "});
+        const int line = lines.Row(row);
         warnings.push_back({line, "no piece can ever reach row " + std::to_string(row) + ", column" +
                                       (columns.find(',') != std::string::npos ? "s " : " ") + columns});
     }
@@ -128,7 +93,7 @@ void CheckReach(const LevelDefinition& level, const LevelLintReach& reach, const
 }  // namespace
 
 std::vector<LevelLintWarning> LevelLint::Check(std::string_view text, const LevelDefinition& level) {
-    const FileLines lines = Locate(text);
+    const LevelLintLocations lines(text);
     const LevelLintReach reach(level);
     std::vector<LevelLintWarning> warnings;
     CheckStars(level, lines, warnings);
@@ -136,10 +101,12 @@ std::vector<LevelLintWarning> LevelLint::Check(std::string_view text, const Leve
     if (level.target == Target::INGREDIENT && reach.AnyCell())
         CheckIngredients(level, reach, lines, warnings);
     if (level.target == Target::BOMB) CheckBombs(level, lines, warnings);
+    LevelLintCells::Check(level, reach, lines, warnings);
     if (!reach.AnyCell()) {
         warnings.push_back({lines.Of({"SIZE "}), "the board has no cell: every cell is a hole"});
     } else {
         CheckReach(level, reach, lines, warnings);
+        LevelLintMoves::CheckLines(level, reach, lines, warnings);
     }
     return warnings;
 }

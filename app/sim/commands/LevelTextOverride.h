@@ -17,6 +17,10 @@ public:
     std::optional<std::string> LoadText(std::string_view path) override {
         return path == path_ ? std::optional<std::string>(text_) : source_.LoadText(path);
     }
+    BoundedText LoadTextUpTo(std::string_view path, std::size_t maxBytes) override {
+        return path == path_ ? IResources::LoadTextUpTo(path, maxBytes)
+                             : source_.LoadTextUpTo(path, maxBytes);
+    }
 
 private:
     IResources& source_;

@@ -63,12 +63,14 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         }
         return kExitFaults;
     }
+    // The bot's own frames throughout, so that the bot plays the game "bot" plays for the seed.
+    const float frameSeconds = options->bot ? BotPlayer::kFrameSeconds : HeadlessGame::kFrameSeconds;
     if (!StepCellsOnBoard(game, options->script, err)) {
         const int usage = UsageError(err);
         PlayOptions::Describe(err);
         return usage;
     }
-    WaitUntilStill(game, err);
+    WaitUntilStill(game, frameSeconds, err);
     if (options->boardFile) {
         if (game.controller().gameStatus() != GameState::Playing) {
             err << "tessera-sim play: the level is " << ToString(game.controller().gameStatus())
@@ -78,16 +80,22 @@ int PlayCommand::Run(std::span<const std::string> args, std::ostream& out, std::
         if (!LoadBoard(game, *options->boardFile, err)) return kExitFaults;
     }
     if (options->settle) game.Settle();
-    WaitUntilStill(game, err);
+    WaitUntilStill(game, frameSeconds, err);
     for (const PlayStep& step : options->script) {
         if (!RunStep(game, step, err)) return kExitFaults;
-        WaitUntilStill(game, err);
+        WaitUntilStill(game, frameSeconds, err);
     }
     if (options->bot) BotPlayer(options->seed).PlayOut(game);
     if (options->continueChoice) ContinueAnswer::AnswerOffer(game, *options->continueChoice);
     if (options->player.folder) game.Quit();
     out << StateJson::Build(game.controller(), game.log()).dump() << '\n';
     return kExitSuccess;
+}
+
+void PlayCommand::Help(std::ostream& out) const {
+    SimCommand::Help(out);
+    out << '\n';
+    PlayOptions::Describe(out);
 }
 
 bool PlayCommand::StepCellsOnBoard(const HeadlessGame& game, const std::vector<PlayStep>& script,
@@ -114,8 +122,8 @@ bool PlayCommand::RunStep(HeadlessGame& game, const PlayStep& step, std::ostream
     return true;
 }
 
-void PlayCommand::WaitUntilStill(HeadlessGame& game, std::ostream& err) {
-    if (game.RunUntilStill()) return;
+void PlayCommand::WaitUntilStill(HeadlessGame& game, float frameSeconds, std::ostream& err) {
+    if (game.RunUntilStill(HeadlessGame::kStillLimitSeconds, frameSeconds)) return;
     err << "tessera-sim play: the game was not still after " << HeadlessGame::kStillLimitSeconds
         << " s of game time; going on as it stands (" << ToString(game.controller().gameStatus()) << ")\n";
 }

@@ -26,6 +26,7 @@ public:
     }
 
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;
+    void Help(std::ostream& out) const override;
 
 private:
     // Every swap and tap names a cell of the level's board; false (and which does not on `err`) otherwise.
@@ -33,8 +34,9 @@ private:
                                  std::ostream& err);
     // One step of the script; false (and why on `err`) when it cannot be taken.
     static bool RunStep(HeadlessGame& game, const PlayStep& step, std::ostream& err);
-    // Runs the game until it is still; a run that never comes to rest is said on `err`.
-    static void WaitUntilStill(HeadlessGame& game, std::ostream& err);
+    // Runs the game in frames of that length until it is still; a run that never comes to
+    // rest is said on `err`.
+    static void WaitUntilStill(HeadlessGame& game, float frameSeconds, std::ostream& err);
     // Replaces the board's pieces by the dump in the file; false (and why on `err`) when refused.
     static bool LoadBoard(HeadlessGame& game, const std::filesystem::path& file, std::ostream& err);
 

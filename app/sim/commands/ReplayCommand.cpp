@@ -1,13 +1,17 @@
 #include "app/sim/commands/ReplayCommand.h"
 
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "app/replay/ReplayRecorder.h"
 #include "app/sim/commands/HeadlessGame.h"
+#include "level/LevelFileHash.h"
+#include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Key.h"
+#include "platform/engine/NullLog.h"
 #include "platform/engine/World.h"
+#include "platform/services/DirectoryResources.h"
+#include "platform/services/TextFile.h"
 
 namespace tessera {
 
@@ -17,9 +21,8 @@ std::optional<Replay::End> ReplayCommand::Play(const Replay& replay,
     HeadlessGame game(levelsFolder, replay.seed);
     World& world = game.controller().world();
     world.SetScreenSize(replay.screenWidth, replay.screenHeight);
+    // Seeds the random source as the recorder did when the level started.
     if (!game.StartLevel(replay.level)) return std::nullopt;
-    // As the recorder did when the level started.
-    world.random().Seed(replay.seed);
     auto touch = replay.touches.begin();
     auto key = replay.keys.begin();
     std::uint64_t frame = 0;
@@ -55,39 +58,63 @@ std::optional<Replay::End> ReplayCommand::Play(const Replay& replay,
 
 int ReplayCommand::Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::filesystem::path levels = defaultLevels_;
-    if (args.size() == 3 && args[1] == "--levels") levels = args[2];
-    if (args.size() != 1 && !(args.size() == 3 && args[1] == "--levels")) return UsageError(err);
-    const std::string& file = args[0];
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        err << file << ": cannot read the replay file\n";
+    std::optional<std::string> file;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        if (args[at] == "--levels" && at + 1 < args.size()) {
+            levels = args[++at];
+        } else if (!args[at].starts_with("--") && !file) {
+            file = args[at];
+        } else {
+            return UsageError(err);
+        }
+    }
+    if (!file) return UsageError(err);
+    const BoundedText text = ReadTextFile(*file, std::numeric_limits<std::size_t>::max());
+    if (!text.text) {
+        err << *file << ": cannot read the replay file\n";
         return kExitFaults;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
     std::string fault;
-    // str(), not view(): libc++ 14 (emscripten's) has no ostringstream::view.
-    const std::optional<Replay> replay = Replay::Parse(text.str(), fault);
+    const std::optional<Replay> replay = Replay::Parse(*text.text, fault);
     if (!replay) {
-        err << file << ": " << fault << '\n';
+        err << *file << ": " << fault << '\n';
         return kExitFaults;
     }
     if (!replay->end) {
-        err << file << ": the replay has no end to compare with (\"end\" is null)\n";
+        err << *file << ": the replay has no end to compare with (\"end\" is null)\n";
         return kExitFaults;
+    }
+    const std::optional<std::string> levelHash = CurrentLevelHash(levels, replay->level);
+    const bool levelChanged = replay->levelHash && levelHash && *replay->levelHash != *levelHash;
+    if (!replay->levelHash) {
+        err << *file << ": note: the replay names no level file hash (recorded before replays did); "
+            << "played on the level file as it is now\n";
+    } else if (levelChanged) {
+        err << *file << ": the level file of level " << replay->level << " has changed since the replay was "
+            << "recorded (" << *replay->levelHash << ", now " << *levelHash << ")\n";
     }
     const std::optional<Replay::End> replayed = Play(*replay, levels);
     if (!replayed) {
-        err << file << ": level " << replay->level << " does not load from " << levels.string() << '\n';
+        err << *file << ": level " << replay->level << " does not load from " << levels.string() << '\n';
         return kExitFaults;
     }
     const bool same = *replayed == *replay->end;
-    out << nlohmann::ordered_json{{"same", same},
+    nlohmann::ordered_json result{{"same", same},
                                   {"recorded", Replay::EndJson(*replay->end)},
-                                  {"replayed", Replay::EndJson(*replayed)}}
-               .dump()
-        << '\n';
-    return same ? kExitSuccess : kExitFaults;
+                                  {"replayed", Replay::EndJson(*replayed)}};
+    result["levelChanged"] = replay->levelHash ? nlohmann::ordered_json(levelChanged) : nullptr;
+    out << result.dump() << '\n';
+    return same && !levelChanged ? kExitSuccess : kExitFaults;
+}
+
+std::optional<std::string> ReplayCommand::CurrentLevelHash(const std::filesystem::path& levelsFolder,
+                                                           int level) {
+    NullLog quiet;
+    DirectoryResources files({{"Levels/", levelsFolder}}, quiet);
+    const BoundedText text =
+        files.LoadTextUpTo("Levels/" + std::to_string(level), LevelFileReader::kMaxFileBytes);
+    if (!text.text) return std::nullopt;
+    return LevelFileHash(*text.text);
 }
 
 }  // namespace tessera

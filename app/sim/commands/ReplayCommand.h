@@ -10,9 +10,11 @@ namespace tessera {
 
 class LevelManager;
 
-// "replay FILE [--levels DIR]": plays a recorded level again, frame for frame and touch
-// for touch, and prints {"same", "recorded", "replayed"}; exit 0 when it ended the same,
-// 1 when it did not (or the file is not a replay).
+// "replay FILE [--levels DIR]" (in either order): plays a recorded level again, frame for
+// frame and touch for touch, and prints {"same", "recorded", "replayed", "levelChanged"};
+// exit 0 when it ended the same on the level file it was recorded on, 1 when it did not,
+// when the file has changed since (levelChanged true), or when the file is not a replay.
+// levelChanged is null for replays recorded before they named their level file's hash.
 class ReplayCommand : public SimCommand {
 public:
     explicit ReplayCommand(std::filesystem::path defaultLevels) : defaultLevels_(std::move(defaultLevels)) {}
@@ -31,6 +33,9 @@ public:
                                            const std::function<void(const LevelManager&)>& atEnd = {});
 
 private:
+    // The hash of the level's file in the folder now, or nothing when there is none.
+    static std::optional<std::string> CurrentLevelHash(const std::filesystem::path& levelsFolder, int level);
+
     std::filesystem::path defaultLevels_;
 };
 

@@ -25,6 +25,12 @@ public:
     // `args` are the words after the command's name.
     virtual int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) = 0;
 
+    // What "tessera-sim NAME --help" prints: the usage line, the summary, and the options
+    // of commands that have many.
+    virtual void Help(std::ostream& out) const {
+        out << "usage: tessera-sim " << Name() << ' ' << Arguments() << "\n\n" << Summary() << '\n';
+    }
+
 protected:
     int UsageError(std::ostream& err) const {
         err << "usage: tessera-sim " << Name() << ' ' << Arguments() << '\n';

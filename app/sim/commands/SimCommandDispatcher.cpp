@@ -1,5 +1,7 @@
 #include "app/sim/commands/SimCommandDispatcher.h"
 
+#include <algorithm>
+
 namespace tessera {
 
 void SimCommandDispatcher::Add(std::unique_ptr<SimCommand> command) {
@@ -22,7 +24,14 @@ int SimCommandDispatcher::Run(std::span<const std::string> args, std::ostream& o
         PrintUsage(err);
         return SimCommand::kExitUsage;
     }
-    return command->Run(args.subspan(1), out, err);
+    const std::span<const std::string> rest = args.subspan(1);
+    if (std::find_if(rest.begin(), rest.end(), [](const std::string& word) {
+            return word == "--help" || word == "-h";
+        }) != rest.end()) {
+        command->Help(out);
+        return SimCommand::kExitSuccess;
+    }
+    return command->Run(rest, out, err);
 }
 
 void SimCommandDispatcher::PrintUsage(std::ostream& stream) const {

@@ -55,11 +55,8 @@ int TuneCommand::Run(std::span<const std::string> args, std::ostream& out, std::
             botArgs.push_back(arg);
         }
     }
-    if (std::find(botArgs.begin(), botArgs.end(), "--runs") == botArgs.end()) {
-        botArgs.insert(botArgs.end(), {"--runs", std::to_string(kDefaultRuns)});
-    }
     std::string fault;
-    std::optional<BotOptions> options = BotOptions::Parse(botArgs, defaultLevels_, fault);
+    std::optional<BotOptions> options = BotOptions::Parse(botArgs, defaultLevels_, fault, kDefaultRuns);
     if (!options || options->allLevels || options->recordFolder) {
         err << "tessera-sim tune: " << (options ? "--all and --record are the bot's, not the tuner's" : fault)
             << '\n';
