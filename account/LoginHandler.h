@@ -16,6 +16,7 @@
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/InputField.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -29,7 +30,7 @@ class ISettingsStore;
 // the rest of the game. One per run, kept across scene loads; a second one removes itself.
 class LoginHandler : public Behaviour {
 public:
-    static inline thread_local LoginHandler* Instance = nullptr;
+    static inline WorldPointer<LoginHandler> Instance{"LoginHandler::Instance"};
     static constexpr std::size_t kMaxLogSize = 16382;
     // How long after start the remembered account signs in again (later, when the service
     // is not ready by then).

@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldLocal.h"
 
 namespace tessera {
 
@@ -23,11 +24,10 @@ constexpr float kIdleSqueeze = 0.05f;
 constexpr float kIdleMinSpeed = 0.02f;
 constexpr float kIdleMaxSpeed = 0.07f;
 
-// Pieces are numbered in the order they start, as the engine numbers its instances.
-int NextInstanceNumber() {
-    static thread_local int last = 0;
-    return ++last;
-}
+// Pieces are numbered in the order they start in their world, as the engine numbers its
+// instances.
+WorldLocal<int> lastInstanceNumber{"Item's last instance number"};
+int NextInstanceNumber(const World& world) { return ++lastInstanceNumber.of(world); }
 }  // namespace
 
 Item::~Item() {
@@ -45,7 +45,7 @@ void Item::Start() {
     LevelManager& level = *LevelManager::THIS;
     lifeStarted_ = true;
     if (currentType != ItemsTypes::INGREDIENT)
-        gameObject().SetName("item " + std::to_string(NextInstanceNumber()));
+        gameObject().SetName("item " + std::to_string(NextInstanceNumber(world())));
     xScale = transform().localScale.x;
     yScale = transform().localScale.y;
     // A piece laid out by a board dump already has its colour, kind and countdown.

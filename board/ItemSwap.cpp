@@ -143,7 +143,7 @@ void ResolveSpecialPair(const Ref<Item>& piece, const Ref<Item>& partner) {
 // Bombs caught by a clear this move skip the step and count again from the next. Each
 // bomb counts for itself, so the live pieces are asked in place of a search of the scene.
 void CountDownBombs(const World& world) {
-    for (Item* piece : LivePieces()) {
+    for (Item* piece : LivePieces(world)) {
         if (piece->currentType != ItemsTypes::BOMB || !IsPieceObjectOf(world, *piece)) continue;
         if (piece->canStack) {
             --piece->stack;

@@ -5,6 +5,7 @@
 #include "board/Item.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldLocal.h"
 
 namespace tessera {
 
@@ -17,18 +18,15 @@ std::vector<Item*> PieceObjects(const World& world) {
 }
 
 namespace {
-std::vector<Item*>& ThreadPieces() {
-    static thread_local std::vector<Item*> pieces;
-    return pieces;
-}
+WorldLocal<std::vector<Item*>> livePieces{"LivePieces"};
 }  // namespace
 
-const std::vector<Item*>& LivePieces() { return ThreadPieces(); }
+const std::vector<Item*>& LivePieces(const World& world) { return livePieces.of(world); }
 
-void JoinLivePieces(Item& piece) { ThreadPieces().push_back(&piece); }
+void JoinLivePieces(Item& piece) { livePieces.of(piece.gameObject().world()).push_back(&piece); }
 
 void LeaveLivePieces(const Item& piece) {
-    std::vector<Item*>& pieces = ThreadPieces();
+    std::vector<Item*>& pieces = livePieces.of(piece.gameObject().world());
     const auto found = std::find(pieces.begin(), pieces.end(), &piece);
     if (found == pieces.end()) return;
     *found = pieces.back();

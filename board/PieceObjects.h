@@ -23,8 +23,8 @@ std::vector<Item*> PieceObjects(const World& world, Keep keep) {
     return kept;
 }
 
-// The pieces alive on this thread: a piece joins when it wakes and leaves when freed.
-const std::vector<Item*>& LivePieces();
+// The pieces alive in the world: a piece joins when it wakes and leaves when freed.
+const std::vector<Item*>& LivePieces(const World& world);
 void JoinLivePieces(Item& piece);
 void LeaveLivePieces(const Item& piece);
 
@@ -41,7 +41,7 @@ inline bool IsPieceObjectOf(const World& world, const Item& piece) {
 // first: nearly every piece fails it, and then where the piece is does not matter.
 template <class Test>
 bool AnyPieceObject(const World& world, Test test) {
-    for (const Item* piece : LivePieces()) {
+    for (const Item* piece : LivePieces(world)) {
         if (test(*piece) && IsPieceObjectOf(world, *piece)) return true;
     }
     return false;

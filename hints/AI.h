@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -21,7 +22,7 @@ class Item;
 // all is the game's test for a dead board, which it answers with the no-move reshuffle.
 class AI : public Behaviour {
 public:
-    static inline thread_local AI* THIS = nullptr;
+    static inline WorldPointer<AI> THIS{"AI::THIS"};
 
     // A hint display has begun since the last search began its scan.
     bool gotTip = false;

@@ -24,6 +24,9 @@
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WorldEvent.h"
+#include "platform/engine/WorldLocal.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -42,21 +45,21 @@ public:
     LevelManager();
     ~LevelManager() override;
 
-    // Both names refer to the one controller of this thread's game.
-    static inline thread_local LevelManager* THIS = nullptr;
-    static inline thread_local LevelManager* Instance = nullptr;
+    // Both names refer to the one controller of the current world's game.
+    static inline WorldPointer<LevelManager> THIS{"LevelManager::THIS"};
+    static inline WorldPointer<LevelManager> Instance{"LevelManager::Instance"};
     // Score of the level being played; raised only through PopupScore.
-    static inline thread_local std::int32_t Score = 0;
+    static inline WorldLocal<std::int32_t> Score{"LevelManager::Score"};
 
-    // Game-state notifications (thread_local: each game thread has its own world).
-    static inline thread_local Event<> OnMapState;
-    static inline thread_local Event<> OnEnterGame;
-    static inline thread_local Event<> OnLevelLoaded;
-    static inline thread_local Event<> OnMenuPlay;
-    static inline thread_local Event<> OnMenuComplete;
-    static inline thread_local Event<> OnStartPlay;
-    static inline thread_local Event<> OnWin;
-    static inline thread_local Event<> OnLose;
+    // Game-state notifications, each world its own.
+    static inline WorldEvent<> OnMapState{"LevelManager::OnMapState"};
+    static inline WorldEvent<> OnEnterGame{"LevelManager::OnEnterGame"};
+    static inline WorldEvent<> OnLevelLoaded{"LevelManager::OnLevelLoaded"};
+    static inline WorldEvent<> OnMenuPlay{"LevelManager::OnMenuPlay"};
+    static inline WorldEvent<> OnMenuComplete{"LevelManager::OnMenuComplete"};
+    static inline WorldEvent<> OnStartPlay{"LevelManager::OnStartPlay"};
+    static inline WorldEvent<> OnWin{"LevelManager::OnWin"};
+    static inline WorldEvent<> OnLose{"LevelManager::OnLose"};
 
     // --- Scene settings ---------------------------------------------------------------
     std::string itemPrefab = "Prefabs/Item";

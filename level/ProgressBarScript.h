@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObjectHandle.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -15,7 +16,7 @@ class FillBar;
 class ProgressBarScript : public Behaviour {
 public:
     // The bar last made active.
-    static inline thread_local ProgressBarScript* Instance = nullptr;
+    static inline WorldPointer<ProgressBarScript> Instance{"ProgressBarScript::Instance"};
 
     FillBar* slider = nullptr;
     float maxWidth = 1.0f;

@@ -6,6 +6,7 @@
 #include "meta/AdEvents.h"
 #include "model/GameState.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -17,7 +18,7 @@ class IAdvertNetwork;
 // on the kept advert object; the counts restart with every run.
 class AdsScheduler : public Behaviour {
 public:
-    static inline thread_local AdsScheduler* Instance = nullptr;
+    static inline WorldPointer<AdsScheduler> Instance{"AdsScheduler::Instance"};
 
     std::vector<AdEvents> adsEvents;
     // The network's application identifier, also the interstitial's unit.

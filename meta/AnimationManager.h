@@ -9,6 +9,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/WorldLocal.h"
 
 namespace tessera {
 class World;
@@ -115,8 +116,9 @@ protected:
 private:
     // The drawing orders the menu was built with, taken at its first opening.
     std::vector<std::pair<Ref<SpriteRenderer>, int>> builtOrders_;
-    // The frame in which the back key last closed a menu (per game thread).
-    static inline thread_local std::uint64_t backKeyClosedFrame = ~std::uint64_t{0};
+    // The frame in which the back key last closed a menu.
+    static inline WorldLocal<std::uint64_t> backKeyClosedFrame{"AnimationManager::backKeyClosedFrame",
+                                                               ~std::uint64_t{0}};
     bool Is(std::string_view menu) const;
     bool ClosedByBackKey() const;
     // Of the open menus the back key closes, the one drawn on top: the last in scene order.

@@ -4,6 +4,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -11,7 +12,7 @@ namespace tessera {
 // through an audio source on its object and is kept across scene loads; a later one (a
 // reloaded scene builds another) removes itself.
 template <class Player>
-void ClaimAudioPlayerInstance(Player& self, Player*& instance) {
+void ClaimAudioPlayerInstance(Player& self, WorldPointer<Player>& instance) {
     if (instance && instance != &self) {
         self.world().Destroy(&self.gameObject());
         return;
@@ -23,7 +24,7 @@ void ClaimAudioPlayerInstance(Player& self, Player*& instance) {
 }
 
 template <class Player>
-void ReleaseAudioPlayerInstance(const Player& self, Player*& instance) {
+void ReleaseAudioPlayerInstance(const Player& self, WorldPointer<Player>& instance) {
     if (instance == &self) instance = nullptr;
 }
 

@@ -78,7 +78,7 @@ void InitScript::ReadLifeTimer() {
     const ISettingsStore& settings = *world().services().settings;
     RestLifeTimer = StoredSettings::Read(settings, StoredSettings::RestLifeTimer);
     DateOfExit = StoredSettings::Read(settings, StoredSettings::DateOfExit);
-    Log::Info("DateOfExit " + DateOfExit);
+    Log::Info("DateOfExit " + DateOfExit.get());
 }
 
 void InitScript::SetUpScene() {

@@ -10,6 +10,8 @@
 #include "model/GameState.h"
 #include "platform/IClock.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/WorldLocal.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -33,9 +35,9 @@ public:
     static InitScript& Instance() { return instance ? *instance : FindOrCreate(); }
 
     // Seconds left until the next life; advanced by every active LIFESAddCounter.
-    static inline thread_local float RestLifeTimer = 0.0f;
+    static inline WorldLocal<float> RestLifeTimer{"InitScript::RestLifeTimer"};
     // When the life countdown was last left, as WallClockText ("" when never).
-    static inline thread_local std::string DateOfExit;
+    static inline WorldLocal<std::string> DateOfExit{"InitScript::DateOfExit"};
 
     // The life interval in parts; with these defaults 0 h + 15 min + 60 s = 960 s.
     float TotalTimeForRestLifeHours = 0.0f;
@@ -97,7 +99,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline thread_local InitScript* instance = nullptr;
+    static inline WorldPointer<InitScript> instance{"InitScript::instance"};
 
     static InitScript& FindOrCreate();
 

@@ -146,9 +146,9 @@ void LIFESAddCounter::ResetTimer() { InitScript::RestLifeTimer = TotalTimeForRes
 
 double LIFESAddCounter::SecondsSinceExit() {
     const IClock::TimePoint now = world().services().clock->Now();
-    if (!ReadExit(InitScript::DateOfExit) && !InitScript::DateOfExit.empty()) {
+    if (!ReadExit(InitScript::DateOfExit) && !InitScript::DateOfExit->empty()) {
         const WorldScope scope(world());
-        Log::Error("\"DateOfExit\" holds \"" + InitScript::DateOfExit +
+        Log::Error("\"DateOfExit\" holds \"" + InitScript::DateOfExit.get() +
                    "\", which is not a date; the life timer counts from now");
     }
     if (!ReadExit(InitScript::DateOfExit)) InitScript::DateOfExit = InitScript::DateTimeText(now);

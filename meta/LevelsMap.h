@@ -11,6 +11,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/WorldEvent.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -27,11 +29,13 @@ public:
     using Notification = Event<LevelsMap&, const LevelReachedEventArgs&>;
 
     // The map of the loaded scene.
-    static inline thread_local LevelsMap* _instance = nullptr;
+    static inline WorldPointer<LevelsMap> _instance{"LevelsMap::_instance"};
     // A marker of an open level was tapped.
-    static inline thread_local Notification LevelSelected;
+    static inline WorldEvent<LevelsMap&, const LevelReachedEventArgs&> LevelSelected{
+        "LevelsMap::LevelSelected"};
     // The character arrived at a level.
-    static inline thread_local Notification LevelReached;
+    static inline WorldEvent<LevelsMap&, const LevelReachedEventArgs&> LevelReached{
+        "LevelsMap::LevelReached"};
 
     // Every marker, ascending by number; they are matched to the record's levels by position.
     std::vector<Ref<MapLevel>> maps;

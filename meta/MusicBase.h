@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -14,7 +15,7 @@ class World;
 // kept across scene loads; a second one removes itself.
 class MusicBase : public Behaviour {
 public:
-    static inline thread_local MusicBase* Instance = nullptr;
+    static inline WorldPointer<MusicBase> Instance{"MusicBase::Instance"};
 
     std::vector<std::string> music{"music_map", "music_level"};
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/engine/WorldPointer.h"
+
 namespace tessera {
 
 // What a rewarded video grants; each menu that offers one names its own.
@@ -32,7 +34,7 @@ public:
     static void Install(RewardedVideo* network) { installed = network; }
 
 private:
-    static inline thread_local RewardedVideo* installed = nullptr;
+    static inline WorldPointer<RewardedVideo> installed{"RewardedVideo::installed"};
 };
 
 }  // namespace tessera

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/WorldPointer.h"
 
 namespace tessera {
 
@@ -17,7 +18,7 @@ class ISettingsStore;
 // at random (three destroy pops, open and close swishes, ...).
 class SoundBase : public Behaviour {
 public:
-    static inline thread_local SoundBase* Instance = nullptr;
+    static inline WorldPointer<SoundBase> Instance{"SoundBase::Instance"};
 
     std::string click = "click";
     std::vector<std::string> swish{"swish_open", "swish_close"};

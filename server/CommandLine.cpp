@@ -68,9 +68,12 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 setListen(c, value);
             else if (option == "--trusted-proxy")
                 c.trustedProxies.push_back(value);
-            else if (option == "--web")
+            else if (option == "--web") {
+                if (!std::filesystem::is_directory(value))
+                    throw std::invalid_argument("--web needs the folder of the built page; " + value +
+                                                " is not a folder");
                 c.webDir = value;
-            else if (option == "--allow-origin") {
+            } else if (option == "--allow-origin") {
                 if (!CorsPolicy::validOrigin(value))
                     throw std::invalid_argument("--allow-origin needs scheme://host[:port], not '" + value +
                                                 "'");

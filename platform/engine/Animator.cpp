@@ -117,6 +117,10 @@ AnimatedPose Animator::pose() const {
     return shown;
 }
 
+void Animator::OnEnable() {
+    if (!playOnEnable.empty()) Play(playOnEnable);
+}
+
 void Animator::Update() {
     // Called only while playing (see SetPlaying).
     Advance(world().time().deltaTime());

@@ -54,7 +54,12 @@ public:
     // Moves the playing clip on by game time; the world does it every frame.
     void Advance(float seconds);
 
+    // A clip started from its beginning whenever the animator becomes enabled (its object
+    // shown), like an animator's default state; none when empty.
+    std::string playOnEnable;
+
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -18,8 +18,8 @@ namespace tessera {
 //     OnMapState.Unsubscribe(this);
 //     OnMapState.Subscribe(&LevelMap::Refresh);   // a static function is its own key
 //
-// Raising allocates nothing. A static Event is shared by every world in the process:
-// declare it thread_local when worlds run on several threads.
+// Raising allocates nothing. A static Event would be shared by every world in the process:
+// a notification a game has once is a WorldEvent, which keeps one Event per world.
 template <class... Args>
 class Event {
 public:

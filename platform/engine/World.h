@@ -22,6 +22,7 @@
 #include "platform/engine/TagIndex.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WorldLocals.h"
 
 namespace tessera {
 
@@ -126,6 +127,9 @@ public:
     InputState& input() { return input_; }
     RandomSource& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
+    // The values the game keeps once per world (WorldPointer, WorldLocal, WorldEvent): the
+    // game's, not the world's own state, so a const world hands them out too.
+    WorldLocals& locals() const { return locals_; }
 
     // The top-most collider of an active object containing the world point: by sorting
     // layer, then sorting order of the object's sprite, then nearer depth, then later
@@ -195,6 +199,8 @@ private:
     void LoadRequestedScene();
     void CompactAfterFrame();
 
+    // First, so destroyed last: the objects' OnDestroy still reaches the world's values.
+    mutable WorldLocals locals_;
     Services services_;
     std::unique_ptr<FallbackServices> fallbacks_;
     FrameTime time_;

@@ -75,6 +75,9 @@ TEST(LoginHandlerSaveTest, PauseAndQuitSaveTheRecordDurablyAndResumeDoesNot) {
             << c.name;
         EXPECT_EQ(fixture.settings.flushCount() > flushesBefore, c.saves) << c.name;
     }
+    // The listeners go with their world, so the world lives on past the controller here.
+    AccountFixture fixture;
+    fixture.world.Destroy(&fixture.Start().gameObject());
     EXPECT_EQ(ApplicationLifecycle::OnPause.listenerCount(), 0u) << "a destroyed controller still listens";
     EXPECT_EQ(ApplicationLifecycle::OnQuit.listenerCount(), 0u) << "a destroyed controller still listens";
 }

@@ -153,6 +153,21 @@ TEST_F(Animations, PoseKeysShowTheObjectWithoutMovingIt) {
     EXPECT_TRUE(animator->pose().neutral());
 }
 
+TEST_F(Animations, AClipToPlayOnEnableStartsAgainEachTimeTheObjectIsShown) {
+    animator->AddClip(AnimationClip("show", 0.4f).AddAlphaKey(0.0f, 0.0f).AddAlphaKey(0.4f, 1.0f));
+    animator->playOnEnable = "show";
+    piece->SetActive(false);
+    piece->SetActive(true);
+    EXPECT_EQ(animator->currentClip(), "show");
+    EXPECT_NEAR(animator->pose().tint.a, 0.0f, 1e-6f);
+    world.Step(1.0f);
+    EXPECT_FALSE(animator->isPlaying());
+    piece->SetActive(false);
+    piece->SetActive(true);
+    EXPECT_TRUE(animator->isPlaying());
+    EXPECT_NEAR(animator->clipTime(), 0.0f, 1e-6f);
+}
+
 TEST(Easing, EndsMeetAndOutBackOvershoots) {
     for (Ease ease : {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::OutBack}) {
         EXPECT_NEAR(Eased(ease, 0.0f), 0.0f, 1e-6f);

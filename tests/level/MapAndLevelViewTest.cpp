@@ -53,7 +53,7 @@ TEST(MapAndLevelView, SwitchesBetweenTheMapAndTheLevel) {
     EXPECT_TRUE(controller.Level->activeSelf());
     EXPECT_FALSE(scrolling->enabled());
     EXPECT_EQ(camera->transform().position(), (Vector3{0.0f, 0.0f, -10.0f}));
-    EXPECT_EQ(InitScript::DateOfExit, InitScript::DateTimeText(game.clock.Now()));
+    EXPECT_EQ(InitScript::DateOfExit.get(), InitScript::DateTimeText(game.clock.Now()));
 
     ASSERT_TRUE(game.RunUntil(GameState::WaitForPopup, 5.0f));
     EXPECT_TRUE(controller.GameField->activeSelf());

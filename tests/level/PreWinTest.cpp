@@ -165,7 +165,7 @@ TEST(PreWin, ATapFastForwardsTheRestAndTheRulesGiveTheSamePoints) {
             game.world.Step(GameFixture::kFrameSeconds);
         }
         EXPECT_EQ(game.world.framesPerStep(), 1) << "the completion menu runs at its own pace";
-        return LevelManager::Score;
+        return LevelManager::Score.get();
     };
     int playedFrames = 0;
     int tappedFrames = 0;

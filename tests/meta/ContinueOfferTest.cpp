@@ -81,8 +81,9 @@ TEST_F(ContinueOffer, AVideoThatEndsWithoutItsRewardBringsTheOfferBack) {
 }
 
 TEST(ContinueOfferVideo, AWatchedVideoOnATimedLevelAddsFifteenSecondsAndPlayGoesOn) {
-    WatchedVideo network;
     MenuGame game("1/60");
+    // Installed in the game's world, after its own network has installed itself there.
+    WatchedVideo network;
     ASSERT_TRUE(ReachOffer(game));
     EXPECT_TRUE(game.Menu("PreFailed").Find("Video")->activeSelf());
     game.Click("PreFailed", "Video");

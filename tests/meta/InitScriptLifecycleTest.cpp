@@ -22,7 +22,7 @@ TEST(InitScriptLifecycle, StartsWithTheStoredTimerAndExitDateAtSixtyFrames) {
     game.Begin();
 
     EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, 312.0f);
-    EXPECT_EQ(InitScript::DateOfExit, "2026-12-23T11:00:00Z");
+    EXPECT_EQ(InitScript::DateOfExit.get(), "2026-12-23T11:00:00Z");
     EXPECT_TRUE(game.log.Contains(LogLevel::Info, "DateOfExit 2026-12-23T11:00:00Z"));
     EXPECT_EQ(game.world.targetFrameRate(), 60);
 }
@@ -33,7 +33,7 @@ TEST(InitScriptLifecycle, AbsentTimerKeysStartTheTimerStopped) {
     InitScript::DateOfExit = "left over";
     game.Begin();
     EXPECT_EQ(InitScript::RestLifeTimer, 0.0f);
-    EXPECT_EQ(InitScript::DateOfExit, "");
+    EXPECT_EQ(InitScript::DateOfExit.get(), "");
 }
 
 TEST(InitScriptLifecycle, ClosesEveryMenuAndSetsTheVolumesFromTheToggles) {

@@ -63,7 +63,7 @@ TEST(LifeTimer, AnUnreadableOrMissingExitDateRestartsTheCountFromNow) {
         game.Begin();
         game.ActivateCounter(3, 300.0f, stored);
 
-        EXPECT_EQ(InitScript::DateOfExit, game.SecondsAgo(0)) << stored;
+        EXPECT_EQ(InitScript::DateOfExit.get(), game.SecondsAgo(0)) << stored;
         const bool named = !game.Lines(LogLevel::Error).empty() &&
                            game.Lines(LogLevel::Error).front().find("\"DateOfExit\"") != std::string::npos;
         EXPECT_EQ(named, *stored != '\0') << stored;
@@ -110,7 +110,7 @@ TEST(LifeTimer, TimeInTheBackgroundIsCreditedOnComingBack) {
     const LIFESAddCounter& counter = game.ActivateCounter(3, 300.0f, game.SecondsAgo(0));
 
     ApplicationLifecycle::OnPause.Raise(true);
-    EXPECT_EQ(InitScript::DateOfExit, game.SecondsAgo(0));
+    EXPECT_EQ(InitScript::DateOfExit.get(), game.SecondsAgo(0));
     game.clock.Advance(std::chrono::seconds{200});
     ApplicationLifecycle::OnPause.Raise(false);
     EXPECT_FALSE(counter.startTimer);
@@ -129,9 +129,8 @@ TEST(LifeTimer, SurvivesAQuitAndCatchesUpAtTheNextStart) {
         InitScript::RestLifeTimer = 300.0f;
         ApplicationLifecycle::OnQuit.Raise();
     }
-    InitScript::RestLifeTimer = 0.0f;
-    InitScript::DateOfExit.clear();
 
+    // A new world starts with no timer and no exit moment, as a new process does.
     EconomyFixture nextRun(&settings, EconomyFixture::kStart + std::chrono::seconds{1500});
     nextRun.Begin();
     EXPECT_EQ(nextRun.user().life, 3);

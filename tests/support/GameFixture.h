@@ -40,7 +40,6 @@ public:
     explicit GameFixture(std::uint64_t seed = 1, const std::function<void(GameFixture&)>& beforeLoad = {})
         : world(Services{&log, &settings, &resources, &clock, &analytics, &audio, &application}),
           scope_(world) {
-        ClearNotifications();
         world.random().Seed(seed);
         GameScene::Register(world);
         if (beforeLoad) beforeLoad(*this);
@@ -48,7 +47,6 @@ public:
         world.Step(kFrameSeconds);  // builds the scene at the end of the frame
         world.Step(kFrameSeconds);  // starts it: the controller enters Map
     }
-    ~GameFixture() { ClearNotifications(); }
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
@@ -91,16 +89,6 @@ public:
             if (entry.level == level) lines.push_back(entry.line);
         }
         return lines;
-    }
-
-    // The notifications are per thread, not per world: a test starts and ends with none.
-    static void ClearNotifications() {
-        for (Event<>* notification :
-             {&LevelManager::OnMapState, &LevelManager::OnEnterGame, &LevelManager::OnLevelLoaded,
-              &LevelManager::OnMenuPlay, &LevelManager::OnMenuComplete, &LevelManager::OnStartPlay,
-              &LevelManager::OnWin, &LevelManager::OnLose}) {
-            notification->Clear();
-        }
     }
 
     MemoryLog log;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +19,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
 #include "platform/services/DirectoryResources.h"
-#include "platform/services/SqliteSettingsStore.h"
 
 namespace tessera {
 
@@ -39,7 +40,6 @@ public:
     HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed, const PlayerData& player);
     // Level files from `levels` under "Levels/"; it outlives the game and may serve several.
     HeadlessGame(IResources& levels, std::uint64_t seed);
-    ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -74,8 +74,10 @@ public:
     const MemoryLog& log() const { return log_; }
 
 private:
+    // A fixed moment, so wall-clock rules (lives, the wheel) give the same answers every run.
+    static constexpr std::chrono::hours kClockStart{24 * 365 * 56};
+
     void Start(std::uint64_t seed);
-    static void ClearNotifications();
     bool OfferShown() const;
 
     ISettingsStore* ChooseSettings(const PlayerData& player);
@@ -84,7 +86,7 @@ private:
     std::uint64_t seed_ = 0;
     MemoryLog log_;
     MemorySettingsStore settings_;
-    std::optional<SqliteSettingsStore> storedSettings_;
+    std::unique_ptr<ISettingsStore> storedSettings_;
     std::optional<GameTimeClock> gameClock_;
     std::optional<DirectoryResources> ownResources_;
     IResources& resources_;

@@ -28,7 +28,7 @@ nlohmann::ordered_json PieceJson(const Item* piece) {
 nlohmann::ordered_json StateJson::Build(const LevelManager& level, const MemoryLog& log) {
     nlohmann::ordered_json state;
     state["state"] = Name(level.gameStatus());
-    state["score"] = LevelManager::Score;
+    state["score"] = LevelManager::Score.get();
     state["stars"] = level.stars;
     state["limit"] = level.Limit;
     state["limitType"] = Name(level.limitType);
