@@ -72,7 +72,10 @@ TEST(AttackTest, APlayerIsAnsweredThroughoutAndLosesNothing) {
     EXPECT_GT(tally.hostileRefused, 0u);
     EXPECT_GT(saves, 10u);
     EXPECT_GT(signIns, 1u);
+#ifndef TESSERA_ADDRESS_SANITIZER
+    // Under AddressSanitizer the shadow memory and the quarantine are most of the figure.
     EXPECT_LT(peak, 256.0) << "resident memory of the service under attack, MB";
+#endif
 
     EXPECT_TRUE(service.terminateWithin(10)) << "SIGTERM with the attack's connections still open";
     ChildService again(args, dir.path() / "log");
