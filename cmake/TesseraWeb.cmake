@@ -36,6 +36,7 @@ target_compile_options(tessera_rules PRIVATE ${TESSERA_HOT_CODE_OPTIONS})
 # The few service implementations a page can use as they are: level files from the page's
 # bundled file system, the log on the browser's console.
 add_library(tessera_web_services STATIC ${PROJECT_SOURCE_DIR}/platform/services/DirectoryResources.cpp
+  ${PROJECT_SOURCE_DIR}/platform/services/TextFile.cpp
   ${PROJECT_SOURCE_DIR}/platform/services/StreamLog.cpp ${PROJECT_SOURCE_DIR}/platform/services/LogLevelName.cpp
   ${PROJECT_SOURCE_DIR}/platform/services/MainThreadQueue.cpp)
 target_link_libraries(tessera_web_services PUBLIC tessera_engine tessera_lent_json)

@@ -1,5 +1,6 @@
 #include "level/GameSceneLayout.h"
 
+#include "level/MenuMotion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -25,6 +26,7 @@ void GameSceneLayout::Apply(World& world) {
     if (GameObject* canvas = world.Find("Canvas")) DressCompletionCaptions(*canvas);
     if (GameObject* map = world.Find("LevelsMap")) DressMap(*map);
     DressMenus(world);
+    MenuMotion::Apply(world);
 }
 
 void GameSceneLayout::DressBoard(World& world) {

@@ -36,6 +36,10 @@ constexpr Vector2 kLifePlateOffset{95.0f, 0.0f};
 constexpr Vector2 kLifePlateSize{330.0f, 110.0f};
 constexpr int kPurseCountSize = 52;
 constexpr int kUnderTheIcon = -1;
+// A marker's goal icon, on its upper right: large enough to tell a piece from a block at a
+// glance, its middle still beside the marker's rim.
+constexpr float kGoalIconScale = 0.5f;
+constexpr Vector3 kGoalIconAt{0.5f, 0.42f, 0.0f};
 
 void DressNumber(GameObject& marker) {
     GameObject* number = marker.Find("NumberPlate/Number");
@@ -105,6 +109,10 @@ void GameSceneLayout::DressMap(GameObject& map) {
     for (GameObject* marker : Markers(map)) {
         if (marker == nullptr) break;
         DressNumber(*marker);
+        if (GameObject* goal = marker->Find("TargetIcon")) {
+            goal->transform().localScale = {kGoalIconScale, kGoalIconScale, 1.0f};
+            goal->transform().localPosition = kGoalIconAt;
+        }
         if (previous != nullptr)
             DotsBetween(map, previous->transform().localPosition, marker->transform().localPosition);
         previous = marker;

@@ -46,7 +46,7 @@ constexpr int kCharacterOrder = 3;
 
 // The goal pictures a marker's icon picks from: the goals in Target's order, then the clock.
 const std::vector<std::string> kTargetPictures{"ui/star",      "piece/0",      "piece/ingredient1",
-                                               "block/single", "piece/0/bomb", "piece/5sec"};
+                                               "block/single", "piece/0/bomb", "map/clock"};
 
 Vector3 LevelPosition(int number) {
     const float step = static_cast<float>(number - 1);

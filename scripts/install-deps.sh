@@ -13,6 +13,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   curl
   xvfb xauth
+  emscripten chromium
 )
 
 missing=()
@@ -21,6 +22,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The browser tests install puppeteer-core with npm; a Node from elsewhere may bring its own.
+if ! command -v npm >/dev/null; then missing+=(npm); fi
 
 if ((${#missing[@]} == 0)); then
   echo "install-deps: all ${#packages[@]} packages present"

@@ -12,6 +12,12 @@ constexpr int kStopGraceMillis = 4000;  // and half a second to close what is le
 // The service's own paths; everything else is the web page's.
 bool isApiPath(const std::string& path) { return path.rfind("/v1/", 0) == 0 || path == "/healthz"; }
 
+// Sign-up and sign-in wait for argon2id (tens of milliseconds, or a queue for a helper): they
+// must not hold up the other connections of their I/O loop.
+bool hashesAPassword(const HttpRequest& req) {
+    return req.method == "POST" && (req.path == "/v1/accounts" || req.path == "/v1/sessions");
+}
+
 }  // namespace
 
 CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* logSink,
@@ -33,7 +39,8 @@ CloudServer::CloudServer(ServiceConfig config, const Clock& clock, std::FILE* lo
           httpLimits(config_), [this](HttpRequest& req, HttpResponse& res) { handle(req, res); },
           [this](const HttpRequest& req, const HttpResponse& res, double millis) {
               log_.request(req.method, req.path, res.status, millis);
-          }) {
+          },
+          [](const HttpRequest& req) { return hashesAPassword(req); }) {
     if (!config_.webDir.empty()) web_.emplace(config_.webDir);
     accountRoutes_.install(router_);
     recordRoutes_.install(router_);
@@ -45,6 +52,7 @@ CloudServer::~CloudServer() { stop(); }
 HttpLimits CloudServer::httpLimits(const ServiceConfig& config) {
     HttpLimits limits = config.http;
     limits.workerThreads = config.threads;
+    limits.ioThreads = config.threads;
     limits.maxBodyBytes = config.maxBodyBytes;
     limits.trustedProxies = config.trustedProxies;
     return limits;

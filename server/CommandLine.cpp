@@ -68,9 +68,12 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 setListen(c, value);
             else if (option == "--trusted-proxy")
                 c.trustedProxies.push_back(value);
-            else if (option == "--web")
+            else if (option == "--web") {
+                if (!std::filesystem::is_directory(value))
+                    throw std::invalid_argument("--web needs the folder of the built page; " + value +
+                                                " is not a folder");
                 c.webDir = value;
-            else if (option == "--allow-origin") {
+            } else if (option == "--allow-origin") {
                 if (!CorsPolicy::validOrigin(value))
                     throw std::invalid_argument("--allow-origin needs scheme://host[:port], not '" + value +
                                                 "'");
@@ -122,7 +125,8 @@ Accounts (e-mail and password) and one JSON player record per account, over HTTP
   --web DIR               also serve the built browser game from DIR at /
   --allow-origin ORIGIN   answer CORS on the API for a page from ORIGIN
                           (scheme://host[:port]); repeat for several; none by default
-  --threads N             HTTP worker threads (default 64)
+  --threads N             event loops serving connections, one thread each, and as many
+                          workers for sign-up and sign-in (default 64)
   --max-connections N     database connections this node opens at most (default 20); a
                           request waits for a free one
   --database-timeout-ms N connecting, waiting for a connection and each statement

@@ -19,6 +19,10 @@ namespace http = boost::beast::http;
 namespace {
 
 constexpr std::size_t kFirstRead = 4096;
+// After a refusal: each read of the unread rest may wait this long, and there are this many at
+// most (4 KiB each: a refused 64 KiB body and its headers, several times over).
+constexpr std::chrono::milliseconds kLingerQuiet{100};
+constexpr int kMaxLingerReads = 64;
 
 bool plainNumber(const std::string& text) {
     return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -178,19 +182,16 @@ void HttpConnection::dispatch() {
     auto request = std::make_shared<HttpRequest>(requestFromHeader());
     request->body = std::move(parser_->get().body());
     clientKeepsAlive_ = parser_->get().keep_alive();
+    if (!shared_.runsLong(*request)) {
+        bool close = false;
+        auto wire = answer(*request, close);
+        wire->erase(0, sendWithoutWaiting(*wire));
+        return finishWrite(wire, close);
+    }
     auto self = shared_from_this();
     shared_.workers.post([self, request] {
-        auto started = std::chrono::steady_clock::now();
-        HttpResponse answer;
-        try {
-            self->shared_.handler(*request, answer);
-        } catch (const std::exception&) {
-            answer = HttpResponse{};
-            HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
-        }
-        self->shared_.logger(*request, answer, millisSince(started));
-        bool close = answer.closeAfter || self->stopping_ || !self->clientKeepsAlive_;
-        auto wire = std::make_shared<std::string>(serialised(*request, std::move(answer), close));
+        bool close = false;
+        auto wire = self->answer(*request, close);
         // Nothing else touches the socket while its request is in hand, so the answer goes out
         // from here, as far as the socket takes it at once; the I/O thread sends what is left and
         // reads the next request. The client is answered without waiting for that thread.
@@ -198,6 +199,20 @@ void HttpConnection::dispatch() {
         boost::asio::post(self->stream_.get_executor(),
                           [self, wire, close] { self->finishWrite(wire, close); });
     });
+}
+
+std::shared_ptr<std::string> HttpConnection::answer(HttpRequest& request, bool& close) {
+    auto started = std::chrono::steady_clock::now();
+    HttpResponse answer;
+    try {
+        shared_.handler(request, answer);
+    } catch (const std::exception&) {
+        answer = HttpResponse{};
+        HttpReply::error(answer, ApiError(500, "internal", "the service failed to handle the request"));
+    }
+    shared_.logger(request, answer, millisSince(started));
+    close = stopping_ || !clientKeepsAlive_;
+    return std::make_shared<std::string>(serialised(request, std::move(answer), close));
 }
 
 std::size_t HttpConnection::sendWithoutWaiting(const std::string& wire) {
@@ -230,7 +245,24 @@ void HttpConnection::refuse(const ApiError& error) {
     HttpReply::error(answer, error);
     shared_.logger(request, answer, 0);
     // Closed after: what is left of the request would be taken for the next one.
+    lingerOnClose_ = true;
     finishWrite(std::make_shared<std::string>(serialised(request, std::move(answer), true)), true);
+}
+
+void HttpConnection::linger() {
+    // Closing with the rest of the request unread would reset the connection, and the client
+    // could lose the answer before reading it: the rest is read and dropped for a moment first.
+    phase_ = Phase::Reading;
+    beast::error_code ignored;
+    stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    buffer_.clear();
+    stream_.expires_after(kLingerQuiet);
+    stream_.async_read_some(buffer_.prepare(kFirstRead),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error || self->stopping_ || ++self->lingerReads_ > kMaxLingerReads)
+                                    return self->close();
+                                self->linger();
+                            });
 }
 
 void HttpConnection::finishWrite(std::shared_ptr<std::string> rest, bool close) {
@@ -247,6 +279,7 @@ void HttpConnection::finishWrite(std::shared_ptr<std::string> rest, bool close) 
 
 void HttpConnection::onWritten(beast::error_code error, bool close) {
     parser_.reset();
+    if (!error && lingerOnClose_) return linger();
     if (error || close) return this->close();
     awaitRequest();
 }

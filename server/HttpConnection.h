@@ -22,9 +22,10 @@
 
 namespace tessera::cloud {
 
-// One client connection: reads a request under the limits, hands it whole to a worker, writes
-// the answer, and waits for the next on the same connection. Between requests it holds only a
-// socket and a small buffer, never a thread.
+// One client connection: reads a request under the limits, runs its route once it is whole
+// (on this connection's I/O loop, or on a worker when it may take long), writes the answer, and
+// waits for the next on the same connection. While it waits or reads it holds only a socket
+// and a small buffer, never a thread.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     using Handler = std::function<void(HttpRequest&, HttpResponse&)>;
@@ -37,6 +38,9 @@ public:
         ConnectionLimits& connections;
         Handler handler;
         Logger logger;
+        // Requests whose route may take long (password hashing) go to the workers; the rest run
+        // on the connection's own I/O thread, which spares two thread wake-ups per request.
+        std::function<bool(const HttpRequest&)> runsLong;
     };
 
     // `address` has been admitted to `shared.connections`; the connection releases it.
@@ -62,11 +66,14 @@ private:
     void readBody();
     void onBody(boost::beast::error_code error);
     void dispatch();
+    // The route, its log line and its answer; the answer's bytes, ready to send.
+    std::shared_ptr<std::string> answer(HttpRequest& request, bool& close);
     static std::string serialised(const HttpRequest& request, HttpResponse answer, bool close);
     std::size_t sendWithoutWaiting(const std::string& wire);  // the bytes the socket took at once
     void finishWrite(std::shared_ptr<std::string> rest, bool close);
     void refuse(const ApiError& error);
     void onWritten(boost::beast::error_code error, bool close);
+    void linger();
     void close();
     HttpRequest requestFromHeader() const;
     std::optional<ApiError> headerFault() const;
@@ -80,6 +87,8 @@ private:
     Phase phase_ = Phase::Waiting;
     std::atomic<bool> stopping_{false};  // read by the worker that writes an answer
     bool clientKeepsAlive_ = true;
+    bool lingerOnClose_ = false;
+    int lingerReads_ = 0;
     std::chrono::steady_clock::time_point firstByte_;
 };
 

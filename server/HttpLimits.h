@@ -19,8 +19,10 @@ struct HttpLimits {
     std::size_t maxConnections = 10000;
     std::size_t maxConnectionsPerAddress = 256;  // trusted proxies aside
     std::vector<std::string> trustedProxies;
-    std::size_t workerThreads = 64;  // routes block on storage and hashing: this many may at once
-    std::size_t ioThreads = 4;       // reading and writing only
+    // A loop's routes wait on storage one after another, so there are as many loops as routes
+    // should wait at once; routes that hash a password go to as many workers.
+    std::size_t ioThreads = 64;
+    std::size_t workerThreads = 64;
 };
 
 }  // namespace tessera::cloud

@@ -11,7 +11,6 @@ struct HttpResponse {
     int status = 200;
     HeaderList headers;
     std::string body;
-    bool closeAfter = false;  // the connection ends once the answer is out (a body left unread)
 
     void setHeader(const std::string& name, const std::string& value) { headers.set(name, value); }
     void setContent(std::string content, const std::string& contentType) {

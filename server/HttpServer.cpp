@@ -27,10 +27,10 @@ constexpr std::chrono::milliseconds kAcceptPause{50};
 }  // namespace
 
 struct HttpServer::State {
-    State(HttpLimits limits, Handler handler, Logger logger)
+    State(HttpLimits limits, Handler handler, Logger logger, std::function<bool(const HttpRequest&)> runsLong)
         : connections(limits.maxConnections, limits.maxConnectionsPerAddress, limits.trustedProxies),
           workers(limits.workerThreads),
-          shared{limits, workers, connections, std::move(handler), std::move(logger)},
+          shared{limits, workers, connections, std::move(handler), std::move(logger), std::move(runsLong)},
           loops(std::max<std::size_t>(1, limits.ioThreads)),
           acceptor(loops.front().io),
           pause(acceptor.get_executor()) {}
@@ -99,8 +99,9 @@ struct HttpServer::State {
     bool stopped = false;
 };
 
-HttpServer::HttpServer(HttpLimits limits, Handler handler, Logger logger)
-    : state_(std::make_unique<State>(limits, std::move(handler), std::move(logger))) {}
+HttpServer::HttpServer(HttpLimits limits, Handler handler, Logger logger,
+                       std::function<bool(const HttpRequest&)> runsLong)
+    : state_(std::make_unique<State>(limits, std::move(handler), std::move(logger), std::move(runsLong))) {}
 
 HttpServer::~HttpServer() { stop(); }
 

@@ -10,14 +10,17 @@
 
 namespace tessera::cloud {
 
-// The HTTP/1.1 front: event-driven connections on a few I/O threads (Boost.Beast over Asio),
-// routes run on a pool of worker threads once a request has been read whole.
+// The HTTP/1.1 front: event-driven connections (Boost.Beast over Asio) spread over I/O loops of
+// one thread each. A route runs once its request has been read whole: on the connection's loop,
+// or on a pool of worker threads when it may take long (hashing a password).
 class HttpServer {
 public:
     using Handler = std::function<void(HttpRequest&, HttpResponse&)>;
     using Logger = std::function<void(const HttpRequest&, const HttpResponse&, double millis)>;
 
-    HttpServer(HttpLimits limits, Handler handler, Logger logger);
+    // `runsLong`: whether a request's route may take long (it then runs on a worker thread).
+    HttpServer(HttpLimits limits, Handler handler, Logger logger,
+               std::function<bool(const HttpRequest&)> runsLong);
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
     ~HttpServer();

@@ -1,106 +1,15 @@
 #include "app/desktop/MousePlayer.h"
 
-#include "app/render/InterfaceHitTest.h"
-#include "app/render/SceneDrawList.h"
-#include "app/render/ViewMapping.h"
-#include "board/Item.h"
-#include "hints/AI.h"
-#include "level/LevelManager.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
 
-namespace {
-
-// A player looks at a settled board a moment before moving.
-constexpr int kSettleFrames = 20;
-
-const GameObject* CanvasOf(const GameObject& element) {
-    for (const GameObject* object = &element; object != nullptr; object = object->parent()) {
-        if (SceneDrawList::IsCanvas(*object)) return object;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 MousePlayer::MousePlayer(World& world, int windowWidth, int windowHeight)
-    : world_(world),
-      letterbox_(windowWidth, windowHeight),
-      windowSize_{static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
-      input_(world, *world.services().application) {
-    world_.SetScreenSize(letterbox_.view().w, letterbox_.view().h);
-    world_.input().SetPointerOverUiQuery([this] {
-        return InterfaceHitTest::ElementAt(world_, letterbox_, world_.input().mousePosition()) != nullptr;
-    });
-}
+    : HintPlayer(world, windowWidth, windowHeight), input_(world, *world.services().application) {}
 
-MousePlayer::~MousePlayer() { world_.input().SetPointerOverUiQuery({}); }
-
-Vector2 MousePlayer::WindowPointOf(Vector3 worldPoint) const {
-    const Camera* camera = world_.mainCamera();
-    const Vector2 screen = camera != nullptr ? camera->WorldToScreenPoint(worldPoint) : Vector2{};
-    const PixelRect& view = letterbox_.view();
-    return {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y};
-}
-
-Vector2 MousePlayer::WindowPointOf(const GameObject& element) const {
-    const GameObject* canvas = CanvasOf(element);
-    if (canvas == nullptr) return WindowPointOf(element.transform().position());
-    return ViewMapping(world_, letterbox_).Place(element, canvas, {}).centre;
-}
-
-void MousePlayer::Click(const GameObject& element) {
-    const Vector2 at = WindowPointOf(element);
-    Send(SDL_MOUSEBUTTONDOWN, at);
-    Send(SDL_MOUSEBUTTONUP, at);
-}
-
-bool MousePlayer::BoardIsStill() const {
-    const LevelManager* level = LevelManager::THIS;
-    return level != nullptr && level->gameStatus() == GameState::Playing && !level->DragBlocked() &&
-           level->IsAllItemsFallDown();
-}
-
-bool MousePlayer::AimAtHint() {
-    AI* finder = AI::THIS;
-    if (finder == nullptr || !finder->FindMove() || !finder->tipItem ||
-        finder->vDirection == Vector3::zero()) {
-        return false;
-    }
-    const LevelManager& level = *LevelManager::THIS;
-    const GameObject* board = level.GameField.get();
-    const float cell = level.squareWidth * (board != nullptr ? board->transform().lossyScale().x : 1.0f);
-    const Vector3 piece = finder->tipItem->transform().position();
-    from_ = WindowPointOf(piece);
-    to_ = WindowPointOf(piece + finder->vDirection * cell);
-    return true;
-}
-
-void MousePlayer::PlayHintStep() {
-    switch (phase_) {
-        case Phase::Waiting:
-            stillFrames_ = BoardIsStill() ? stillFrames_ + 1 : 0;
-            if (stillFrames_ < kSettleFrames || !AimAtHint()) return;
-            stillFrames_ = 0;
-            Send(SDL_MOUSEMOTION, from_);
-            Send(SDL_MOUSEBUTTONDOWN, from_);
-            phase_ = Phase::Pressed;
-            break;
-        case Phase::Pressed:
-            Send(SDL_MOUSEMOTION, to_);
-            phase_ = Phase::Dragged;
-            break;
-        case Phase::Dragged:
-            Send(SDL_MOUSEBUTTONUP, to_);
-            phase_ = Phase::Waiting;
-            ++movesPlayed_;
-            break;
-    }
-}
+void MousePlayer::Press(Vector2 windowPoint) { Send(SDL_MOUSEBUTTONDOWN, windowPoint); }
+void MousePlayer::MoveTo(Vector2 windowPoint) { Send(SDL_MOUSEMOTION, windowPoint); }
+void MousePlayer::Release(Vector2 windowPoint) { Send(SDL_MOUSEBUTTONUP, windowPoint); }
 
 void MousePlayer::Send(Uint32 type, Vector2 windowPoint) {
     SDL_Event event{};

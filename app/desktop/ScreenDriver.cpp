@@ -1,6 +1,6 @@
 #include "app/desktop/ScreenDriver.h"
 
-#include "app/desktop/MousePlayer.h"
+#include "app/desktop/HintPlayer.h"
 #include "level/LevelManager.h"
 #include "meta/BoostShop.h"
 #include "meta/InitScript.h"

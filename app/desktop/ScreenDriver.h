@@ -8,18 +8,18 @@
 
 namespace tessera {
 
-class MousePlayer;
+class HintPlayer;
 class World;
 
 // Brings a game, started on the map, to one of the screens a screenshot shows, through the
 // game's own rules: a level starts where the start menu's Play leads (the state
-// PrepareGame, with "OpenLevel" set), is played by the mouse player, and ends where the
+// PrepareGame, with "OpenLevel" set), is played by the hint player, and ends where the
 // win/lose check takes it once the limit is spent.
 class ScreenDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    ScreenDriver(World& world, MousePlayer& player) : world_(world), player_(player) {}
+    ScreenDriver(World& world, HintPlayer& player) : world_(world), player_(player) {}
 
     // False, with the reason in failure(), when the game did not get there.
     bool Show(const ScreenshotRequest& request);
@@ -47,7 +47,7 @@ private:
     bool Fail(std::string reason);
 
     World& world_;
-    MousePlayer& player_;
+    HintPlayer& player_;
     std::string failure_;
 };
 

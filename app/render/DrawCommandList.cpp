@@ -38,6 +38,7 @@ void DrawCommandList::Build(const World& world, const Letterbox& letterbox, cons
                             const GameObject* pressedButton, const InputField* focusedField) {
     commands_.clear();
     const PixelRect& view = letterbox.view();
+    view_ = view;
     scene_.Collect(world);
     DrawCommand& backdrop = Add(DrawCommandKind::Backdrop);
     backdrop.area = view;
@@ -79,6 +80,16 @@ std::vector<PixelRect> DrawCommandList::BoardClips(const ViewMapping& mapping, c
         clips.push_back({left, top, std::max(1, right - left), std::max(1, bottom - top)});
     }
     return clips;
+}
+
+// Wholly outside the view at any turn: the map's far tiles and markers. A back end would
+// only clip them away, after making a scaled copy of each.
+bool DrawCommandList::OutOfView(const Placement& placement) const {
+    const float reach = 0.5f * std::hypot(placement.size.x, placement.size.y);
+    return placement.centre.x + reach < static_cast<float>(view_.x) ||
+           placement.centre.x - reach > static_cast<float>(view_.x + view_.w) ||
+           placement.centre.y + reach < static_cast<float>(view_.y) ||
+           placement.centre.y - reach > static_cast<float>(view_.y + view_.h);
 }
 
 DrawCommand& DrawCommandList::Add(DrawCommandKind kind) {
@@ -127,6 +138,7 @@ void DrawCommandList::AddSprite(const DrawItem& item, const ViewMapping& mapping
         shown.size = shown.size * kPressedScale;
         colour = {colour.r * kPressedShade, colour.g * kPressedShade, colour.b * kPressedShade, colour.a};
     }
+    if (OutOfView(shown)) return;
     DrawCommand& command = Add(DrawCommandKind::Picture);
     command.picture = name;
     command.grey = greyed;
@@ -150,6 +162,7 @@ void DrawCommandList::AddBar(const DrawItem& item, const ViewMapping& mapping, c
     const float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
     placement.centre = placement.centre - Vector2{std::cos(radians), std::sin(radians)} * (cut * 0.5f);
     placement.size.x -= cut;
+    if (OutOfView(placement)) return;
     DrawCommand& command = Add(DrawCommandKind::Picture);
     command.picture = name;
     command.sliced = item.canvas != nullptr;

@@ -39,6 +39,7 @@ public:
 
 private:
     DrawCommand& Add(DrawCommandKind kind);
+    bool OutOfView(const Placement& placement) const;
     std::vector<PixelRect> BoardClips(const ViewMapping& mapping, const ArtBook& book,
                                       const PixelRect& view) const;
     void AddSprite(const DrawItem& item, const ViewMapping& mapping, const ArtBook& book,
@@ -48,6 +49,7 @@ private:
 
     SceneDrawList scene_;
     std::vector<DrawCommand> commands_;
+    PixelRect view_;
 };
 
 }  // namespace tessera

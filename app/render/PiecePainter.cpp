@@ -142,8 +142,11 @@ void PaintOtherPieces(ArtBook& book) {
     book.Add("piece/colorbomb", ColourBomb(), kPieceWorldSize);
     book.Add("piece/ingredient1", Hazelnut(), kPieceWorldSize);
     book.Add("piece/ingredient2", Cherry(), kPieceWorldSize);
-    // Rides on a piece at twice the piece's scale: a badge of about a third of a cell.
-    book.Add("piece/5sec", ClockBadge(), {0.35f, 0.35f});
+    // Rides on a piece at twice the piece's scale: a badge of about a third of a cell. The
+    // map's goal icons show it at the size of the other goals' pictures.
+    const Raster clock = ClockBadge();
+    book.Add("piece/5sec", clock, {0.35f, 0.35f});
+    book.Add("map/clock", clock, {1.5f, 1.5f});
 }
 
 }  // namespace tessera

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/desktop/GameLaunch.h"
@@ -15,6 +14,8 @@
 #include "hints/AI.h"
 #include "level/LevelManager.h"
 #include "model/GameState.h"
+#include "platform/IApplication.h"
+#include "platform/ISettingsStore.h"
 #include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -37,13 +38,9 @@ const GameObject* CanvasOf(const GameObject& object) {
 
 }  // namespace
 
-WebGame::WebGame(std::uint64_t seed)
-    : log_(std::cerr),
-      settings_(log_),
-      resources_({{"Levels/", kLevelsFolder}}, log_),
-      world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
-      canvas_(book_),
-      press_(world_) {
+WebGame::WebGame(const Services& services, std::uint64_t seed, int width, int height)
+    : world_(services), canvas_(book_), letterbox_(width, height), press_(world_) {
+    world_.SetScreenSize(letterbox_.view().w, letterbox_.view().h);
     world_.input().SetPointerOverUiQuery([this] {
         return InterfaceHitTest::ElementAt(world_, letterbox_, world_.input().mousePosition()) != nullptr;
     });
@@ -52,7 +49,14 @@ WebGame::WebGame(std::uint64_t seed)
 }
 
 void WebGame::Frame(double seconds) {
-    if (left_ || application_.QuitRequested()) return;
+    if (left_ || world_.services().application->QuitRequested()) return;
+    if (frozen_) {
+        drawMilliseconds_ = 0.0;
+        WorldScope scope(world_);
+        Draw();
+        updateMilliseconds_ = 0.0;
+        return;
+    }
     const double start = emscripten_get_now();
     drawMilliseconds_ = 0.0;
     world_.Step(static_cast<float>(std::clamp(seconds, 0.0, kLongestFrameSeconds)));
@@ -114,7 +118,7 @@ void WebGame::Leave() {
         WorldScope scope(world_);
         ApplicationLifecycle::OnQuit.Raise();
     }
-    settings_.Flush();
+    world_.services().settings->Flush();
 }
 
 Vector2 WebGame::CanvasPointOf(const GameObject& object) const {

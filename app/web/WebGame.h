@@ -7,35 +7,30 @@
 #include "app/render/DrawCommandList.h"
 #include "app/render/Letterbox.h"
 #include "app/render/PointerPress.h"
-#include "app/web/WebApplication.h"
-#include "app/web/WebAudio.h"
 #include "app/web/WebCanvas.h"
-#include "app/web/WebSettingsStore.h"
-#include "platform/engine/NullAnalytics.h"
+#include "platform/Services.h"
 #include "platform/engine/World.h"
-#include "platform/services/DirectoryResources.h"
-#include "platform/services/StreamLog.h"
-#include "platform/services/SystemClock.h"
 
 namespace tessera {
 
 enum class Key : std::uint8_t;
 
-// The game in a page: the services of a browser (IndexedDB settings, Web Audio, the level
-// files bundled with the page), the world, and the page's canvas drawn from the shared draw
+// The game in a page: the world on the services given (WebPlayerServices for a player, the
+// screenshots' fixed ones for ?screen=), and the page's canvas drawn from the shared draw
 // commands. The page calls in for every animation frame, pointer event, key, resize and
 // change of visibility.
 class WebGame {
 public:
     enum class PointerKind { Down = 0, Move = 1, Up = 2 };
 
-    static constexpr const char* kLevelsFolder = "/levels";
-
-    explicit WebGame(std::uint64_t seed);
+    // The services outlive the game; the canvas starts at that size.
+    WebGame(const Services& services, std::uint64_t seed, int width, int height);
 
     // One frame: the world steps by the time since the last (at most a tenth of a second)
     // and draws itself.
     void Frame(double seconds);
+    // From now on frames only draw: the picture of a screen brought about by ScreenDriver.
+    void Freeze() { frozen_ = true; }
     // The canvas's size in pixels (its CSS size times the device pixel ratio).
     void Resize(int width, int height);
     // At canvas pixels from the top left.
@@ -61,20 +56,14 @@ private:
     Vector2 CanvasPointOf(const GameObject& object) const;
     void Draw();
 
-    StreamLog log_;
-    WebSettingsStore settings_;
-    DirectoryResources resources_;
-    SystemClock clock_;
-    NullAnalytics analytics_;
-    WebAudio audio_;
-    WebApplication application_;
     World world_;
     ArtBook book_;
     WebCanvas canvas_;
     DrawCommandList commands_;
-    Letterbox letterbox_{1080, 1920};
+    Letterbox letterbox_;
     PointerPress press_;
     bool paused_ = false;
+    bool frozen_ = false;
     bool left_ = false;
     double updateMilliseconds_ = 0.0;
     double drawMilliseconds_ = 0.0;

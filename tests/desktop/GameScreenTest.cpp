@@ -3,10 +3,8 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "app/desktop/MousePlayer.h"
@@ -21,6 +19,7 @@
 #include "platform/engine/World.h"
 #include "tests/desktop/CaseName.h"
 #include "tests/desktop/SharedArt.h"
+#include "tests/desktop/ShippedLevel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera::test {
@@ -63,13 +62,6 @@ int PieceColourOf(SDL_Color pixel) {
         }
     }
     return best;
-}
-
-std::string ShippedLevel(int number) {
-    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/data/levels/" + std::to_string(number));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The game on the shipped levels 1 and 2, a 540 x 960 window's worth of mouse, and its frames.

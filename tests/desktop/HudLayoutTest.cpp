@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/desktop/MousePlayer.h"
@@ -10,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/CaseName.h"
+#include "tests/desktop/ShippedLevel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera::test {
@@ -18,13 +17,6 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr float kPixelsPerUnit = 0.5f;
-
-std::string ShippedLevel(int number) {
-    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/data/levels/" + std::to_string(number));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 struct GoalLevel {
     const char* what;

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/desktop/MousePlayer.h"
@@ -14,11 +12,13 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
+#include "meta/MenuLookup.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/SharedArt.h"
+#include "tests/desktop/ShippedLevel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera::test {
@@ -26,13 +26,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-std::string ShippedLevel(int number) {
-    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/data/levels/" + std::to_string(number));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 int Distance(SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -110,6 +103,28 @@ TEST_F(Motion, APieceAboveTheBoardIsNotDrawnOverTheHud) {
     const auto without = Drawn();
     EXPECT_EQ(ChangedAround(*entering, *without, above, 20), 0);
     EXPECT_GT(ChangedAround(*inCell, *without, home, 20), 200);
+}
+
+// A menu's panel drops in and fades in as it opens: a few frames in, it is not yet where it
+// settles; a second later it is.
+TEST_F(Motion, AMenuDropsInAsItOpens) {
+    GameObject* settings = MenuLookup::Find(game.world, "Settings");
+    ASSERT_NE(settings, nullptr);
+    MenuLookup::Open(game.world, "Settings");
+    game.RunFor(GameFixture::kFrameSeconds * 3.0f);
+    const auto opening = Drawn();
+    game.RunFor(1.0f);
+    const auto settled = Drawn();
+    // Round the panel's lower edge, which the drop has not reached yet.
+    const float lowerEdge = settings->Find("Image")->transform().sizeDelta.y * 0.45f;
+    const Vector2 centre = mouse.WindowPointOf(*settings->Find("Image"));
+    int changed = 0;
+    for (int dx = -100; dx <= 100; dx += 4) {
+        const int x = static_cast<int>(centre.x) + dx;
+        const int y = static_cast<int>(centre.y + lowerEdge * 0.5f);
+        if (Distance(opening->PixelAt(x, y), settled->PixelAt(x, y)) > 30) ++changed;
+    }
+    EXPECT_GT(changed, 20);
 }
 
 // A timed bomb's count reads at a glance: its digits, dark on the bomb's disc, stand at least

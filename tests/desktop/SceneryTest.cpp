@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/SharedArt.h"
+#include "tests/desktop/ShippedLevel.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera::test {
@@ -27,13 +26,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-std::string ShippedLevel(int number) {
-    std::ifstream file(std::string(TESSERA_SOURCE_DIR) + "/data/levels/" + std::to_string(number));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The shipped levels 1 to 40: four areas of the map and the night beyond.
 class Scenery : public ::testing::Test {

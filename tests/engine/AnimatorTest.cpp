@@ -146,11 +146,31 @@ TEST_F(Animations, PoseKeysShowTheObjectWithoutMovingIt) {
     EXPECT_NEAR(animator->pose().rotation, 90.0f, 1e-4f);
     EXPECT_NEAR(animator->pose().tint.a, 0.0f, 1e-6f);
 
+    animator->offsetScale = {-1.0f, 0.0f, 1.0f};
+    EXPECT_NEAR(animator->pose().offset.y, 0.0f, 1e-6f) << "turned off on this axis";
+    animator->offsetScale = {1.0f, -2.0f, 1.0f};
+    EXPECT_NEAR(animator->pose().offset.y, -2.0f, 1e-6f) << "scaled and turned round";
+
     animator->Play("pop");
     animator->Stop();
     EXPECT_TRUE(animator->pose().neutral());
     animator->Play("destroy");  // no pose keys: at rest
     EXPECT_TRUE(animator->pose().neutral());
+}
+
+TEST_F(Animations, AClipToPlayOnEnableStartsAgainEachTimeTheObjectIsShown) {
+    animator->AddClip(AnimationClip("show", 0.4f).AddAlphaKey(0.0f, 0.0f).AddAlphaKey(0.4f, 1.0f));
+    animator->playOnEnable = "show";
+    piece->SetActive(false);
+    piece->SetActive(true);
+    EXPECT_EQ(animator->currentClip(), "show");
+    EXPECT_NEAR(animator->pose().tint.a, 0.0f, 1e-6f);
+    world.Step(1.0f);
+    EXPECT_FALSE(animator->isPlaying());
+    piece->SetActive(false);
+    piece->SetActive(true);
+    EXPECT_TRUE(animator->isPlaying());
+    EXPECT_NEAR(animator->clipTime(), 0.0f, 1e-6f);
 }
 
 TEST(Easing, EndsMeetAndOutBackOvershoots) {

@@ -53,10 +53,11 @@ TEST(CommandLineTest, DefaultsAreLoopbackSqliteAndTheMinimumHashCost) {
     EXPECT_EQ(set.config.listenHost, "::1");
     EXPECT_EQ(set.config.listenPort, 9000);
     EXPECT_EQ(set.config.trustedProxies, (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
-    auto web = CommandLine::parse({"--web", "build-web", "--allow-origin", "https://a.example",
-                                   "--allow-origin", "http://127.0.0.1:8080"});
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    auto web = CommandLine::parse(
+        {"--web", folder, "--allow-origin", "https://a.example", "--allow-origin", "http://127.0.0.1:8080"});
     ASSERT_EQ(web.error, "");
-    EXPECT_EQ(web.config.webDir, "build-web");
+    EXPECT_EQ(web.config.webDir, folder);
     EXPECT_EQ(web.config.allowedOrigins,
               (std::vector<std::string>{"https://a.example", "http://127.0.0.1:8080"}));
 

@@ -86,7 +86,7 @@ TEST_F(CheckCommandTest, UsageErrorsExitTwo) {
     EXPECT_EQ(Run({}), 2);
     EXPECT_NE(err_.str().find("check PATH..."), std::string::npos);
     EXPECT_EQ(Run({"check"}), 2);
-    EXPECT_EQ(err_.str(), "usage: tessera-sim check PATH... | --curve FOLDER\n");
+    EXPECT_EQ(err_.str(), "usage: tessera-sim check PATH...\n");
     EXPECT_EQ(Run({"chekc", "1"}), 2);
     EXPECT_NE(err_.str().find("unknown command \"chekc\""), std::string::npos);
     EXPECT_EQ(Run({"help"}), 0);

@@ -70,10 +70,11 @@ TEST(PngImageTest, ARectangleComesBackFromTheFileWhereItWasFilled) {
 class HeatmapCommandTest : public testing::PlayScript {};
 
 TEST_F(HeatmapCommandTest, DrawsTheBoardAndCountsWhereTheGoalStaysAndPiecesGo) {
-    // Block layers on the two top corners, which 3 moves rarely reach.
+    // Block layers on the two top corners, which 3 moves rarely reach, and a solid block in
+    // the middle, which is no part of the goal.
     std::ofstream(folder_ / "2")
         << "MODE 3\nSIZE 5/5\nLIMIT 0/3\nCOLOR LIMIT 5\nSTARS 10/20/30\n"
-           "12 10 10 10 12\n00 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
+           "12 10 10 10 12\n00 10 10 10 10\n10 10 40 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
     const std::filesystem::path picture = folder_ / "heat.png";
     std::ostringstream out;
     std::ostringstream err;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Square.h"
 #include "level/LevelManager.h"
 
 namespace tessera {
@@ -18,6 +19,12 @@ int BotGoal::Left(const LevelManager& level) {
         default:
             return std::max(0, level.star1 - LevelManager::Score);
     }
+}
+
+int BotGoal::LayersOn(const Square& cell) {
+    const bool topIsObstacle = cell.type == SquareTypes::WIREBLOCK || cell.type == SquareTypes::SOLIDBLOCK ||
+                               cell.type == SquareTypes::UNDESTROYABLE || cell.type == SquareTypes::THRIVING;
+    return std::max(0, static_cast<int>(cell.block.size()) - (topIsObstacle ? 1 : 0));
 }
 
 bool BotGoal::Won(const LevelManager& level) {

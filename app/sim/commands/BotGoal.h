@@ -3,6 +3,7 @@
 namespace tessera {
 
 class LevelManager;
+class Square;
 
 // How far the level's goal stands from being met, as the win/lose check sees it.
 class BotGoal {
@@ -12,6 +13,9 @@ public:
     static int Left(const LevelManager& level);
     // The goal is met and the score reaches the first star: the level is won.
     static bool Won(const LevelManager& level);
+    // The block layers still on the cell. Its obstacle list also holds a cage, solid,
+    // undestroyable or thriving block on top of them, which is no part of a blocks goal.
+    static int LayersOn(const Square& cell);
 };
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/sim/commands/BotGoal.h"
 #include "board/Item.h"
 #include "board/Square.h"
 #include "board/SwapSpecialMatchBonus.h"
@@ -28,7 +29,7 @@ bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& pi
             }
             return false;
         case Target::BLOCKS:
-            return !cell.block.empty();
+            return BotGoal::LayersOn(cell) > 0;
         case Target::BOMB:
             return piece.currentType == ItemsTypes::BOMB;
         case Target::INGREDIENT:

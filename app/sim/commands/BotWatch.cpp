@@ -63,7 +63,7 @@ int BotWatch::GoalLeftOn(const LevelManager& level, int col, int row) {
     const Item* piece = cell->item.get();
     switch (level.target) {
         case Target::BLOCKS:
-            return static_cast<int>(cell->block.size());
+            return BotGoal::LayersOn(*cell);
         case Target::INGREDIENT:
             return piece && piece->currentType == ItemsTypes::INGREDIENT ? 1 : 0;
         case Target::BOMB:

@@ -18,10 +18,11 @@ public:
     explicit CheckCommand(std::filesystem::path levelsFolder) : finder_(std::move(levelsFolder)) {}
 
     std::string_view Name() const override { return "check"; }
-    std::string_view Arguments() const override { return "PATH... | --curve FOLDER"; }
+    std::string_view Arguments() const override { return "PATH..."; }
     std::string_view Summary() const override {
         return "load level files (a number, a file or a folder) and list their faults and warnings "
-               "(--strict: warnings fail too); --curve: the bot holds each level to its targets";
+               "(--strict: warnings fail too); "
+               "--curve FOLDER: the bot holds each level to its targets";
     }
 
     int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) override;

@@ -1,7 +1,5 @@
 #include "app/sim/commands/HeadlessGame.h"
 
-#include <chrono>
-
 #include "account/LoginHandler.h"
 #include "board/BoardDump.h"
 #include "board/Square.h"
@@ -11,16 +9,8 @@
 #include "meta/InitScript.h"
 #include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/Camera.h"
-#include "platform/services/DataDirectory.h"
 
 namespace tessera {
-
-namespace {
-
-// A fixed moment, so wall-clock rules (lives, the wheel) give the same answers every run.
-constexpr std::chrono::hours kClockStart{24 * 365 * 56};
-
-}  // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed)
     : ownResources_(std::in_place, std::map<std::string, std::filesystem::path>{{"Levels/", levelsFolder}},
@@ -30,31 +20,6 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint6
       world_(Services{&log_, &settings_, &resources_, &clock_, &analytics_, &audio_, &application_}),
       scope_(world_) {
     Start(seed);
-}
-
-HeadlessGame::HeadlessGame(const std::filesystem::path& levelsFolder, std::uint64_t seed,
-                           const PlayerData& player)
-    : ownResources_(std::in_place, std::map<std::string, std::filesystem::path>{{"Levels/", levelsFolder}},
-                    log_),
-      resources_(*ownResources_),
-      clock_(ManualClock::TimePoint{kClockStart}),
-      world_(Services{&log_, ChooseSettings(player), &resources_, ChooseClock(player), &analytics_, &audio_,
-                      &application_}),
-      scope_(world_) {
-    if (gameClock_) gameClock_->Follow(world_);
-    Start(seed);
-}
-
-ISettingsStore* HeadlessGame::ChooseSettings(const PlayerData& player) {
-    if (!player.folder) return &settings_;
-    storedSettings_.emplace(log_, DataDirectory::Ensure(*player.folder) / "settings.db");
-    return &*storedSettings_;
-}
-
-IClock* HeadlessGame::ChooseClock(const PlayerData& player) {
-    if (!player.clockStart) return &clock_;
-    gameClock_.emplace(*player.clockStart);
-    return &*gameClock_;
 }
 
 void HeadlessGame::Quit() {

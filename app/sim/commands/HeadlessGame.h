@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +19,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldScope.h"
 #include "platform/services/DirectoryResources.h"
-#include "platform/services/SqliteSettingsStore.h"
 
 namespace tessera {
 
@@ -75,6 +76,9 @@ public:
     const MemoryLog& log() const { return log_; }
 
 private:
+    // A fixed moment, so wall-clock rules (lives, the wheel) give the same answers every run.
+    static constexpr std::chrono::hours kClockStart{24 * 365 * 56};
+
     void Start(std::uint64_t seed);
     bool OfferShown() const;
 
@@ -84,7 +88,7 @@ private:
     std::uint64_t seed_ = 0;
     MemoryLog log_;
     MemorySettingsStore settings_;
-    std::optional<SqliteSettingsStore> storedSettings_;
+    std::unique_ptr<ISettingsStore> storedSettings_;
     std::optional<GameTimeClock> gameClock_;
     std::optional<DirectoryResources> ownResources_;
     IResources& resources_;

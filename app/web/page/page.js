@@ -22,7 +22,9 @@ function start() {
   const host = new TesseraHost(canvas, document.getElementById('notice'));
   const query = new URLSearchParams(location.search);
   const args = [];
-  if (query.has('seed')) args.push(String(parseInt(query.get('seed'), 10) || 0));
+  for (const name of ['seed', 'screen', 'level', 'after']) {
+    if (query.has(name)) args.push('--' + name, query.get(name));
+  }
   const frames = [];
   window.tessera = { host, frames, ready: false };
 
@@ -61,6 +63,7 @@ function play(canvas, host, frames) {
     Module._tessera_resize(width, height);
   };
   fit();
+  // The game starts after this (main runs once the page is set up), at the canvas's size.
   new ResizeObserver(fit).observe(canvas);
   window.addEventListener('orientationchange', fit);
 

@@ -1,10 +1,11 @@
 // The page in headless Chromium at a phone's size with touch: it starts, level 1 is played to
 // its end by touch drags and the completion menu shows, a reload finds level 2 open, and the
-// page reloads from its service worker with the server gone. Prints the figures of the visit
-// (bytes, time to the first frame, frame cost at 1080 x 1920, WebAssembly memory); asserts only
-// what the game must do.
+// page reloads from its service worker with the server gone; its ?screen= pictures match the
+// desktop's `tessera --screenshot` of the same screen, size and seed (text aside). Prints the
+// figures of the visit (bytes, time to the first frame, frame cost at 1080 x 1920, WebAssembly
+// memory, picture agreement); asserts only what the game must do.
 //
-// node browser-test.js --site DIR --cloud PATH-TO-tessera-cloud [--seed S]
+// node browser-test.js --site DIR --cloud PATH-TO-tessera-cloud --tessera PATH-TO-tessera [--seed S]
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -12,14 +13,19 @@ const net = require('net');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { spawn } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
+const { decodePng } = require('./png.js');
 
 const CHROMIUM_FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 // 360 x 640 CSS pixels at a ratio of 3: a canvas of 1080 x 1920, the reference size.
 const PHONE = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const PLAY_LIMIT_MS = 240000;
+// Pixels of a screen within 16 a channel of the desktop's; the rest is text, which each draws
+// with its own rasteriser, and the edges of scaled pictures.
+const SAME_PICTURE_SHARE = 0.9;
+const SCREENS = ['map', 'level', 'complete', 'continue'];
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -127,9 +133,41 @@ async function playLevel(page) {
   }
 }
 
+// The share of pixels within 16 a channel, and the mean difference a channel.
+function agreement(web, desktop) {
+  assert.strictEqual(`${web.width}x${web.height}`, `${desktop.width}x${desktop.height}`, 'the pictures differ in size');
+  let close = 0;
+  let total = 0;
+  for (let i = 0; i < web.width * web.height; ++i) {
+    let worst = 0;
+    for (let c = 0; c < 3; ++c) {
+      const difference = Math.abs(web.rgba[i * 4 + c] - desktop.rgba[i * 4 + c]);
+      worst = Math.max(worst, difference);
+      total += difference;
+    }
+    if (worst <= 16) ++close;
+  }
+  return { share: close / (web.width * web.height), mean: total / (web.width * web.height * 3) };
+}
+
+async function compareScreens(page, origin, tessera, scratch) {
+  const results = {};
+  for (const screen of SCREENS) {
+    await page.goto(`${origin}/?screen=${screen}&level=1&seed=1&after=6`);
+    await firstFrame(page);
+    const url = await page.evaluate(() => document.getElementById('game').toDataURL('image/png'));
+    const file = path.join(scratch, `${screen}.png`);
+    execFileSync(tessera, ['--screenshot', file, '--screen', screen, '--level', '1', '--seed', '1', '--after', '6',
+      '--size', `${PHONE.width * PHONE.deviceScaleFactor}x${PHONE.height * PHONE.deviceScaleFactor}`], { stdio: 'ignore' });
+    results[screen] = agreement(decodePng(Buffer.from(url.split(',')[1], 'base64')), decodePng(fs.readFileSync(file)));
+  }
+  return results;
+}
+
 async function main() {
   const site = path.resolve(option('--site', 'build-web/site'));
   const cloudBinary = option('--cloud', 'build/server/tessera-cloud');
+  const tessera = option('--tessera', 'build/app/desktop/tessera');
   const seed = option('--seed', '3');
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'tessera-web-test-'));
   const port = await freePort();
@@ -190,6 +228,28 @@ async function main() {
     const lock = await where(page, 'Level2/Lock');
     assert.ok(lock === null || !lock.shown, 'level 2 is still locked after a reload');
 
+    // A store the game cannot read is kept aside and the player told; the game starts afresh.
+    // This page's own save at leaving must not mend the store before the reload reads it.
+    await page.evaluate(() => { window.tessera.host.writeStore = () => {}; });
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const transaction = window.tessera.host.database.transaction('store', 'readwrite');
+      transaction.objectStore('store').put('{"format":1,"values":{"OpenLevel":{"int":', 'settings');
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    }));
+    await page.reload();
+    await firstFrame(page);
+    const kept = await page.evaluate(() => ({
+      notice: document.getElementById('notice').hidden ? null : document.getElementById('notice').textContent,
+    }));
+    kept.keys = await page.evaluate(() => new Promise((resolve) => {
+      const request = window.tessera.host.database.transaction('store', 'readonly').objectStore('store').getAllKeys();
+      request.onsuccess = () => resolve(request.result);
+    }));
+    assert.ok(kept.notice && kept.notice.includes('could not be read'), `no notice of the unreadable store: ${kept.notice}`);
+    assert.ok(kept.keys.some((key) => key.startsWith('settings.unreadable-')), `not kept aside: ${kept.keys}`);
+    await waitShown(page, 'Level2/Lock');
+
     // With the server gone, the service worker starts the game.
     await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, { timeout: 20000 });
     await stopCloud(cloud);
@@ -197,6 +257,15 @@ async function main() {
     await page.reload();
     await firstFrame(page);
     await waitShown(page, 'Level2');
+
+    // The same screens as the desktop's screenshots, in a fresh page of their own.
+    const shots = await browser.newPage();
+    await shots.setViewport(PHONE);
+    shots.on('pageerror', (error) => errors.push(error.message));
+    figures.screens = await compareScreens(shots, origin, tessera, scratch);
+    for (const [screen, result] of Object.entries(figures.screens)) {
+      assert.ok(result.share >= SAME_PICTURE_SHARE, `?screen=${screen} differs from the desktop's: ${result.share}`);
+    }
     assert.deepStrictEqual(errors, [], 'the page raised errors');
   } finally {
     await browser.close();
@@ -210,6 +279,10 @@ async function main() {
   console.log(`    update median ${figures.update.median.toFixed(3)} ms, p99 ${figures.update.p99.toFixed(3)} ms`);
   console.log(`    draw   median ${figures.draw.median.toFixed(3)} ms, p99 ${figures.draw.p99.toFixed(3)} ms`);
   console.log(`  WebAssembly memory: ${(figures.wasmMemoryBytes / 1048576).toFixed(1)} MiB`);
+  for (const [screen, result] of Object.entries(figures.screens)) {
+    console.log(`  ?screen=${screen} vs tessera --screenshot: ${(result.share * 100).toFixed(1)} % of pixels within 16, ` +
+      `mean difference ${result.mean.toFixed(2)}`);
+  }
 }
 
 main().catch((error) => {
