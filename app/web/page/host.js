@@ -3,8 +3,9 @@
 'use strict';
 
 const BAR_COLOUR = 'rgb(14, 11, 36)';
-// How many tinted copies of pictures are kept before they are made afresh.
+// How many tinted and scaled copies of pictures are kept before they are made afresh.
 const TINT_CACHE_LIMIT = 600;
+const SCALED_CACHE_LIMIT = 400;
 // A clip sounds at most twice at a time and not again within 40 ms, as on the desktop.
 const CLIP_VOICES = 2;
 const CLIP_GAP_SECONDS = 0.04;
@@ -20,6 +21,7 @@ class TesseraHost {
     this.context = canvas.getContext('2d', { alpha: false });
     this.pictures = [];
     this.tinted = new Map();
+    this.scaled = new Map();
     this.clipped = false;
     this.firstFrameAt = null;
     // A canvas's drawing lands when the browser composites; a benchmark that wants a frame's
@@ -106,7 +108,11 @@ class TesseraHost {
     if (inset > 0) {
       this.sliced(picture, left, top, w, h, inset, border);
     } else if (angle === 0 && flips === 0) {
-      context.drawImage(picture, left, top, w, h);
+      // Snapped to whole pixels, as the desktop's software renderer does, and drawn from a
+      // copy made at that size: an unscaled copy is a plain blend, a scaled draw filters.
+      const width = Math.round(w);
+      const height = Math.round(h);
+      if (width > 0 && height > 0) context.drawImage(this.scaledCopy(picture, width, height), Math.round(left), Math.round(top));
     } else {
       context.translate(cx, cy);
       if (angle !== 0) context.rotate((angle * Math.PI) / 180);
@@ -114,6 +120,28 @@ class TesseraHost {
       context.drawImage(picture, -w / 2, -h / 2, w, h);
       context.setTransform(1, 0, 0, 1, 0, 0);
     }
+  }
+
+  scaledCopy(picture, width, height) {
+    if (picture.width === width && picture.height === height) return picture;
+    let sizes = this.scaled.get(picture);
+    if (!sizes) {
+      if (this.scaled.size >= SCALED_CACHE_LIMIT) this.scaled.clear();
+      sizes = new Map();
+      this.scaled.set(picture, sizes);
+    }
+    const key = width * 65536 + height;
+    let copy = sizes.get(key);
+    if (!copy) {
+      copy = document.createElement('canvas');
+      copy.width = width;
+      copy.height = height;
+      const context = copy.getContext('2d');
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(picture, 0, 0, width, height);
+      sizes.set(key, copy);
+    }
+    return copy;
   }
 
   // Corners keep their size, edges stretch one way, the middle both.
@@ -295,6 +323,47 @@ class TesseraHost {
     if (!this.notice) return;
     this.notice.textContent = message;
     this.notice.hidden = false;
+  }
+
+  // Cloud service ------------------------------------------------------------------------------
+
+  // One request, waited for: the game's cloud jobs are written as a sequence of requests, and
+  // a page has no thread of its own to wait on. The service is on this origin, so answers are
+  // quick; a request that fails is status 0, as no answer on the desktop. (A waited-for
+  // request in a page can have no time limit of its own; the browser's applies.)
+  http(method, url, headers, body) {
+    const request = new XMLHttpRequest();
+    try {
+      request.open(method, url, false);
+      for (const [name, value] of headers) request.setRequestHeader(name, value);
+      if (body && method !== 'GET' && method !== 'DELETE') request.setRequestHeader('Content-Type', 'application/json');
+      request.send(method === 'GET' || method === 'DELETE' ? null : body);
+      return JSON.stringify({ status: request.status, body: request.responseText || '',
+        etag: request.getResponseHeader('ETag') || '' });
+    } catch (error) {
+      return JSON.stringify({ status: 0, body: '', etag: '', error: String(error) });
+    }
+  }
+
+  readLocal(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  writeLocal(key, text) {
+    try {
+      if (text === null) {
+        localStorage.removeItem(key);
+      } else {
+        localStorage.setItem(key, text);
+      }
+      return true;
+    } catch (error) {
+      return false;
+    }
   }
 
   openUrl(url) {

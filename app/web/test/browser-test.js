@@ -228,6 +228,28 @@ async function main() {
     const lock = await where(page, 'Level2/Lock');
     assert.ok(lock === null || !lock.shown, 'level 2 is still locked after a reload');
 
+    // A store the game cannot read is kept aside and the player told; the game starts afresh.
+    // This page's own save at leaving must not mend the store before the reload reads it.
+    await page.evaluate(() => { window.tessera.host.writeStore = () => {}; });
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const transaction = window.tessera.host.database.transaction('store', 'readwrite');
+      transaction.objectStore('store').put('{"format":1,"values":{"OpenLevel":{"int":', 'settings');
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    }));
+    await page.reload();
+    await firstFrame(page);
+    const kept = await page.evaluate(() => ({
+      notice: document.getElementById('notice').hidden ? null : document.getElementById('notice').textContent,
+    }));
+    kept.keys = await page.evaluate(() => new Promise((resolve) => {
+      const request = window.tessera.host.database.transaction('store', 'readonly').objectStore('store').getAllKeys();
+      request.onsuccess = () => resolve(request.result);
+    }));
+    assert.ok(kept.notice && kept.notice.includes('could not be read'), `no notice of the unreadable store: ${kept.notice}`);
+    assert.ok(kept.keys.some((key) => key.startsWith('settings.unreadable-')), `not kept aside: ${kept.keys}`);
+    await waitShown(page, 'Level2/Lock');
+
     // With the server gone, the service worker starts the game.
     await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, { timeout: 20000 });
     await stopCloud(cloud);
