@@ -28,6 +28,8 @@ constexpr float kDestroySeconds = 0.3f;
 constexpr float kDisappearSeconds = 0.3f;
 constexpr float kStopSeconds = 0.2f;
 constexpr float kTipSeconds = 1.0f;
+// How far a hinted piece leans towards its partner, in the board's units (a cell is 1.2).
+constexpr float kTipNudge = 0.3f;
 
 // Picture names the front ends draw: "piece/<colour>" with "/h", "/v", "/package" and
 // "/bomb" for the specials of that colour. Every piece has the same lists: they are
@@ -67,7 +69,7 @@ void FillPictures(Item& piece) {
 // tells the piece it has appeared. The destroy clip's end signals every destroyed plain
 // piece, whether or not an explosion of the pool was free for it. Their keys are the look
 // alone: a pop with a small overshoot, a swell that fades, a landing squash, and the hint's
-// wiggle that pulses twice while its piece waits to be moved.
+// wiggle that pulses twice and leans the way the hint aims it (Animator::offsetScale).
 std::shared_ptr<const AnimatorClips> BuildPieceClips() {
     auto clips = std::make_shared<AnimatorClips>();
     clips->Add(TimedClip("appear", kAppearSeconds, "SetAppeared")
@@ -92,6 +94,10 @@ std::shared_ptr<const AnimatorClips> BuildPieceClips() {
     for (int pulse = 0; pulse < 2; ++pulse) {
         const float start = kTipSeconds * 0.5f * static_cast<float>(pulse);
         const float quarter = kTipSeconds * 0.125f;
+        // Towards the other piece of the move and back: the hint aims each piece's offsets.
+        tip.AddOffsetKey(start, Vector3::zero())
+            .AddOffsetKey(start + quarter * 1.5f, {kTipNudge, kTipNudge, 0.0f}, Ease::Out)
+            .AddOffsetKey(start + quarter * 4.0f, Vector3::zero(), Ease::InOut);
         tip.AddScaleKey(start, 1.0f)
             .AddScaleKey(start + quarter * 1.5f, 1.25f, Ease::Out)
             .AddScaleKey(start + quarter * 4.0f, 1.0f, Ease::InOut)

@@ -29,7 +29,7 @@ target_include_directories(tessera_lent_json SYSTEM INTERFACE ${TESSERA_LENT_HEA
 tessera_library(tessera_engine platform platform/engine)
 target_compile_options(tessera_engine PRIVATE ${TESSERA_HOT_CODE_OPTIONS})
 
-tessera_library(tessera_rules model level board hints meta account util)
+tessera_library(tessera_rules ${TESSERA_RULES_FOLDERS})
 target_link_libraries(tessera_rules PUBLIC tessera_engine tessera_lent_json)
 target_compile_options(tessera_rules PRIVATE ${TESSERA_HOT_CODE_OPTIONS})
 

@@ -7,12 +7,16 @@
 #include "server/ApiError.h"
 #include "server/ClientAddress.h"
 #include "server/EmailAddress.h"
+#include "server/HttpRequest.h"
 #include "server/JsonBody.h"
 #include "server/Precondition.h"
+#include "server/RequestLog.h"
+#include "server/UrlText.h"
 
 // Any bytes as what a request brings the service: a JSON body read field by field, the
 // e-mail address in it, the If-Match and If-None-Match headers and X-Forwarded-For (the
-// parts split at newlines). A body is read or refused with an ApiError, never a crash.
+// parts split at newlines), the first part also as a request target and a log value. A body
+// is read or refused with an ApiError, never a crash.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = tessera::fuzz::TextOf(data, size);
     std::string_view parts[4];
@@ -36,5 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tessera::cloud::EmailAddress::normalise(std::string(parts[2]));
     static const tessera::cloud::ClientAddress addresses({"127.0.0.1", "10.0.0.2"});
     (void)addresses.resolve("127.0.0.1", std::string(parts[3]));
+    tessera::cloud::HttpRequest request;
+    request.target = std::string(parts[0]);
+    request.splitTarget();
+    (void)request.param("email");
+    (void)tessera::cloud::UrlText::decodePath(request.rawPath());
+    (void)tessera::cloud::RequestLog::printable(request.path, 256);
     return 0;
 }

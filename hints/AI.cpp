@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/Item.h"
+#include "board/Square.h"
 #include "level/LevelManager.h"
 #include "platform/engine/Animator.h"
 
@@ -200,8 +201,27 @@ bool AI::TryGap(int row, int col, int c) {
 
 void AI::showTip(std::vector<Ref<Item>> list) { StartCoroutine(showTipCor(std::move(list))); }
 
+// The moving piece leans towards the cell it would go to and the piece there leans back;
+// the rest of the line only wiggles. Looks only: a piece already playing a clip is left to it.
+void AI::AimTip(const std::vector<Ref<Item>>& list, Vector3 toward) const {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] && list[i]->anim) list[i]->anim->offsetScale = i == 0 ? toward : Vector3::zero();
+    }
+    const Item* mover = list.empty() ? nullptr : list.front().get();
+    const Square* from = mover != nullptr ? mover->square.get() : nullptr;
+    if (from == nullptr || LevelManager::THIS == nullptr) return;
+    const Square* to = LevelManager::THIS->GetSquare(from->col + static_cast<int>(toward.x),
+                                                     from->row - static_cast<int>(toward.y), true);
+    Item* partner = to != nullptr ? to->item.get() : nullptr;
+    if (partner == nullptr || partner->anim == nullptr || partner->anim->isPlaying()) return;
+    partner->anim->offsetScale = -toward;
+    // The clip without the trigger: the move's pieces alone are tipped.
+    partner->anim->Play("tip");
+}
+
 Routine AI::showTipCor(std::vector<Ref<Item>> list) {
     gotTip = true;
+    const Vector3 toward = vDirection;
     const DisplaySlot slot(*this);
     if (corCount >= 2 || !LevelManager::THIS) co_return;
     if (DragBlocked() && !allowShowTip) co_return;
@@ -214,6 +234,7 @@ Routine AI::showTipCor(std::vector<Ref<Item>> list) {
     for (const Ref<Item>& piece : list) {
         if (piece->anim) piece->anim->SetTrigger("tip");
     }
+    AimTip(list, toward);
     co_await NextFrame{};
     RestartSearch();
 }

@@ -58,6 +58,7 @@ protected:
 
 private:
     Routine showTipCor(std::vector<Ref<Item>> list);
+    void AimTip(const std::vector<Ref<Item>>& list, Vector3 toward) const;
     void RestartSearch();
     // Appends the cell's piece when it has colour c; a moving piece must not be caged.
     void CheckSquare(const HintCell* cell, int c, bool moveThis);

@@ -125,7 +125,8 @@ Accounts (e-mail and password) and one JSON player record per account, over HTTP
   --web DIR               also serve the built browser game from DIR at /
   --allow-origin ORIGIN   answer CORS on the API for a page from ORIGIN
                           (scheme://host[:port]); repeat for several; none by default
-  --threads N             HTTP worker threads (default 64)
+  --threads N             event loops serving connections, one thread each, and as many
+                          workers for sign-up and sign-in (default 64)
   --max-connections N     database connections this node opens at most (default 20); a
                           request waits for a free one
   --database-timeout-ms N connecting, waiting for a connection and each statement

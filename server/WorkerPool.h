@@ -10,8 +10,9 @@
 
 namespace tessera::cloud {
 
-// The threads that run routes. A request reaches one only once it has been read whole, so a
-// slow or idle connection never holds a worker; the work itself may block (storage, hashing).
+// The threads that run the routes that may take long (hashing a password), off the I/O loops.
+// A request reaches one only once it has been read whole, so a slow or idle connection never
+// holds a worker; the work itself may block.
 class WorkerPool {
 public:
     explicit WorkerPool(std::size_t threads);

@@ -15,7 +15,7 @@
 #include "app/web/TouchPlayer.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPlayerServices.h"
-#include "meta/AccountScene.h"
+#include "meta/account/AccountScene.h"
 #include "platform/engine/Key.h"
 
 // The page's calls into the game (page/page.js). main starts the game and returns; the page

@@ -109,7 +109,8 @@ AnimatedPose Animator::pose() const {
     if (!posed_) return shown;
     const AnimationClip& playing = clip(current_);
     if (!playing.showsPose()) return shown;
-    shown.offset = Sample(playing.offsetCurve, clipTime_, shown.offset);
+    const Vector3 offset = Sample(playing.offsetCurve, clipTime_, shown.offset);
+    shown.offset = {offset.x * offsetScale.x, offset.y * offsetScale.y, offset.z * offsetScale.z};
     shown.scale = Sample(playing.scaleCurve, clipTime_, shown.scale);
     shown.rotation = Sample(playing.rotationCurve, clipTime_, shown.rotation);
     shown.tint = Sample(playing.colorCurve, clipTime_, shown.tint);

@@ -57,6 +57,9 @@ public:
     // A clip started from its beginning whenever the animator becomes enabled (its object
     // shown), like an animator's default state; none when empty.
     std::string playOnEnable;
+    // Multiplies the offsets its clips key, axis by axis: one shared clip can so nudge each
+    // object its own way (or not at all, with zero).
+    Vector3 offsetScale = Vector3::one();
 
 protected:
     void OnEnable() override;

@@ -1,8 +1,9 @@
 #include "platform/engine/WorldLocals.h"
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "platform/engine/Invariant.h"
 
 namespace tessera {
 
@@ -15,17 +16,13 @@ WorldLocals::~WorldLocals() {
 std::size_t WorldLocals::Reserve(const char* name) {
     static std::atomic<std::size_t> reserved{0};
     const std::size_t slot = reserved.fetch_add(1);
-    if (slot >= kCapacity) {
-        std::fprintf(stderr, "tessera: no world slot left for %s: raise WorldLocals::kCapacity (%zu)\n", name,
-                     kCapacity);
-        std::abort();
-    }
+    Invariant(slot < kCapacity, std::string("no world slot left for ") + name +
+                                    ": raise WorldLocals::kCapacity (" + std::to_string(kCapacity) + ")");
     return slot;
 }
 
 void WorldLocals::FailWithoutWorld(const char* name) {
-    std::fprintf(stderr, "tessera: %s used with no world current on this thread (open a WorldScope)\n", name);
-    std::abort();
+    InvariantBroken(std::string(name) + " used with no world current on this thread (open a WorldScope)");
 }
 
 }  // namespace tessera

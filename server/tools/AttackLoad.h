@@ -34,7 +34,7 @@ public:
 
     void start();  // opens the connections, then keeps them up in the background
     void stop();
-    Tally tally() const;
+    Tally tally() const;  // once stopped
 
 private:
     void trickle();

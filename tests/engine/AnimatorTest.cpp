@@ -146,6 +146,11 @@ TEST_F(Animations, PoseKeysShowTheObjectWithoutMovingIt) {
     EXPECT_NEAR(animator->pose().rotation, 90.0f, 1e-4f);
     EXPECT_NEAR(animator->pose().tint.a, 0.0f, 1e-6f);
 
+    animator->offsetScale = {-1.0f, 0.0f, 1.0f};
+    EXPECT_NEAR(animator->pose().offset.y, 0.0f, 1e-6f) << "turned off on this axis";
+    animator->offsetScale = {1.0f, -2.0f, 1.0f};
+    EXPECT_NEAR(animator->pose().offset.y, -2.0f, 1e-6f) << "scaled and turned round";
+
     animator->Play("pop");
     animator->Stop();
     EXPECT_TRUE(animator->pose().neutral());

@@ -19,6 +19,20 @@ namespace {
 using nlohmann::json;
 using Steady = std::chrono::steady_clock;
 
+// AddressSanitizer's shadow memory and quarantine weigh more than the service itself: the
+// memory bound is checked on the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsTheServices = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryIsTheServices = false;
+#else
+constexpr bool kMemoryIsTheServices = true;
+#endif
+#else
+constexpr bool kMemoryIsTheServices = true;
+#endif
+
 double residentMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
@@ -72,7 +86,9 @@ TEST(AttackTest, APlayerIsAnsweredThroughoutAndLosesNothing) {
     EXPECT_GT(tally.hostileRefused, 0u);
     EXPECT_GT(saves, 10u);
     EXPECT_GT(signIns, 1u);
-    EXPECT_LT(peak, 256.0) << "resident memory of the service under attack, MB";
+    if (kMemoryIsTheServices) {
+        EXPECT_LT(peak, 256.0) << "resident memory of the service under attack, MB";
+    }
 
     EXPECT_TRUE(service.terminateWithin(10)) << "SIGTERM with the attack's connections still open";
     ChildService again(args, dir.path() / "log");
