@@ -15,6 +15,7 @@
 #include "app/web/TouchPlayer.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPlayerServices.h"
+#include "meta/account/AccountScene.h"
 #include "platform/engine/Key.h"
 
 // The page's calls into the game (page/page.js). main starts the game and returns; the page
@@ -95,8 +96,9 @@ EMSCRIPTEN_KEEPALIVE const char* tessera_where(const char* path) {
 }
 }
 
-// Arguments from the page's address: --seed S, and for a still screen --screen NAME
-// --level N --after SECONDS. A value it cannot use is left at its default, with a warning.
+// Arguments from the page's address: --seed S, --cloud URL (the page's own origin unless the
+// address names another), and for a still screen --screen NAME --level N --after SECONDS.
+// A value it cannot use is left at its default, with a warning.
 int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
     tessera::ScreenshotRequest request;
@@ -104,7 +106,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
         const char* value = argv[i + 1];
-        if (name == "--seed") {
+        if (name == "--cloud") {
+            tessera::AccountScene::UseServiceAddress(value);
+        } else if (name == "--seed") {
             seed = std::strtoull(value, nullptr, 10);
         } else if (name == "--level") {
             request.level = std::max(1, std::atoi(value));

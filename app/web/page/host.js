@@ -325,6 +325,47 @@ class TesseraHost {
     this.notice.hidden = false;
   }
 
+  // Cloud service ------------------------------------------------------------------------------
+
+  // One request, waited for: the game's cloud jobs are written as a sequence of requests, and
+  // a page has no thread of its own to wait on. The service is on this origin, so answers are
+  // quick; a request that fails is status 0, as no answer on the desktop. (A waited-for
+  // request in a page can have no time limit of its own; the browser's applies.)
+  http(method, url, headers, body) {
+    const request = new XMLHttpRequest();
+    try {
+      request.open(method, url, false);
+      for (const [name, value] of headers) request.setRequestHeader(name, value);
+      if (body && method !== 'GET' && method !== 'DELETE') request.setRequestHeader('Content-Type', 'application/json');
+      request.send(method === 'GET' || method === 'DELETE' ? null : body);
+      return JSON.stringify({ status: request.status, body: request.responseText || '',
+        etag: request.getResponseHeader('ETag') || '' });
+    } catch (error) {
+      return JSON.stringify({ status: 0, body: '', etag: '', error: String(error) });
+    }
+  }
+
+  readLocal(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  writeLocal(key, text) {
+    try {
+      if (text === null) {
+        localStorage.removeItem(key);
+      } else {
+        localStorage.setItem(key, text);
+      }
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+
   openUrl(url) {
     window.open(url, '_blank', 'noopener');
   }

@@ -21,7 +21,8 @@ function start() {
   const canvas = document.getElementById('game');
   const host = new TesseraHost(canvas, document.getElementById('notice'));
   const query = new URLSearchParams(location.search);
-  const args = [];
+  // The cloud service answers on the page's own origin unless the address names another.
+  const args = ['--cloud', query.get('cloud') || location.origin];
   for (const name of ['seed', 'screen', 'level', 'after']) {
     if (query.has(name)) args.push('--' + name, query.get(name));
   }
