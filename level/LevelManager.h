@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "board/IdleSqueezes.h"
@@ -19,12 +18,10 @@
 #include "model/FindSeparating.h"
 #include "model/GameState.h"
 #include "model/ItemsTypes.h"
-#include "model/LevelDefinition.h"
 #include "model/SquareTypes.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObjectHandle.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
