@@ -22,7 +22,6 @@
 #include "model/SquareTypes.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineHandle.h"

@@ -37,6 +37,8 @@ void tessera_host_write_store(const char* json);
 char* tessera_host_keep_store_aside(const char* reason);
 
 void tessera_host_open_url(const char* url);
+// A field has the focus (1) or none has (0): the page shows or hides a phone's keyboard.
+void tessera_host_text_input(int typing);
 
 // One request to the cloud service, waited for; its answer as JSON {"status","body","etag",
 // "error"} (status 0 when none came), to be freed by the caller.

@@ -42,7 +42,8 @@ std::optional<tessera::ShotScreen> ScreenNamed(std::string_view name) {
 // settings, brought about by the same driver; the page then shows it still.
 void ShowScreen(const tessera::ScreenshotRequest& request) {
     shot = std::make_unique<tessera::HeadlessServices>(tessera::WebPlayerServices::kLevelsFolder);
-    game = std::make_unique<tessera::WebGame>(shot->services(), request.seed, canvasWidth, canvasHeight);
+    game = std::make_unique<tessera::WebGame>(shot->services(), canvasWidth, canvasHeight);
+    game->Start(request.seed);
     tessera::TouchPlayer touch(game->world(), canvasWidth, canvasHeight);
     tessera::ScreenDriver driver(game->world(), touch);
     if (!driver.Show(request))
@@ -72,6 +73,10 @@ EMSCRIPTEN_KEEPALIVE void tessera_pointer(int kind, float x, float y) {
 EMSCRIPTEN_KEEPALIVE void tessera_key(int key, int down) {
     if (game && key >= 0 && key < static_cast<int>(tessera::Key::Count))
         game->KeyChange(static_cast<tessera::Key>(key), down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void tessera_text(const char* utf8) {
+    if (game && utf8 != nullptr) game->Text(utf8);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessera_hidden(int hidden) {
@@ -130,8 +135,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     player = std::make_unique<tessera::WebPlayerServices>();
-    game = std::make_unique<tessera::WebGame>(player->services(),
-                                              seed.value_or(tessera::GameLaunch::SeedFrom(player->clock())),
-                                              canvasWidth, canvasHeight);
+    game = std::make_unique<tessera::WebGame>(player->services(), canvasWidth, canvasHeight);
+    player->Join(game->world());
+    game->Start(seed.value_or(tessera::GameLaunch::SeedFrom(player->clock())));
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "meta/map/StarsType.h"
 #include "meta/map/TranslationType.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/WorldEvent.h"
 #include "platform/engine/WorldPointer.h"
@@ -26,16 +25,14 @@ class WaypointsMover;
 // shows at once.
 class LevelsMap : public Behaviour {
 public:
-    using Notification = Event<LevelsMap&, const LevelReachedEventArgs&>;
+    using Notification = WorldEvent<LevelsMap&, const LevelReachedEventArgs&>;
 
     // The map of the loaded scene.
     static inline WorldPointer<LevelsMap> _instance{"LevelsMap::_instance"};
     // A marker of an open level was tapped.
-    static inline WorldEvent<LevelsMap&, const LevelReachedEventArgs&> LevelSelected{
-        "LevelsMap::LevelSelected"};
+    static inline Notification LevelSelected{"LevelsMap::LevelSelected"};
     // The character arrived at a level.
-    static inline WorldEvent<LevelsMap&, const LevelReachedEventArgs&> LevelReached{
-        "LevelsMap::LevelReached"};
+    static inline Notification LevelReached{"LevelsMap::LevelReached"};
 
     // Every marker, ascending by number; they are matched to the record's levels by position.
     std::vector<Ref<MapLevel>> maps;

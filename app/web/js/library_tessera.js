@@ -63,6 +63,9 @@ mergeInto(LibraryManager.library, {
   tessera_host_open_url: function (url) {
     Module.host.openUrl(UTF8ToString(url));
   },
+  tessera_host_text_input: function (typing) {
+    Module.host.textInput(typing !== 0);
+  },
   tessera_host_http__deps: ['malloc'],
   tessera_host_http: function (method, url, headers, body) {
     var answer = Module.host.http(UTF8ToString(method), UTF8ToString(url), JSON.parse(UTF8ToString(headers)),

@@ -15,7 +15,8 @@ function byte(channel) {
 }
 
 class TesseraHost {
-  constructor(canvas, notice) {
+  constructor(canvas, notice, typing) {
+    this.typing = typing;
     this.canvas = canvas;
     this.notice = notice;
     this.context = canvas.getContext('2d', { alpha: false });
@@ -323,6 +324,20 @@ class TesseraHost {
     if (!this.notice) return;
     this.notice.textContent = message;
     this.notice.hidden = false;
+  }
+
+  // Typing ---------------------------------------------------------------------------------
+
+  // A field of the game has the focus: a hidden text input takes it, so a phone shows its
+  // keyboard (the call comes inside the touch that focused the field, as phones require).
+  textInput(typing) {
+    if (!this.typing) return;
+    if (typing) {
+      this.typing.value = '';
+      this.typing.focus({ preventScroll: true });
+    } else {
+      this.typing.blur();
+    }
   }
 
   // Cloud service ------------------------------------------------------------------------------
