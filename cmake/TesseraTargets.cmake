@@ -2,7 +2,7 @@
 # file joins the build without touching CMake.
 
 # The game's rules are one library made of these folders; a new folder is listed here.
-set(TESSERA_RULES_FOLDERS model level level/cascade level/goals level/grid level/input
+set(TESSERA_RULES_FOLDERS model level level/boosts level/cascade level/goals level/grid level/input
   level/limits board hints meta meta/account meta/adverts meta/map meta/menus meta/settings
   meta/shops meta/tutorial meta/wheel account util)
 

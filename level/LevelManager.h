@@ -10,6 +10,7 @@
 
 #include "board/IdleSqueezes.h"
 #include "level/NamedObjectLookup.h"
+#include "level/boosts/LevelBoosts.h"
 #include "level/cascade/CascadeBookkeeping.h"
 #include "level/goals/LevelGoals.h"
 #include "level/grid/LevelGrid.h"
@@ -42,14 +43,16 @@ class Square;
 // is held by its parts, each with a header of its own: the level's definition and its
 // cells (LevelGrid), the goal and score counts (LevelGoals), the game state and the
 // level's end (LevelLimits), the move's and the cascade's bookkeeping
-// (CascadeBookkeeping) and the input gate (InputGate). A file that needs one part
-// includes and takes only that part; the controller is the face the rules call.
+// (CascadeBookkeeping), the input gate (InputGate) and the boosts (LevelBoosts). A file
+// that needs one part includes and takes only that part; the controller is the face the
+// rules call.
 class LevelManager : public Behaviour,
                      public LevelGrid,
                      public LevelGoals,
                      public LevelLimits,
                      public CascadeBookkeeping,
-                     public InputGate {
+                     public InputGate,
+                     public LevelBoosts {
 public:
     LevelManager();
     ~LevelManager() override;
@@ -90,15 +93,6 @@ public:
     GameObjectHandle GameField;
     bool shopEnabled = false;
 
-    // --- Boost state ------------------------------------------------------------------
-    std::int32_t BoostColorfullBomb = 0;
-    std::int32_t BoostPackage = 0;
-    std::int32_t BoostStriped = 0;
-    Ref<BoostIcon> emptyBoostIcon;
-    Ref<BoostIcon> activatedBoost;
-    // Every boost button of the play screen; InGameBoosts names the two limit ones among them.
-    std::vector<Ref<BoostIcon>> InGameBoostIcons;
-
     // --- Level data and goal display --------------------------------------------------
     static constexpr int kExplosionPoolSize = 20;
     std::array<GameObjectHandle, kExplosionPoolSize> itemExplPool{};
@@ -120,7 +114,6 @@ public:
     std::vector<GameObjectHandle> gratzWords;
     GameObjectHandle Level;
     GameObjectHandle LevelsMapGO;
-    std::array<GameObjectHandle, 2> InGameBoosts{};
     std::int32_t passLevelCounter = 0;
     std::int32_t currentLevel = 1;
     bool levelLoaded = false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "level/LevelManager.h"
+#include "level/boosts/LevelBoosts.h"
 #include "meta/menus/AnimationManager.h"
 #include "meta/shops/BoostIcon.h"
 #include "meta/shops/BoostShop.h"
@@ -76,7 +76,7 @@ BoostIcon& BoostButtons::MakeButton(World& world, std::string name, GameObject& 
     return icon;
 }
 
-void BoostButtons::BuildPlayScreen(World& world, GameObject& canvas, LevelManager& controller) {
+void BoostButtons::BuildPlayScreen(World& world, GameObject& canvas, LevelBoosts& boosts) {
     GameObject* bar = world.CreateGameObject("Boosts", &canvas);
     constexpr std::array<BoostType, 5> kinds{BoostType::ExtraMoves, BoostType::ExtraTime, BoostType::Bomb,
                                              BoostType::Random_color, BoostType::Hand};
@@ -85,8 +85,8 @@ void BoostButtons::BuildPlayScreen(World& world, GameObject& canvas, LevelManage
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         BoostIcon& icon = MakeButton(world, std::string(ToString(kinds[i])), *bar, kinds[i],
                                      {places[i] * kButtonSpacing, kPlayBarY});
-        controller.InGameBoostIcons.push_back(&icon);
-        if (i < controller.InGameBoosts.size()) controller.InGameBoosts[i] = icon.gameObject().handle();
+        boosts.InGameBoostIcons.push_back(&icon);
+        if (i < boosts.InGameBoosts.size()) boosts.InGameBoosts[i] = icon.gameObject().handle();
     }
 }
 

@@ -9,15 +9,15 @@ namespace tessera {
 
 class BoostIcon;
 class GameObject;
-class LevelManager;
+class LevelBoosts;
 class World;
 
 // The scene objects of the boosts: the play screen's boost bar, the start menu's three
 // pre-game buttons and the boost shop menu.
 class BoostButtons {
 public:
-    // The in-game buttons, in a bar under the level's canvas, handed to the controller.
-    static void BuildPlayScreen(World& world, GameObject& canvas, LevelManager& controller);
+    // The in-game buttons, in a bar under the level's canvas, handed to the controller's boosts.
+    static void BuildPlayScreen(World& world, GameObject& canvas, LevelBoosts& boosts);
     // "Image/Boost1" .. "Image/Boost3" of the start menu "MenuPlay".
     static void BuildStartMenu(World& world, GameObject& menu);
     // The hidden menu "BoostShop" under the menu canvas.
