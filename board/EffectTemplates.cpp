@@ -6,7 +6,7 @@
 #include "board/FloatingScore.h"
 #include "board/ItemAnimEvents.h"
 #include "board/TimedClip.h"
-#include "meta/ComfortSettings.h"
+#include "meta/settings/ComfortSettings.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"

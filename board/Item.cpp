@@ -7,7 +7,7 @@
 #include "board/PieceObjects.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"

@@ -10,7 +10,7 @@
 #include "board/Item.h"
 #include "board/PieceObjects.h"
 #include "level/LevelManager.h"
-#include "meta/ComfortSettings.h"
+#include "meta/settings/ComfortSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SpriteRenderer.h"

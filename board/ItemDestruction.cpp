@@ -6,7 +6,7 @@
 #include "board/ItemAnimEvents.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"

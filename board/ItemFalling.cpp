@@ -4,7 +4,7 @@
 #include "board/PieceSpot.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

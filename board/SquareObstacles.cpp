@@ -3,7 +3,7 @@
 
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Body2D.h"
 #include "platform/engine/Random.h"

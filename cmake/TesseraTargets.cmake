@@ -1,6 +1,11 @@
 # Libraries and test programs are made of every source file in their folders, so a new
 # file joins the build without touching CMake.
 
+# The game's rules are one library made of these folders; a new folder is listed here.
+set(TESSERA_RULES_FOLDERS model level level/cascade level/goals level/grid level/input
+  level/limits board hints meta meta/account meta/adverts meta/map meta/menus meta/settings
+  meta/shops meta/tutorial meta/wheel account util)
+
 function(tessera_library name)
   set(sources "")
   foreach(dir IN LISTS ARGN)

@@ -29,16 +29,18 @@ target_include_directories(tessera_lent_json SYSTEM INTERFACE ${TESSERA_LENT_HEA
 tessera_library(tessera_engine platform platform/engine)
 target_compile_options(tessera_engine PRIVATE ${TESSERA_HOT_CODE_OPTIONS})
 
-tessera_library(tessera_rules model level board hints meta account util)
+tessera_library(tessera_rules ${TESSERA_RULES_FOLDERS})
 target_link_libraries(tessera_rules PUBLIC tessera_engine tessera_lent_json)
 target_compile_options(tessera_rules PRIVATE ${TESSERA_HOT_CODE_OPTIONS})
 
-# The few service implementations a page can use as they are: level files from the page's
-# bundled file system, the log on the browser's console.
-add_library(tessera_web_services STATIC ${PROJECT_SOURCE_DIR}/platform/services/DirectoryResources.cpp
-  ${PROJECT_SOURCE_DIR}/platform/services/TextFile.cpp
-  ${PROJECT_SOURCE_DIR}/platform/services/StreamLog.cpp ${PROJECT_SOURCE_DIR}/platform/services/LogLevelName.cpp
-  ${PROJECT_SOURCE_DIR}/platform/services/MainThreadQueue.cpp)
+# The service implementations a page can use as they are: level files from the page's
+# bundled file system, the log on the browser's console, the cloud's accounts and records
+# (app/web brings the HTTP client they talk through).
+set(web_service_files DirectoryResources TextFile StreamLog LogLevelName MainThreadQueue MainThreadPump
+  HttpAuthService HttpCloudDatabase CloudSession CloudReply CloudAccountJson ServiceAddress QueryParameter)
+list(TRANSFORM web_service_files PREPEND ${PROJECT_SOURCE_DIR}/platform/services/)
+list(TRANSFORM web_service_files APPEND .cpp)
+add_library(tessera_web_services STATIC ${web_service_files})
 target_link_libraries(tessera_web_services PUBLIC tessera_engine tessera_lent_json)
 
 file(GLOB replay_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/replay/*.cpp)

@@ -2,13 +2,13 @@
 
 #include "board/Item.h"
 #include "board/Square.h"
-#include "level/LevelManager.h"
+#include "level/grid/LevelGrid.h"
 
 namespace tessera {
 
 // Each cell is written whole, once, straight from the grid, with the colour bit of its
 // piece beside it; a cell's neighbour colours are then the bits of its neighbours.
-void HintBoard::Capture(const LevelManager& level) {
+void HintBoard::Capture(const LevelGrid& level) {
     rows_ = level.maxRows;
     cols_ = level.maxCols;
     const std::size_t count = static_cast<std::size_t>(rows_ > 0 && cols_ > 0 ? rows_ * cols_ : 0);

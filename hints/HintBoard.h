@@ -7,7 +7,7 @@
 namespace tessera {
 
 class Item;
-class LevelManager;
+class LevelGrid;
 
 // What the move finder needs to know of one cell, read once per scan.
 struct HintCell {
@@ -28,7 +28,7 @@ struct HintCell {
 // between scans; a scan allocates only when the board has grown.
 class HintBoard {
 public:
-    void Capture(const LevelManager& level);
+    void Capture(const LevelGrid& level);
 
     // The cell at (row, col), or none past the edges of the board or where no cell stands.
     const HintCell* At(int row, int col) const {

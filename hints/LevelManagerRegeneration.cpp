@@ -5,7 +5,7 @@
 #include "board/Item.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 

@@ -8,9 +8,9 @@
 
 #include "account/LoginHandler.h"
 #include "level/LevelManager.h"
-#include "meta/SameText.h"
-#include "meta/SoundBase.h"
-#include "meta/StoredSettings.h"
+#include "meta/menus/SameText.h"
+#include "meta/settings/SoundBase.h"
+#include "meta/settings/StoredSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextLabel.h"
 #include "platform/engine/Time.h"

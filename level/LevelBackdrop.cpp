@@ -3,7 +3,7 @@
 #include <string>
 
 #include "level/LevelManager.h"
-#include "meta/MapScene.h"
+#include "meta/map/MapScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"

@@ -8,9 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "board/CountedPieces.h"
 #include "board/IdleSqueezes.h"
 #include "level/NamedObjectLookup.h"
+#include "level/cascade/CascadeBookkeeping.h"
+#include "level/goals/LevelGoals.h"
+#include "level/grid/LevelGrid.h"
+#include "level/input/InputGate.h"
+#include "level/limits/LevelLimits.h"
 #include "model/FindSeparating.h"
 #include "model/GameState.h"
 #include "model/ItemsTypes.h"
@@ -18,7 +22,6 @@
 #include "model/SquareTypes.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/GameObjectHandle.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineHandle.h"
@@ -35,13 +38,19 @@ class CombineManager;
 class Item;
 class Square;
 
-// The level controller: one per game scene, reachable as THIS (and Instance). It holds
-// the level description it inherits from LevelDefinition, the cells, the running move
-// bookkeeping and the game state, whose writes run the entry actions of the new state.
-class LevelManager : public Behaviour, public LevelDefinition {
+// The level controller: one per game scene, reachable as THIS (and Instance). Its state
+// is held by its parts, each with a header of its own: the level's definition and its
+// cells (LevelGrid), the goal and score counts (LevelGoals), the game state and the
+// level's end (LevelLimits), the move's and the cascade's bookkeeping
+// (CascadeBookkeeping) and the input gate (InputGate). A file that needs one part
+// includes and takes only that part; the controller is the face the rules call.
+class LevelManager : public Behaviour,
+                     public LevelGrid,
+                     public LevelGoals,
+                     public LevelLimits,
+                     public CascadeBookkeeping,
+                     public InputGate {
 public:
-    using PieceList = std::vector<Item*>;
-
     LevelManager();
     ~LevelManager() override;
 
@@ -80,40 +89,6 @@ public:
     GameObjectHandle lifeShop;
     GameObjectHandle GameField;
     bool shopEnabled = false;
-    // Space, W and L act only when set: a desktop player must not win by pressing W.
-    bool developerKeys = false;
-
-    // --- Board ------------------------------------------------------------------------
-    float squareWidth = 1.2f;
-    float squareHeight = 1.2f;
-    Vector2 firstSquarePosition;
-    std::vector<Ref<Square>> squaresArray;
-
-    // --- Move bookkeeping -------------------------------------------------------------
-    std::vector<PieceList> combinedItems;
-    Ref<Item> lastDraggedItem;
-    Ref<Item> lastSwitchedItem;
-    std::vector<Ref<Item>> destroyAnyway;
-
-    // --- Score and rules --------------------------------------------------------------
-    std::string popupScore = "Prefabs/PopupScore";
-    std::int32_t scoreForItem = 10;
-    std::int32_t scoreForBlock = 100;
-    std::int32_t scoreForWireBlock = 100;
-    std::int32_t scoreForSolidBlock = 100;
-    std::int32_t scoreForThrivingBlock = 100;
-    std::int32_t TargetScore = 1000;
-    std::int32_t currentLevel = 1;
-
-    // --- Continue offer ---------------------------------------------------------------
-    std::int32_t FailedCost = 0;
-    std::int32_t ExtraFailedMoves = 5;
-    std::int32_t ExtraFailedSecs = 30;
-
-    // --- Play flags -------------------------------------------------------------------
-    bool thrivingBlockDestroyed = false;
-    std::vector<PieceList> newCombines;
-    bool dragBlocked = false;
 
     // --- Boost state ------------------------------------------------------------------
     std::int32_t BoostColorfullBomb = 0;
@@ -125,11 +100,8 @@ public:
     std::vector<Ref<BoostIcon>> InGameBoostIcons;
 
     // --- Level data and goal display --------------------------------------------------
-    std::int32_t targetBlocks = 0;
     static constexpr int kExplosionPoolSize = 20;
     std::array<GameObjectHandle, kExplosionPoolSize> itemExplPool{};
-    std::int32_t stars = 0;
-    bool showPopupScores = true;
     std::string stripesEffect = "Prefabs/Effects/StripesEffect";
     GameObjectHandle star1Anim;
     GameObjectHandle star2Anim;
@@ -145,62 +117,29 @@ public:
     GameObjectHandle bombsTargetObject;
 
     // --- Runtime state ----------------------------------------------------------------
-    bool matchesGot = false;
-    // A collected copy is on its way to the goal panel; copiesInFlight counts them.
-    bool ingredientFly = false;
-    int copiesInFlight = 0;
-    // A timed bomb ran out and is going off: until its sequence opens the continue offer,
-    // no win/lose check decides anything.
-    bool bombGoingOff = false;
     std::vector<GameObjectHandle> gratzWords;
     GameObjectHandle Level;
     GameObjectHandle LevelsMapGO;
     std::array<GameObjectHandle, 2> InGameBoosts{};
     std::int32_t passLevelCounter = 0;
-    std::int32_t currentBombsToWinGame = 0;
-    std::int32_t currentBombsActive = 0;
-    GameState GameStatus = GameState::Map;
-    bool itemsHided = false;
-    std::int32_t moveID = 0;
-    std::int32_t lastRandColor = 0;
-    bool onlyFalling = false;
+    std::int32_t currentLevel = 1;
     bool levelLoaded = false;
     // Why the last load left levelLoaded false ("Levels/7:9: ..."); empty after a good one.
     std::string levelLoadFault;
-    // Pieces already visited by line searches since the last board scan.
-    CountedPieces countedSquares;
     // The pieces whose idle squeeze is running.
     IdleSqueezes idleSqueezes;
     std::string doubleBlock = "block/double";
     std::unique_ptr<CombineManager> combineManager;
 
     // --- Properties -------------------------------------------------------------------
-    GameState gameStatus() const { return GameStatus; }
+    using LevelLimits::gameStatus;
+    // Writing the state runs the entry actions of the new one.
     void gameStatus(GameState state);
-    bool DragBlocked() const { return dragBlocked; }
-    void DragBlocked(bool value) { dragBlocked = value; }
-    int TargetBlocks() const { return targetBlocks; }
-    void TargetBlocks(int value) { targetBlocks = value; }
     BoostIcon* ActivatedBoost() const;
     void ActivatedBoost(BoostIcon* boost);
     // Every play-screen boost button but the armed one shows its lock; and back.
     void LockBoosts();
     void UnLockBoosts();
-
-    // --- Grid -------------------------------------------------------------------------
-    // A cell on the board is found inline: the cascade asks for cells tens of thousands
-    // of times a move. Outside the board (or a removed cell) the answer comes from
-    // SquareOffBoard, out of line, so the optimiser sees no null where a caller knows the
-    // cell exists.
-    Square* GetSquare(int col, int row, bool safe = false) const {
-        if (col >= 0 && col < maxCols && row >= 0 && row < maxRows) {
-            const auto index = static_cast<std::size_t>(CellIndex(col, row));
-            if (index < squaresArray.size()) {
-                if (Square* cell = squaresArray[index].get()) return cell;
-            }
-        }
-        return SquareOffBoard(col, row, safe);
-    }
 
     // --- Level loading and states -----------------------------------------------------
     void LoadLevel();
@@ -240,10 +179,6 @@ public:
     PieceList GetAllExtaItems() const;
 
     // --- Cascade ----------------------------------------------------------------------
-    // A diagonal slide happened in the last step (or pieces wait in destroyAnyway).
-    bool nearEmptySquareDetected = false;
-    // Steps of the running cascade that found at least one group.
-    int combo = 0;
     void FallingDown();
     void FindMatchDelay();
     void FindMatches();
@@ -327,10 +262,6 @@ private:
     GameObject* FindMenu(std::string_view canvas, std::string_view menu) const;
     void ShowMenu(std::string_view canvas, std::string_view menu);
     Routine PreWinAnimationsCor();
-
-    // For GetSquare once its own look found no cell: the cell a safe look-up clamps to,
-    // nothing for an unsafe one.
-    Square* SquareOffBoard(int col, int row, bool safe) const;
 
     RoutineHandle timeTick_;
     // Asked for at every points popup.

@@ -1,6 +1,6 @@
 #include "level/LevelManager.h"
-#include "meta/BoostIcon.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
+#include "meta/shops/BoostIcon.h"
 
 namespace tessera {
 

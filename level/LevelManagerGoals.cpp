@@ -9,7 +9,7 @@
 #include "level/CollectedTargetFlight.h"
 #include "level/GoalPanelView.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/FillBar.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"

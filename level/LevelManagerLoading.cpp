@@ -3,8 +3,8 @@
 
 #include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
-#include "meta/LevelErrorMenu.h"
-#include "meta/StoredSettings.h"
+#include "meta/menus/LevelErrorMenu.h"
+#include "meta/settings/StoredSettings.h"
 #include "platform/IResources.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/Log.h"

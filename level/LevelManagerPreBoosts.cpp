@@ -1,6 +1,6 @@
 #include "board/Item.h"
 #include "level/LevelManager.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/Random.h"
 
 namespace tessera {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "level/LevelManager.h"
-#include "meta/InitScript.h"
-#include "meta/MapCamera.h"
+#include "meta/map/MapCamera.h"
+#include "meta/settings/InitScript.h"
 #include "platform/IClock.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"

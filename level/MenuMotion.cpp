@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "meta/AnimationManager.h"
+#include "meta/menus/AnimationManager.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"

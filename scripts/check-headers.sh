@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cxx=${CXX:-c++}
-flags="-std=c++20 -fsyntax-only -Wall -Wextra -Werror -I. $(pkg-config --cflags sdl2 SDL2_ttf SDL2_mixer SDL2_image libpq cpp-httplib 2>/dev/null || true)"
+# The tests' headers may name the checkout as their programs are built to.
+flags="-std=c++20 -fsyntax-only -Wall -Wextra -Werror -I. -DTESSERA_SOURCE_DIR=\"$PWD\" $(pkg-config --cflags sdl2 SDL2_ttf SDL2_mixer SDL2_image libpq cpp-httplib 2>/dev/null || true)"
 export cxx flags
 
 check_one() {

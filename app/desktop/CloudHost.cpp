@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/desktop/UsageError.h"
-#include "meta/AccountScene.h"
+#include "meta/account/AccountScene.h"
 
 namespace tessera {
 

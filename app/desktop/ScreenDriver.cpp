@@ -2,9 +2,9 @@
 
 #include "app/desktop/HintPlayer.h"
 #include "level/LevelManager.h"
-#include "meta/BoostShop.h"
-#include "meta/InitScript.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/settings/InitScript.h"
+#include "meta/shops/BoostShop.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

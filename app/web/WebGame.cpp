@@ -38,15 +38,18 @@ const GameObject* CanvasOf(const GameObject& object) {
 
 }  // namespace
 
-WebGame::WebGame(const Services& services, std::uint64_t seed, int width, int height)
-    : world_(services), canvas_(book_), letterbox_(width, height), press_(world_) {
+WebGame::WebGame(const Services& services, int width, int height)
+    : world_(services), canvas_(book_), letterbox_(width, height), press_(world_), typing_([](bool typing) {
+          tessera_host_text_input(typing ? 1 : 0);
+      }) {
     world_.SetScreenSize(letterbox_.view().w, letterbox_.view().h);
     world_.input().SetPointerOverUiQuery([this] {
         return InterfaceHitTest::ElementAt(world_, letterbox_, world_.input().mousePosition()) != nullptr;
     });
     world_.SetDrawHook([this] { Draw(); });
-    GameLaunch::Begin(world_, seed);
 }
+
+void WebGame::Start(std::uint64_t seed) { GameLaunch::Begin(world_, seed); }
 
 void WebGame::Frame(double seconds) {
     if (left_ || world_.services().application->QuitRequested()) return;
@@ -67,7 +70,7 @@ void WebGame::Draw() {
     const double start = emscripten_get_now();
     const PixelRect& view = letterbox_.view();
     tessera_host_begin_frame(view.x, view.y, view.w, view.h);
-    commands_.Build(world_, letterbox_, book_, press_.pressedButton(), nullptr);
+    commands_.Build(world_, letterbox_, book_, press_.pressedButton(), typing_.focused());
     commands_.PaintOn(canvas_);
     tessera_host_end_frame();
     drawMilliseconds_ += emscripten_get_now() - start;
@@ -84,7 +87,8 @@ void WebGame::Pointer(PointerKind kind, float x, float y) {
     WorldScope scope(world_);
     switch (kind) {
         case PointerKind::Down:
-            press_.Down(screen, letterbox_);
+            if (press_.Down(screen, letterbox_))
+                typing_.PressedOn(InterfaceHitTest::ElementAt(world_, letterbox_, screen));
             break;
         case PointerKind::Move:
             press_.Move(screen, letterbox_);
@@ -97,11 +101,25 @@ void WebGame::Pointer(PointerKind kind, float x, float y) {
 
 void WebGame::KeyChange(Key key, bool down) {
     WorldScope scope(world_);
+    if (!down && typingKeys_.erase(key) > 0) return;
+    if (down && typing_.focused() != nullptr) {
+        typingKeys_.insert(key);
+        if (key == Key::Backspace) typing_.Backspace();
+        if (key == Key::Enter) typing_.Submit();
+        if (key == Key::Tab) typing_.FocusNext(false);
+        if (key == Key::Escape) typing_.Focus(nullptr);
+        return;
+    }
     if (down) {
         world_.input().KeyDown(key);
     } else {
         world_.input().KeyUp(key);
     }
+}
+
+void WebGame::Text(std::string_view utf8) {
+    WorldScope scope(world_);
+    typing_.Type(utf8);
 }
 
 void WebGame::Hidden(bool hidden) {

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "app/render/ArtBook.h"
 #include "app/render/DrawCommandList.h"
+#include "app/render/FieldTyping.h"
 #include "app/render/Letterbox.h"
 #include "app/render/PointerPress.h"
 #include "app/web/WebCanvas.h"
 #include "platform/Services.h"
+#include "platform/engine/Key.h"
 #include "platform/engine/World.h"
 
 namespace tessera {
-
-enum class Key : std::uint8_t;
 
 // The game in a page: the world on the services given (WebPlayerServices for a player, the
 // screenshots' fixed ones for ?screen=), and the page's canvas drawn from the shared draw
@@ -24,7 +26,11 @@ public:
     enum class PointerKind { Down = 0, Move = 1, Up = 2 };
 
     // The services outlive the game; the canvas starts at that size.
-    WebGame(const Services& services, std::uint64_t seed, int width, int height);
+    WebGame(const Services& services, int width, int height);
+
+    // Puts the game into the world (the scene asked for, the random source seeded), after
+    // whatever must be in the world before its first frame.
+    void Start(std::uint64_t seed);
 
     // One frame: the world steps by the time since the last (at most a tenth of a second)
     // and draws itself.
@@ -35,7 +41,11 @@ public:
     void Resize(int width, int height);
     // At canvas pixels from the top left.
     void Pointer(PointerKind kind, float x, float y);
+    // While a field has the focus, keys are its (Backspace, Enter, Tab, Escape) and reach
+    // the game no more, their releases included.
     void KeyChange(Key key, bool down);
+    // Text typed into the focused field.
+    void Text(std::string_view utf8);
     // The page hidden is the app in the background; the page left is the app quitting.
     void Hidden(bool hidden);
     void Leave();
@@ -62,6 +72,8 @@ private:
     DrawCommandList commands_;
     Letterbox letterbox_;
     PointerPress press_;
+    FieldTyping typing_;
+    std::set<Key> typingKeys_;
     bool paused_ = false;
     bool frozen_ = false;
     bool left_ = false;

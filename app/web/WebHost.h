@@ -37,4 +37,14 @@ void tessera_host_write_store(const char* json);
 char* tessera_host_keep_store_aside(const char* reason);
 
 void tessera_host_open_url(const char* url);
+// A field has the focus (1) or none has (0): the page shows or hides a phone's keyboard.
+void tessera_host_text_input(int typing);
+
+// One request to the cloud service, waited for; its answer as JSON {"status","body","etag",
+// "error"} (status 0 when none came), to be freed by the caller.
+char* tessera_host_http(const char* method, const char* url, const char* headersJson, const char* body);
+// The page's local storage: the text under a key (nullptr for none; the caller frees it),
+// and writing it (nullptr removes it); 0 when the browser refused.
+char* tessera_host_read_local(const char* key);
+int tessera_host_write_local(const char* key, const char* text);
 }

@@ -15,6 +15,7 @@
 #include "app/web/TouchPlayer.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPlayerServices.h"
+#include "meta/account/AccountScene.h"
 #include "platform/engine/Key.h"
 
 // The page's calls into the game (page/page.js). main starts the game and returns; the page
@@ -41,7 +42,8 @@ std::optional<tessera::ShotScreen> ScreenNamed(std::string_view name) {
 // settings, brought about by the same driver; the page then shows it still.
 void ShowScreen(const tessera::ScreenshotRequest& request) {
     shot = std::make_unique<tessera::HeadlessServices>(tessera::WebPlayerServices::kLevelsFolder);
-    game = std::make_unique<tessera::WebGame>(shot->services(), request.seed, canvasWidth, canvasHeight);
+    game = std::make_unique<tessera::WebGame>(shot->services(), canvasWidth, canvasHeight);
+    game->Start(request.seed);
     tessera::TouchPlayer touch(game->world(), canvasWidth, canvasHeight);
     tessera::ScreenDriver driver(game->world(), touch);
     if (!driver.Show(request))
@@ -73,6 +75,10 @@ EMSCRIPTEN_KEEPALIVE void tessera_key(int key, int down) {
         game->KeyChange(static_cast<tessera::Key>(key), down != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void tessera_text(const char* utf8) {
+    if (game && utf8 != nullptr) game->Text(utf8);
+}
+
 EMSCRIPTEN_KEEPALIVE void tessera_hidden(int hidden) {
     if (game) game->Hidden(hidden != 0);
 }
@@ -95,8 +101,9 @@ EMSCRIPTEN_KEEPALIVE const char* tessera_where(const char* path) {
 }
 }
 
-// Arguments from the page's address: --seed S, and for a still screen --screen NAME
-// --level N --after SECONDS. A value it cannot use is left at its default, with a warning.
+// Arguments from the page's address: --seed S, --cloud URL (the page's own origin unless the
+// address names another), and for a still screen --screen NAME --level N --after SECONDS.
+// A value it cannot use is left at its default, with a warning.
 int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
     tessera::ScreenshotRequest request;
@@ -104,7 +111,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
         const char* value = argv[i + 1];
-        if (name == "--seed") {
+        if (name == "--cloud") {
+            tessera::AccountScene::UseServiceAddress(value);
+        } else if (name == "--seed") {
             seed = std::strtoull(value, nullptr, 10);
         } else if (name == "--level") {
             request.level = std::max(1, std::atoi(value));
@@ -126,8 +135,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     player = std::make_unique<tessera::WebPlayerServices>();
-    game = std::make_unique<tessera::WebGame>(player->services(),
-                                              seed.value_or(tessera::GameLaunch::SeedFrom(player->clock())),
-                                              canvasWidth, canvasHeight);
+    game = std::make_unique<tessera::WebGame>(player->services(), canvasWidth, canvasHeight);
+    player->Join(game->world());
+    game->Start(seed.value_or(tessera::GameLaunch::SeedFrom(player->clock())));
     return 0;
 }

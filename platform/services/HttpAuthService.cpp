@@ -1,7 +1,5 @@
 #include "platform/services/HttpAuthService.h"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "platform/services/CloudAccountJson.h"
 #include "platform/services/CloudHttpClient.h"
 #include "platform/services/CloudReply.h"
+#include "platform/services/QueryParameter.h"
 
 namespace tessera {
 
@@ -221,7 +220,7 @@ void HttpAuthService::FetchProviders(std::string email, ProvidersCompletion done
     Run(
         [email = std::move(email), providers](CloudSession& session) {
             const CloudHttpClient::Request request{
-                "GET", "/v1/providers?email=" + httplib::detail::encode_query_param(email), "", {}};
+                "GET", "/v1/providers?email=" + QueryParameter(email), "", {}};
             const auto answer = session.signedIn() ? session.SendSignedIn(request) : session.Send(request);
             return Learnt::Of(
                 ReadAnswer(answer, "fetching the providers", &CloudAccountJson::ReadProviders, *providers));

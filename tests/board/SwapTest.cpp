@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "meta/BoostIcon.h"
+#include "meta/shops/BoostIcon.h"
 #include "tests/board/SwapSupport.h"
 
 namespace tessera {

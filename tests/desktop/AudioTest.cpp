@@ -9,8 +9,8 @@
 
 #include "app/desktop/sdl/SdlAudio.h"
 #include "app/sound/SoundRecipes.h"
-#include "meta/MusicBase.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/MusicBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/MemoryLog.h"
 
 namespace tessera::test {

@@ -12,7 +12,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuLookup.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"

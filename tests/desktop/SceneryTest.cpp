@@ -13,7 +13,7 @@
 #include "app/desktop/sdl/HeadlessFrame.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/MapCamera.h"
+#include "meta/map/MapCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/World.h"

@@ -9,7 +9,7 @@
 #include "app/desktop/MousePlayer.h"
 #include "app/desktop/ScreenDriver.h"
 #include "app/desktop/sdl/HeadlessFrame.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuLookup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/SharedArt.h"

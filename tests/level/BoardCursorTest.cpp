@@ -8,7 +8,7 @@
 #include "board/Square.h"
 #include "level/BoardCursor.h"
 #include "level/LevelManager.h"
-#include "meta/BoostIcon.h"
+#include "meta/shops/BoostIcon.h"
 #include "platform/engine/GameObject.h"
 #include "tests/board/BoardTexts.h"
 #include "tests/support/BoardFixture.h"

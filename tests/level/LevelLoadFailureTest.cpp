@@ -5,7 +5,7 @@
 
 #include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextLabel.h"
 #include "tests/support/GameFixture.h"

@@ -5,7 +5,7 @@
 
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"
 

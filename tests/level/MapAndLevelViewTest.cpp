@@ -2,8 +2,8 @@
 
 #include "level/CameraFit.h"
 #include "level/LevelManager.h"
-#include "meta/InitScript.h"
-#include "meta/MapCamera.h"
+#include "meta/map/MapCamera.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"

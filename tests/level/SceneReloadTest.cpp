@@ -2,8 +2,8 @@
 
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
-#include "meta/MusicBase.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/MusicBase.h"
+#include "meta/settings/SoundBase.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "account/LoginHandler.h"
-#include "meta/AccountPanel.h"
-#include "meta/AccountScene.h"
+#include "meta/account/AccountPanel.h"
+#include "meta/account/AccountScene.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ConstructionScope.h"
 #include "platform/engine/InputField.h"

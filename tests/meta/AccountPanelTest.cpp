@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "meta/AccountPanel.h"
-#include "meta/AccountScene.h"
-#include "meta/AnimationManager.h"
+#include "meta/account/AccountPanel.h"
+#include "meta/account/AccountScene.h"
+#include "meta/menus/AnimationManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ConstructionScope.h"
 #include "platform/engine/InputField.h"

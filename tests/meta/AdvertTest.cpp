@@ -5,11 +5,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "meta/AdsScheduler.h"
-#include "meta/AdvertsScene.h"
-#include "meta/HouseAdvertNetwork.h"
-#include "meta/MenuLookup.h"
-#include "meta/RewardedVideo.h"
+#include "meta/adverts/AdsScheduler.h"
+#include "meta/adverts/AdvertsScene.h"
+#include "meta/adverts/HouseAdvertNetwork.h"
+#include "meta/adverts/RewardedVideo.h"
+#include "meta/menus/MenuLookup.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"

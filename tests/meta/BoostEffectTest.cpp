@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "meta/BoostAnimation.h"
-#include "meta/BoostTemplates.h"
+#include "meta/shops/BoostAnimation.h"
+#include "meta/shops/BoostTemplates.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "tests/support/BoardFixture.h"
 

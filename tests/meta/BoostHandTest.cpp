@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "meta/BoostButtons.h"
-#include "meta/BoostIcon.h"
+#include "meta/shops/BoostButtons.h"
+#include "meta/shops/BoostIcon.h"
 #include "platform/engine/Button.h"
 #include "tests/support/BoardFixture.h"
 

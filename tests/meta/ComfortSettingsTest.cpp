@@ -6,8 +6,8 @@
 
 #include "board/Item.h"
 #include "level/LevelManager.h"
-#include "meta/ComfortSettings.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/settings/ComfortSettings.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "tests/board/BoardTexts.h"

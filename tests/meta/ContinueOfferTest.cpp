@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "meta/HouseAdvertNetwork.h"
-#include "meta/RewardedVideo.h"
+#include "meta/adverts/HouseAdvertNetwork.h"
+#include "meta/adverts/RewardedVideo.h"
 #include "tests/meta/MenuGameTest.h"
 
 namespace tessera {

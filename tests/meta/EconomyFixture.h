@@ -7,8 +7,8 @@
 
 #include "account/LoginHandler.h"
 #include "account/User.h"
-#include "meta/InitScript.h"
-#include "meta/LIFESAddCounter.h"
+#include "meta/settings/InitScript.h"
+#include "meta/settings/LIFESAddCounter.h"
 #include "platform/Services.h"
 #include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/GameObject.h"

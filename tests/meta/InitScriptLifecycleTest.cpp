@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "meta/InitScript.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/InitScript.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/AudioSource.h"
 #include "tests/meta/EconomyFixture.h"
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
-#include "meta/InitScript.h"
-#include "meta/LIFESAddCounter.h"
+#include "meta/settings/InitScript.h"
+#include "meta/settings/LIFESAddCounter.h"
 #include "tests/meta/EconomyFixture.h"
 
 namespace tessera {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "meta/PurseScene.h"
+#include "meta/map/PurseScene.h"
 #include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/TextLabel.h"
 #include "tests/meta/MenuGameTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/MapCamera.h"
+#include "meta/map/MapCamera.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/MapTargetIcon.h"
+#include "meta/map/MapTargetIcon.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuLookup.h"
 #include "platform/engine/Button.h"
 #include "tests/meta/MenuGameTest.h"
 

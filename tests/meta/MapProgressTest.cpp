@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "meta/MenuLookup.h"
-#include "meta/StoredSettings.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/settings/StoredSettings.h"
 #include "tests/meta/MapTestGame.h"
 
 namespace tessera {

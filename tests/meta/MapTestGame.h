@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "account/LoginHandler.h"
-#include "meta/LevelsMap.h"
-#include "meta/MapLevel.h"
-#include "meta/WaypointsMover.h"
+#include "meta/map/LevelsMap.h"
+#include "meta/map/MapLevel.h"
+#include "meta/map/WaypointsMover.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/RestartLevel.h"
+#include "meta/menus/RestartLevel.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Time.h"
 #include "tests/meta/MenuGameTest.h"

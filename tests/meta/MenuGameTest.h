@@ -8,9 +8,9 @@
 
 #include "account/LoginHandler.h"
 #include "level/LevelManager.h"
-#include "meta/AnimationManager.h"
-#include "meta/InitScript.h"
-#include "meta/PreFailed.h"
+#include "meta/menus/AnimationManager.h"
+#include "meta/menus/PreFailed.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "meta/MenuKeyboard.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuKeyboard.h"
+#include "meta/menus/MenuLookup.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"

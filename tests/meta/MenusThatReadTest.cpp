@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "meta/AnimationManager.h"
-#include "meta/BoostShop.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/AnimationManager.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/shops/BoostShop.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TextLabel.h"
 #include "tests/meta/MenuGameTest.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "account/UserJson.h"
-#include "meta/InitScript.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/InitScript.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/AudioSource.h"
 #include "tests/meta/EconomyFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/SameText.h"
+#include "meta/menus/SameText.h"
 
 namespace tessera {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/SaveNotice.h"
+#include "meta/account/SaveNotice.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/TextLabel.h"
 #include "tests/meta/MenuGameTest.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "meta/StoredSettings.h"
+#include "meta/settings/StoredSettings.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/engine/MemorySettingsStore.h"
 #include "platform/engine/World.h"

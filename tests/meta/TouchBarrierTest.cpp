@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "hints/AI.h"
-#include "meta/BoostIcon.h"
-#include "meta/MapCamera.h"
-#include "meta/MenuLookup.h"
+#include "meta/map/MapCamera.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/shops/BoostIcon.h"
 #include "tests/meta/MapTestGame.h"
 #include "tests/meta/MenuGameTest.h"
 

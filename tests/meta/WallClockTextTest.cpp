@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "meta/WallClockText.h"
+#include "meta/settings/WallClockText.h"
 
 namespace tessera {
 namespace {

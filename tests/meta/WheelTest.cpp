@@ -5,9 +5,9 @@
 #include <string>
 
 #include "account/LoginHandler.h"
-#include "meta/GemWheel.h"
-#include "meta/GemWheelTicks.h"
-#include "meta/MenuLookup.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/wheel/GemWheel.h"
+#include "meta/wheel/GemWheelTicks.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/GameFixture.h"

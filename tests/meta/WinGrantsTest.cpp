@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/LoginHandler.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
 #include "tests/support/GameFixture.h"
 
 namespace tessera {

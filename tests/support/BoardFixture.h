@@ -17,7 +17,7 @@
 #include "board/Square.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelManager.h"
-#include "meta/SoundBase.h"
+#include "meta/settings/SoundBase.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/engine/MemoryResources.h"

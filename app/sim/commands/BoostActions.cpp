@@ -5,8 +5,8 @@
 
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
-#include "meta/BoostIcon.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
+#include "meta/shops/BoostIcon.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 

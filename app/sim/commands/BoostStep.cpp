@@ -1,6 +1,6 @@
 #include "app/sim/commands/BoostStep.h"
 
-#include "meta/BoostIcon.h"
+#include "meta/shops/BoostIcon.h"
 
 namespace tessera {
 

@@ -5,7 +5,7 @@
 #include "app/sim/commands/ContinueAnswer.h"
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/World.h"
 
 namespace tessera {

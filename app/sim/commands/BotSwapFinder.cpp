@@ -7,7 +7,7 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "board/SwapSpecialMatchBonus.h"
-#include "level/LevelManager.h"
+#include "level/grid/LevelGrid.h"
 
 namespace tessera {
 
@@ -18,7 +18,7 @@ constexpr int kLineLength = 3;
 bool IsSpecial(ItemsTypes type) { return type != ItemsTypes::NONE; }
 
 // Whether a piece or its cell counts towards the level's goal when it is cleared.
-bool CountsForGoal(const LevelManager& level, const Square& cell, const Item& piece) {
+bool CountsForGoal(const LevelGrid& level, const Square& cell, const Item& piece) {
     switch (level.target) {
         case Target::COLLECT:
             for (std::size_t slot = 0; slot < level.collectItems.size(); ++slot) {
@@ -52,7 +52,7 @@ constexpr int kFirstBombExtra = 2;
 // How much clearing a piece (or its cell) does for the level's goal: 0 for nothing, more
 // for a timed bomb about to go off. A bomb that goes off loses the level whatever its goal,
 // so bombs count on every level; a bomb goal adds one for the bomb itself.
-int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece, int firstBombStack) {
+int GoalWeight(const LevelGrid& level, const Square& cell, const Item& piece, int firstBombStack) {
     if (piece.currentType == ItemsTypes::BOMB) {
         const int urgency = std::max(0, kBombUrgentMoves + 1 - piece.stack);
         const bool first = urgency > 0 && piece.stack == firstBombStack;
@@ -63,7 +63,7 @@ int GoalWeight(const LevelManager& level, const Square& cell, const Item& piece,
 
 }  // namespace
 
-std::vector<BotSwap> BotSwapFinder::Find(const LevelManager& level) {
+std::vector<BotSwap> BotSwapFinder::Find(const LevelGrid& level) {
     Capture(level);
     std::vector<BotSwap> swaps;
     for (int row = 0; row < rows_; ++row) {
@@ -76,7 +76,7 @@ std::vector<BotSwap> BotSwapFinder::Find(const LevelManager& level) {
     return swaps;
 }
 
-void BotSwapFinder::Capture(const LevelManager& level) {
+void BotSwapFinder::Capture(const LevelGrid& level) {
     cols_ = level.maxCols;
     rows_ = level.maxRows;
     stride_ = cols_ + 2;

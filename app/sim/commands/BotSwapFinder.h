@@ -8,7 +8,7 @@
 
 namespace tessera {
 
-class LevelManager;
+class LevelGrid;
 
 // Lists every swap the game would let stand on the board as it lies, without running a
 // swap: the line colours and kinds of the pieces are read once into a grid, and each
@@ -20,7 +20,7 @@ class BotSwapFinder {
 public:
     explicit BotSwapFinder(bool lookAhead = false) : lookAhead_(lookAhead) {}
 
-    std::vector<BotSwap> Find(const LevelManager& level);
+    std::vector<BotSwap> Find(const LevelGrid& level);
 
 private:
     struct Line {
@@ -32,7 +32,7 @@ private:
 
     // The grid has a border of one cell that holds no piece, so no walk needs a bounds check;
     // a cell is addressed by its index, a step by the difference of indices.
-    void Capture(const LevelManager& level);
+    void Capture(const LevelGrid& level);
     int At(int col, int row) const { return (row + 1) * stride_ + col + 1; }
     // Whether a line of three could run through the cell: it lines up and a neighbour shares
     // its line colour. Most exchanges put a piece among other colours, so this is asked of

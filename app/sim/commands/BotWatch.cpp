@@ -57,7 +57,7 @@ void BotWatch::NoteStop(const LevelManager& level) {
     }
 }
 
-int BotWatch::GoalLeftOn(const LevelManager& level, int col, int row) {
+int BotWatch::GoalLeftOn(const LevelGrid& level, int col, int row) {
     const Square* cell = level.GetSquare(col, row);
     if (cell == nullptr) return 0;
     const Item* piece = cell->item.get();
@@ -82,7 +82,7 @@ int BotWatch::GoalLeftOn(const LevelManager& level, int col, int row) {
     }
 }
 
-void BotWatch::WatchCells(const LevelManager& level) {
+void BotWatch::WatchCells(const LevelGrid& level) {
     const auto cells = static_cast<std::size_t>(level.maxCols * level.maxRows);
     if (cleared_.size() != cells) {
         cleared_.assign(cells, 0);

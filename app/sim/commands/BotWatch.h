@@ -8,6 +8,7 @@
 
 namespace tessera {
 
+class LevelGrid;
 class LevelManager;
 class World;
 
@@ -44,10 +45,10 @@ protected:
 
 private:
     void NoteStop(const LevelManager& level);
-    void WatchCells(const LevelManager& level);
+    void WatchCells(const LevelGrid& level);
     // What of the goal stands on the cell: its block layers, its ingredient, its bomb, its
     // piece of a colour still to collect.
-    static int GoalLeftOn(const LevelManager& level, int col, int row);
+    static int GoalLeftOn(const LevelGrid& level, int col, int row);
 
     bool watchCells_ = false;
     bool playing_ = false;

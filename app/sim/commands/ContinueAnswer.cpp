@@ -2,9 +2,9 @@
 
 #include "app/sim/commands/HeadlessGame.h"
 #include "level/LevelManager.h"
-#include "meta/AnimationManager.h"
-#include "meta/MenuLookup.h"
-#include "meta/PreFailed.h"
+#include "meta/menus/AnimationManager.h"
+#include "meta/menus/MenuLookup.h"
+#include "meta/menus/PreFailed.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -5,8 +5,8 @@
 #include "board/Square.h"
 #include "level/GameScene.h"
 #include "level/LevelManager.h"
-#include "meta/AnimationManager.h"
-#include "meta/InitScript.h"
+#include "meta/menus/AnimationManager.h"
+#include "meta/settings/InitScript.h"
 #include "platform/engine/ApplicationLifecycle.h"
 #include "platform/engine/Camera.h"
 

@@ -27,7 +27,9 @@ class LevelManager;
 // The whole game without a window, for the simulator: the scene "game" with level files
 // read from a folder, settings kept in memory (a run never touches the player's store),
 // a wall clock that stands still, and a seeded random source, so a seed replays a run.
-// Time moves only in the steps the run asks for.
+// Time moves only in the steps the run asks for. Its world is current on the thread while
+// it lives; beside another game on the same thread, open a WorldScope of world() around
+// each call, as frames do, so the game's code reaches its own controller and notifications.
 class HeadlessGame {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "meta/WallClockText.h"
+#include "meta/settings/WallClockText.h"
 
 namespace tessera {
 

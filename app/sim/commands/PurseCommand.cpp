@@ -11,7 +11,7 @@
 #include "app/sim/commands/HeadlessGame.h"
 #include "app/sim/commands/PlayerData.h"
 #include "app/sim/commands/StateJson.h"
-#include "meta/InitScript.h"
+#include "meta/settings/InitScript.h"
 #include "model/BoostType.h"
 
 namespace tessera {

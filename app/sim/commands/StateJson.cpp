@@ -6,9 +6,9 @@
 #include "board/Item.h"
 #include "board/Square.h"
 #include "level/LevelManager.h"
-#include "meta/BoostIcon.h"
-#include "meta/InitScript.h"
-#include "meta/LIFESAddCounter.h"
+#include "meta/settings/InitScript.h"
+#include "meta/settings/LIFESAddCounter.h"
+#include "meta/shops/BoostIcon.h"
 #include "platform/engine/MemoryLog.h"
 #include "platform/services/LogLevelName.h"
 

@@ -63,4 +63,28 @@ mergeInto(LibraryManager.library, {
   tessera_host_open_url: function (url) {
     Module.host.openUrl(UTF8ToString(url));
   },
+  tessera_host_text_input: function (typing) {
+    Module.host.textInput(typing !== 0);
+  },
+  tessera_host_http__deps: ['malloc'],
+  tessera_host_http: function (method, url, headers, body) {
+    var answer = Module.host.http(UTF8ToString(method), UTF8ToString(url), JSON.parse(UTF8ToString(headers)),
+      UTF8ToString(body));
+    var size = lengthBytesUTF8(answer) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(answer, copy, size);
+    return copy;
+  },
+  tessera_host_read_local__deps: ['malloc'],
+  tessera_host_read_local: function (key) {
+    var text = Module.host.readLocal(UTF8ToString(key));
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+  tessera_host_write_local: function (key, text) {
+    return Module.host.writeLocal(UTF8ToString(key), text ? UTF8ToString(text) : null) ? 1 : 0;
+  },
 });

@@ -15,7 +15,8 @@ function byte(channel) {
 }
 
 class TesseraHost {
-  constructor(canvas, notice) {
+  constructor(canvas, notice, typing) {
+    this.typing = typing;
     this.canvas = canvas;
     this.notice = notice;
     this.context = canvas.getContext('2d', { alpha: false });
@@ -323,6 +324,61 @@ class TesseraHost {
     if (!this.notice) return;
     this.notice.textContent = message;
     this.notice.hidden = false;
+  }
+
+  // Typing ---------------------------------------------------------------------------------
+
+  // A field of the game has the focus: a hidden text input takes it, so a phone shows its
+  // keyboard (the call comes inside the touch that focused the field, as phones require).
+  textInput(typing) {
+    if (!this.typing) return;
+    if (typing) {
+      this.typing.value = '';
+      this.typing.focus({ preventScroll: true });
+    } else {
+      this.typing.blur();
+    }
+  }
+
+  // Cloud service ------------------------------------------------------------------------------
+
+  // One request, waited for: the game's cloud jobs are written as a sequence of requests, and
+  // a page has no thread of its own to wait on. The service is on this origin, so answers are
+  // quick; a request that fails is status 0, as no answer on the desktop. (A waited-for
+  // request in a page can have no time limit of its own; the browser's applies.)
+  http(method, url, headers, body) {
+    const request = new XMLHttpRequest();
+    try {
+      request.open(method, url, false);
+      for (const [name, value] of headers) request.setRequestHeader(name, value);
+      if (body && method !== 'GET' && method !== 'DELETE') request.setRequestHeader('Content-Type', 'application/json');
+      request.send(method === 'GET' || method === 'DELETE' ? null : body);
+      return JSON.stringify({ status: request.status, body: request.responseText || '',
+        etag: request.getResponseHeader('ETag') || '' });
+    } catch (error) {
+      return JSON.stringify({ status: 0, body: '', etag: '', error: String(error) });
+    }
+  }
+
+  readLocal(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  writeLocal(key, text) {
+    try {
+      if (text === null) {
+        localStorage.removeItem(key);
+      } else {
+        localStorage.setItem(key, text);
+      }
+      return true;
+    } catch (error) {
+      return false;
+    }
   }
 
   openUrl(url) {

@@ -19,9 +19,10 @@ function keyNumber(event) {
 
 function start() {
   const canvas = document.getElementById('game');
-  const host = new TesseraHost(canvas, document.getElementById('notice'));
+  const host = new TesseraHost(canvas, document.getElementById('notice'), document.getElementById('typing'));
   const query = new URLSearchParams(location.search);
-  const args = [];
+  // The cloud service answers on the page's own origin unless the address names another.
+  const args = ['--cloud', query.get('cloud') || location.origin];
   for (const name of ['seed', 'screen', 'level', 'after']) {
     if (query.has(name)) args.push('--' + name, query.get(name));
   }
@@ -92,11 +93,24 @@ function play(canvas, host, frames) {
   canvas.addEventListener('pointercancel', up);
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
+  // While a field has the focus the hidden input takes the characters (a phone's keyboard
+  // types there); the keys still reach the game, which keeps them for the field.
+  const typing = document.getElementById('typing');
+  typing.addEventListener('input', () => {
+    if (!typing.value) return;
+    const bytes = lengthBytesUTF8(typing.value) + 1;
+    const text = _malloc(bytes);
+    stringToUTF8(typing.value, text, bytes);
+    Module._tessera_text(text);
+    _free(text);
+    typing.value = '';
+  });
   const key = (down) => (event) => {
     const number = keyNumber(event);
     if (number < 0 || event.repeat) return;
     Module._tessera_key(number, down ? 1 : 0);
-    event.preventDefault();
+    const typed = document.activeElement === typing && event.key.length === 1;
+    if (!typed) event.preventDefault();
   };
   window.addEventListener('keydown', key(true));
   window.addEventListener('keyup', key(false));

@@ -181,6 +181,8 @@ async function main() {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    const logged = [];
+    page.on('console', (message) => logged.push(message.text()));
     await page.setViewport(PHONE);
     const client = await page.createCDPSession();
     await client.send('Network.enable');
@@ -227,6 +229,35 @@ async function main() {
     await waitShown(page, 'Level2');
     const lock = await where(page, 'Level2/Lock');
     assert.ok(lock === null || !lock.shown, 'level 2 is still locked after a reload');
+
+    // An account made on the page's own form; the record it saves is the service's.
+    const email = `player-${Date.now()}@example.com`;
+    const password = 'correct horse battery';
+    await tap(page, 'CanvasAccount/Account');
+    await waitShown(page, 'LoginPanel/Image/Form/Email').catch((error) => {
+      throw new Error(`${error.message}; the page said:\n${logged.slice(-15).join('\n')}`);
+    });
+    await tap(page, 'LoginPanel/Image/Form/Email');
+    await page.keyboard.type(email);
+    await tap(page, 'LoginPanel/Image/Form/Password');
+    await page.keyboard.type(password);
+    await tap(page, 'LoginPanel/Image/Form/CreateAccount');
+    await waitShown(page, 'LoginPanel/Image/SignedIn/SaveGame').catch((error) => {
+      throw new Error(`${error.message}; the page said:\n${logged.slice(-15).join('\n')}`);
+    });
+    await tap(page, 'LoginPanel/Image/SignedIn/SaveGame');
+    const signIn = await (await fetch(`${origin}/v1/sessions`, {
+      method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ email, password }),
+    })).json();
+    assert.ok(signIn.idToken, `the account made on the page does not sign in: ${JSON.stringify(signIn)}`);
+    let record = null;
+    for (let tries = 0; tries < 50 && !(record && record.level && record.level['1'] && record.level['1'].star > 0); ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      const answer = await fetch(`${origin}/v1/db/users/${signIn.accountId}`, { headers: { Authorization: `Bearer ${signIn.idToken}` } });
+      record = answer.ok ? await answer.json() : null;
+    }
+    assert.ok(record && record.level && record.level['1'] && record.level['1'].star > 0,
+      `the cloud's record does not hold level 1's win: ${JSON.stringify(record)}`);
 
     // A store the game cannot read is kept aside and the player told; the game starts afresh.
     // This page's own save at leaving must not mend the store before the reload reads it.
