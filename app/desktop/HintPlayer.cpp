@@ -1,8 +1,7 @@
 #include "app/desktop/HintPlayer.h"
 
 #include "app/render/InterfaceHitTest.h"
-#include "app/render/SceneDrawList.h"
-#include "app/render/ViewMapping.h"
+#include "app/render/WindowPoint.h"
 #include "board/Item.h"
 #include "hints/AI.h"
 #include "level/LevelManager.h"
@@ -17,13 +16,6 @@ namespace {
 
 // A player looks at a settled board a moment before moving.
 constexpr int kSettleFrames = 20;
-
-const GameObject* CanvasOf(const GameObject& element) {
-    for (const GameObject* object = &element; object != nullptr; object = object->parent()) {
-        if (SceneDrawList::IsCanvas(*object)) return object;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -40,16 +32,11 @@ HintPlayer::HintPlayer(World& world, int windowWidth, int windowHeight)
 HintPlayer::~HintPlayer() { world_.input().SetPointerOverUiQuery({}); }
 
 Vector2 HintPlayer::WindowPointOf(Vector3 worldPoint) const {
-    const Camera* camera = world_.mainCamera();
-    const Vector2 screen = camera != nullptr ? camera->WorldToScreenPoint(worldPoint) : Vector2{};
-    const PixelRect& view = letterbox_.view();
-    return {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y};
+    return WindowPoint::Of(world_, letterbox_, worldPoint);
 }
 
 Vector2 HintPlayer::WindowPointOf(const GameObject& element) const {
-    const GameObject* canvas = CanvasOf(element);
-    if (canvas == nullptr) return WindowPointOf(element.transform().position());
-    return ViewMapping(world_, letterbox_).Place(element, canvas, {}).centre;
+    return WindowPoint::Of(world_, letterbox_, element);
 }
 
 void HintPlayer::Click(const GameObject& element) {
@@ -80,24 +67,31 @@ void HintPlayer::PlayHintStep() {
     }
 }
 
-bool HintPlayer::BoardIsStill() const {
+bool HintPlayer::BoardIsStill() {
     const LevelManager* level = LevelManager::THIS;
     return level != nullptr && level->gameStatus() == GameState::Playing && !level->DragBlocked() &&
            level->IsAllItemsFallDown();
 }
 
-bool HintPlayer::AimAtHint() {
+std::optional<HintPlayer::Drag> HintPlayer::HintDrag(const World& world, const Letterbox& letterbox) {
     AI* finder = AI::THIS;
-    if (finder == nullptr || !finder->FindMove() || !finder->tipItem ||
+    if (finder == nullptr || LevelManager::THIS == nullptr || !finder->FindMove() || !finder->tipItem ||
         finder->vDirection == Vector3::zero()) {
-        return false;
+        return std::nullopt;
     }
     const LevelManager& level = *LevelManager::THIS;
     const GameObject* board = level.GameField.get();
     const float cell = level.squareWidth * (board != nullptr ? board->transform().lossyScale().x : 1.0f);
     const Vector3 piece = finder->tipItem->transform().position();
-    from_ = WindowPointOf(piece);
-    to_ = WindowPointOf(piece + finder->vDirection * cell);
+    return Drag{WindowPoint::Of(world, letterbox, piece),
+                WindowPoint::Of(world, letterbox, piece + finder->vDirection * cell)};
+}
+
+bool HintPlayer::AimAtHint() {
+    const std::optional<Drag> drag = HintDrag(world_, letterbox_);
+    if (!drag) return false;
+    from_ = drag->from;
+    to_ = drag->to;
     return true;
 }
 

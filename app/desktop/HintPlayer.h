@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/render/Letterbox.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -28,6 +30,15 @@ public:
     void Click(const GameObject& element);
     int movesPlayed() const { return movesPlayed_; }
 
+    // Level in play, input free and nothing falling.
+    static bool BoardIsStill();
+    // The hint finder's move as a drag in the window: from the piece's centre one cell its way.
+    struct Drag {
+        Vector2 from;
+        Vector2 to;
+    };
+    static std::optional<Drag> HintDrag(const World& world, const Letterbox& letterbox);
+
     // The world point's place in the window, and an interface element's.
     Vector2 WindowPointOf(Vector3 worldPoint) const;
     Vector2 WindowPointOf(const GameObject& element) const;
@@ -44,7 +55,6 @@ protected:
 
 private:
     enum class Phase { Waiting, Pressed, Dragged };
-    bool BoardIsStill() const;
     bool AimAtHint();
 
     Phase phase_ = Phase::Waiting;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "platform/IApplication.h"
+#include "platform/engine/NullApplication.h"
 
 namespace tessera {
 
-// A page cannot close itself: quitting ends the game's loop and leaves the page as it stands.
-class WebApplication : public IApplication {
+// A page cannot close itself: quitting only ends the game's loop (NullApplication keeps the
+// request), and a web address opens in a new tab.
+class WebApplication : public NullApplication {
 public:
-    void Quit() override { quitRequested_ = true; }
     void OpenURL(std::string_view url) override;
-    bool QuitRequested() const override { return quitRequested_; }
-
-private:
-    bool quitRequested_ = false;
 };
 
 }  // namespace tessera

@@ -6,18 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/desktop/GameLaunch.h"
+#include "app/desktop/HintPlayer.h"
 #include "app/render/InterfaceHitTest.h"
-#include "app/render/SceneDrawList.h"
-#include "app/render/ViewMapping.h"
+#include "app/render/WindowPoint.h"
 #include "app/web/WebHost.h"
-#include "board/Item.h"
-#include "hints/AI.h"
 #include "level/LevelManager.h"
 #include "model/GameState.h"
 #include "platform/IApplication.h"
 #include "platform/ISettingsStore.h"
 #include "platform/engine/ApplicationLifecycle.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/WorldScope.h"
@@ -27,14 +24,6 @@ namespace tessera {
 namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;
-
-// The nearest canvas above the object, or nullptr for a world object.
-const GameObject* CanvasOf(const GameObject& object) {
-    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        if (SceneDrawList::IsCanvas(*at)) return at;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -139,16 +128,6 @@ void WebGame::Leave() {
     world_.services().settings->Flush();
 }
 
-Vector2 WebGame::CanvasPointOf(const GameObject& object) const {
-    const GameObject* canvas = CanvasOf(object);
-    if (canvas != nullptr) return ViewMapping(world_, letterbox_).Place(object, canvas, {}).centre;
-    const Camera* camera = world_.mainCamera();
-    const Vector2 screen =
-        camera != nullptr ? camera->WorldToScreenPoint(object.transform().position()) : Vector2{};
-    const PixelRect& view = letterbox_.view();
-    return {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y};
-}
-
 std::string WebGame::Probe() {
     WorldScope scope(world_);
     nlohmann::json probe = {{"update", updateMilliseconds_}, {"draw", drawMilliseconds_}};
@@ -156,26 +135,10 @@ std::string WebGame::Probe() {
     if (level == nullptr) return probe.dump();
     probe["state"] = std::string(ToString(level->gameStatus()));
     probe["level"] = level->currentLevel;
-    const bool still =
-        level->gameStatus() == GameState::Playing && !level->DragBlocked() && level->IsAllItemsFallDown();
+    const bool still = HintPlayer::BoardIsStill();
     probe["still"] = still;
-    AI* finder = AI::THIS;
-    if (still && finder != nullptr && finder->FindMove() && finder->tipItem &&
-        finder->vDirection != Vector3::zero()) {
-        const GameObject* board = level->GameField.get();
-        const float cell = level->squareWidth * (board != nullptr ? board->transform().lossyScale().x : 1.0f);
-        const Vector3 piece = finder->tipItem->transform().position();
-        const Camera* camera = world_.mainCamera();
-        if (camera != nullptr) {
-            const PixelRect& view = letterbox_.view();
-            const auto canvasPoint = [&](Vector3 point) {
-                const Vector2 screen = camera->WorldToScreenPoint(point);
-                return nlohmann::json::array(
-                    {static_cast<float>(view.x) + screen.x, static_cast<float>(view.y + view.h) - screen.y});
-            };
-            probe["hint"] = {{"from", canvasPoint(piece)},
-                             {"to", canvasPoint(piece + finder->vDirection * cell)}};
-        }
+    if (const auto drag = still ? HintPlayer::HintDrag(world_, letterbox_) : std::nullopt) {
+        probe["hint"] = {{"from", {drag->from.x, drag->from.y}}, {"to", {drag->to.x, drag->to.y}}};
     }
     return probe.dump();
 }
@@ -184,7 +147,7 @@ std::string WebGame::Where(const std::string& path) {
     WorldScope scope(world_);
     const GameObject* object = world_.Find(path);
     if (object == nullptr) return "null";
-    const Vector2 at = CanvasPointOf(*object);
+    const Vector2 at = WindowPoint::Of(world_, letterbox_, *object);
     return nlohmann::json{{"x", at.x}, {"y", at.y}, {"shown", object->activeInHierarchy()}}.dump();
 }
 

@@ -63,7 +63,6 @@ public:
     World& world() { return world_; }
 
 private:
-    Vector2 CanvasPointOf(const GameObject& object) const;
     void Draw();
 
     World world_;

@@ -115,7 +115,8 @@ TEST_F(GameScreen, ALevelInPlayShowsAPieceInEveryCellInNoMoreColoursThanItsLimit
             coloursSeen.insert(seen);
         }
     }
-    EXPECT_EQ(cells, 81);
+    // Level 1 has no holes: every cell of its board holds a piece.
+    EXPECT_EQ(cells, level.maxCols * level.maxRows);
     EXPECT_LE(static_cast<int>(coloursSeen.size()), level.colorLimit);
 }
 

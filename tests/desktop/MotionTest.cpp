@@ -130,17 +130,19 @@ TEST_F(Motion, AMenuDropsInAsItOpens) {
 // A timed bomb's count reads at a glance: its digits, dark on the bomb's disc, stand at least
 // a third of a cell tall at 540 x 960.
 TEST(BombCount, ItsDigitsAreAThirdOfACellTall) {
-    GameFixture game{1, [](GameFixture& fixture) { fixture.AddLevel(6, ShippedLevel(6)); }};
+    // The first level of the map with the bomb goal.
+    constexpr int kBombLevel = 9;
+    GameFixture game{1, [](GameFixture& fixture) { fixture.AddLevel(kBombLevel, ShippedLevel(kBombLevel)); }};
     MousePlayer mouse{game.world, kWidth, kHeight};
     ScreenDriver driver{game.world, mouse};
-    ASSERT_TRUE(driver.PlayLevel(6, 0.0f)) << driver.failure();
+    ASSERT_TRUE(driver.PlayLevel(kBombLevel, 0.0f)) << driver.failure();
     const LevelManager& level = game.controller();
     const Item* bomb = nullptr;
     for (GameObject* object : game.world.FindGameObjectsWithTag("Item")) {
         const Item* piece = object->GetComponent<Item>();
         if (piece != nullptr && piece->currentType == ItemsTypes::BOMB) bomb = piece;
     }
-    ASSERT_NE(bomb, nullptr) << "level 6 shows no timed bomb";
+    ASSERT_NE(bomb, nullptr) << "level " << kBombLevel << " shows no timed bomb";
     const float cell = mouse.WindowPointOf(level.GetSquare(0, 1)->transform().position()).y -
                        mouse.WindowPointOf(level.GetSquare(0, 0)->transform().position()).y;
     auto frame = std::make_unique<HeadlessFrame>(kWidth, kHeight, SharedArt());

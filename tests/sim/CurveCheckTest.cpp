@@ -38,7 +38,8 @@ TEST_F(CurveCheckTest, AKindFileLineThatCannotBeReadIsNamed) {
     std::ofstream(folder_ / "curve.txt") << "1 hard\n2 brutal\n";
     EXPECT_EQ(Curve({}), 1);
     EXPECT_NE(
-        err_.str().find("curve.txt:2: needs a level number and \"hard\" or \"normal\", not \"2 brutal\""),
+        err_.str().find(
+            "curve.txt:2: needs a level number and \"normal\", \"hard\" or \"tutorial\", not \"2 brutal\""),
         std::string::npos)
         << err_.str();
 }

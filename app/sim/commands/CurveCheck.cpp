@@ -77,13 +77,14 @@ int CurveCheck::Run(std::span<const std::string> args, std::ostream& out, std::o
     int failed = 0;
     for (const std::filesystem::path& file : files) {
         const int level = *LevelFileFinder::LevelNumberOf(file);
-        const bool hard = curve->IsHard(level);
+        const CurveFile::Kind kind = curve->KindOf(level);
+        const TuneTargets targets = kind == CurveFile::Kind::Hard       ? TuneTargets::Hard()
+                                    : kind == CurveFile::Kind::Tutorial ? TuneTargets::Tutorial()
+                                                                        : TuneTargets::Normal();
         const std::vector<BotGame::Outcome> outcomes = BotCommand::PlayAll(*options, level, levels);
         std::string faults =
-            outcomes.front().loaded
-                ? Faults(BotFigures::Of(outcomes), hard ? TuneTargets::Hard() : TuneTargets::Normal())
-                : "does not load";
-        out << "level " << level << " (" << (hard ? "hard" : "normal")
+            outcomes.front().loaded ? Faults(BotFigures::Of(outcomes), targets) : "does not load";
+        out << "level " << level << " (" << CurveFile::NameOf(kind)
             << "): " << (faults.empty() ? "ok" : faults) << '\n';
         failed += faults.empty() ? 0 : 1;
     }

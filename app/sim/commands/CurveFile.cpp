@@ -6,6 +6,17 @@
 
 namespace tessera {
 
+const char* CurveFile::NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Hard:
+            return "hard";
+        case Kind::Tutorial:
+            return "tutorial";
+        default:
+            return "normal";
+    }
+}
+
 std::optional<CurveFile> CurveFile::Read(const std::filesystem::path& levelsFolder, std::string& fault) {
     CurveFile curve;
     const std::filesystem::path file = levelsFolder / kName;
@@ -23,13 +34,16 @@ std::optional<CurveFile> CurveFile::Read(const std::filesystem::path& levelsFold
         const char* end = levelWord.data() + levelWord.size();
         const auto [stop, error] = std::from_chars(levelWord.data(), end, level);
         words >> kind;
-        if (error != std::errc{} || stop != end || level < 1 || (kind != "hard" && kind != "normal") ||
-            (words >> extra)) {
+        std::optional<Kind> named;
+        for (const Kind known : {Kind::Normal, Kind::Hard, Kind::Tutorial}) {
+            if (kind == NameOf(known)) named = known;
+        }
+        if (error != std::errc{} || stop != end || level < 1 || !named || (words >> extra)) {
             fault = file.string() + ":" + std::to_string(number) +
-                    ": needs a level number and \"hard\" or \"normal\", not \"" + line + "\"";
+                    ": needs a level number and \"normal\", \"hard\" or \"tutorial\", not \"" + line + "\"";
             return std::nullopt;
         }
-        curve.hard_[level] = kind == "hard";
+        curve.kinds_[level] = *named;
     }
     return curve;
 }

@@ -7,9 +7,9 @@
 
 namespace tessera {
 
-// "curve.txt" beside the level files: which levels are meant to be hard, one "N hard" a
-// line ("N normal" may be said too; '#' starts a comment). Levels it does not name are
-// normal. The curve check holds each level to the targets of its kind.
+// "curve.txt" beside the level files: the levels that are not normal, one "N hard" or
+// "N tutorial" a line ("N normal" may be said too; '#' starts a comment). Levels it does
+// not name are normal. The curve check holds each level to the targets of its kind.
 class CurveFile {
 public:
     static constexpr const char* kName = "curve.txt";
@@ -18,10 +18,13 @@ public:
     // folder without the file has only normal levels.
     static std::optional<CurveFile> Read(const std::filesystem::path& levelsFolder, std::string& fault);
 
-    bool IsHard(int level) const { return hard_.contains(level) && hard_.at(level); }
+    enum class Kind { Normal, Hard, Tutorial };
+
+    Kind KindOf(int level) const { return kinds_.contains(level) ? kinds_.at(level) : Kind::Normal; }
+    static const char* NameOf(Kind kind);
 
 private:
-    std::map<int, bool> hard_;
+    std::map<int, Kind> kinds_;
 };
 
 }  // namespace tessera

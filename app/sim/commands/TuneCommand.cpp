@@ -35,11 +35,12 @@ int TuneCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     std::vector<std::string> botArgs;
     bool hard = false;
     bool write = false;
+    bool tutorial = false;
     std::optional<int> aim;
     for (std::size_t at = 0; at < args.size(); ++at) {
         const std::string& arg = args[at];
-        if (arg == "--hard" || arg == "--write") {
-            (arg == "--hard" ? hard : write) = true;
+        if (arg == "--hard" || arg == "--write" || arg == "--tutorial") {
+            (arg == "--hard" ? hard : arg == "--write" ? write : tutorial) = true;
         } else if (arg == "--win") {
             int percent = 0;
             const std::string value = at + 1 < args.size() ? args[++at] : "";
@@ -73,7 +74,9 @@ int TuneCommand::Run(std::span<const std::string> args, std::ostream& out, std::
     NullLog quiet;
     DirectoryResources files({{"Levels/", options->levelsFolder}}, quiet);
     CachedResources levels(files);
-    TuneTargets targets = hard ? TuneTargets::Hard() : TuneTargets::Normal();
+    TuneTargets targets = hard       ? TuneTargets::Hard()
+                          : tutorial ? TuneTargets::Tutorial()
+                                     : TuneTargets::Normal();
     if (aim) targets.winAim = *aim / 100.0;
     const std::optional<LevelTuner::Proposal> proposal =
         LevelTuner(levels, *options).Tune(options->level, text.str(), targets, fault);

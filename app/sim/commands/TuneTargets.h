@@ -24,6 +24,13 @@ struct TuneTargets {
     // The win rate the tuner aims at within the band; the middle unless set (0).
     double winAim = 0.0;
 
+    // The first level, where the game teaches its first move: nearly nobody loses it.
+    static TuneTargets Tutorial() {
+        TuneTargets targets;
+        targets.winLow = 0.90;
+        targets.winHigh = 1.00;
+        return targets;
+    }
     double WinCentre() const { return winAim > 0.0 ? winAim : (winLow + winHigh) / 2.0; }
     double TwoStarsCentre() const { return (twoStarsLow + twoStarsHigh) / 2.0; }
     double ThreeStarsCentre() const { return (threeStarsLow + threeStarsHigh) / 2.0; }

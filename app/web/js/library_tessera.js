@@ -1,6 +1,15 @@
 // The game's calls out to the page (app/web/WebHost.h): each is handed to the host object the
 // page made (page/host.js) before the module started.
 mergeInto(LibraryManager.library, {
+  // A copy of a string in the module's memory, for the game to free; 0 for null.
+  $tesseraCopy__deps: ['malloc'],
+  $tesseraCopy: function (text) {
+    if (text === null || text === undefined) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
   tessera_host_add_picture: function (id, rgba, width, height) {
     Module.host.addPicture(id, HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
   },
@@ -40,25 +49,16 @@ mergeInto(LibraryManager.library, {
   tessera_host_music_volume: function (volume) {
     Module.host.musicVolume(volume);
   },
-  tessera_host_read_store__deps: ['malloc'],
+  tessera_host_read_store__deps: ['$tesseraCopy'],
   tessera_host_read_store: function () {
-    var text = Module.host.readStore();
-    if (text === null || text === undefined) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return tesseraCopy(Module.host.readStore());
   },
   tessera_host_write_store: function (json) {
     Module.host.writeStore(UTF8ToString(json));
   },
-  tessera_host_keep_store_aside__deps: ['malloc'],
+  tessera_host_keep_store_aside__deps: ['$tesseraCopy'],
   tessera_host_keep_store_aside: function (reason) {
-    var name = Module.host.keepStoreAside(UTF8ToString(reason));
-    var size = lengthBytesUTF8(name) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(name, copy, size);
-    return copy;
+    return tesseraCopy(Module.host.keepStoreAside(UTF8ToString(reason)));
   },
   tessera_host_open_url: function (url) {
     Module.host.openUrl(UTF8ToString(url));
@@ -66,23 +66,14 @@ mergeInto(LibraryManager.library, {
   tessera_host_text_input: function (typing) {
     Module.host.textInput(typing !== 0);
   },
-  tessera_host_http__deps: ['malloc'],
+  tessera_host_http__deps: ['$tesseraCopy'],
   tessera_host_http: function (method, url, headers, body) {
-    var answer = Module.host.http(UTF8ToString(method), UTF8ToString(url), JSON.parse(UTF8ToString(headers)),
-      UTF8ToString(body));
-    var size = lengthBytesUTF8(answer) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
-    return copy;
+    return tesseraCopy(Module.host.http(UTF8ToString(method), UTF8ToString(url), JSON.parse(UTF8ToString(headers)),
+      UTF8ToString(body)));
   },
-  tessera_host_read_local__deps: ['malloc'],
+  tessera_host_read_local__deps: ['$tesseraCopy'],
   tessera_host_read_local: function (key) {
-    var text = Module.host.readLocal(UTF8ToString(key));
-    if (text === null) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return tesseraCopy(Module.host.readLocal(UTF8ToString(key)));
   },
   tessera_host_write_local: function (key, text) {
     return Module.host.writeLocal(UTF8ToString(key), text ? UTF8ToString(text) : null) ? 1 : 0;
