@@ -2,22 +2,11 @@
 
 namespace tessera {
 
-namespace {
-
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-}  // namespace
-
 std::uint64_t FrameSignature::Of(const std::vector<DrawCommand>& commands) {
     FrameSignature signature;
     signature.Add(static_cast<int>(commands.size()));
     for (const DrawCommand& command : commands) signature.AddCommand(command);
-    return signature.hash_;
-}
-
-void FrameSignature::Add(const void* bytes, std::size_t size) {
-    const auto* byte = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ byte[i]) * kFnvPrime;
+    return signature.digest_.value();
 }
 
 void FrameSignature::Add(Color colour) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/render/DrawCommand.h"
+#include "platform/engine/Fnv1a.h"
 
 namespace tessera {
 
@@ -16,7 +17,7 @@ public:
 
 private:
     FrameSignature() = default;
-    void Add(const void* bytes, std::size_t size);
+    void Add(const void* bytes, std::size_t size) { digest_.Add(bytes, size); }
     void Add(float value) { Add(&value, sizeof value); }
     void Add(int value) { Add(&value, sizeof value); }
     void Add(Color colour);
@@ -26,7 +27,7 @@ private:
     }
     void AddCommand(const DrawCommand& command);
 
-    std::uint64_t hash_ = 14695981039346656037ull;
+    Fnv1a digest_;
 };
 
 }  // namespace tessera

@@ -15,6 +15,7 @@
 #include "app/sim/commands/ReplayCommand.h"
 #include "app/sim/commands/StateJson.h"
 #include "level/LevelManager.h"
+#include "platform/engine/Fnv1a.h"
 #include "platform/engine/NullLog.h"
 #include "platform/services/DirectoryResources.h"
 
@@ -50,12 +51,8 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 // FNV-1a over the board's cells as the simulator prints them: every cell's type, layers
 // and piece.
 std::string BoardHash(const LevelManager& level) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char byte : StateJson::Board(level).dump()) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
-    }
     std::ostringstream hex;
-    hex << std::hex << hash;
+    hex << std::hex << Fnv1a::Of(StateJson::Board(level).dump());
     return hex.str();
 }
 
